@@ -1,0 +1,26 @@
+#include "about/form3.h"
+#include "app/application_setup.h"
+#include "app/plan_f.h"
+#include "history/histo_f.h"
+#include "print/font_f.h"
+#include "shared/user_dialogs.h"
+
+#include <QApplication>
+
+// The four windows come into being in this order, each once for the whole
+// run; the main window's creation runs its start-up sequence. Closing the
+// main window ends the program.
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    setUpApplication(application);
+    QtUserDialogs dialogs;
+
+    Tplan_f plan_f(dialogs);
+    Tform3 form3;
+    Thisto_f histo_f;
+    Tfont_f font_f;
+
+    plan_f.show();
+    return application.exec();
+}

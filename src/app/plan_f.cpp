@@ -1,0 +1,278 @@
+#include "app/plan_f.h"
+
+#include "shared/controls.h"
+#include "shared/handler_guard.h"
+#include "timetable/plan_file.h"
+#include "timetable/plan_grid.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+using controls::GlyphSide;
+
+namespace {
+
+const QColor WindowColour(0xF4, 0xF4, 0xF4);
+const QColor HelpPanelColour(0xF5, 0xF5, 0xF5);
+
+QIcon picture(const char *name)
+{
+    return QIcon(QStringLiteral(":/pictures/%1.xpm").arg(QLatin1String(name)));
+}
+
+QFont arial(int pixelHeight)
+{
+    return controls::font(QStringLiteral("Arial"), pixelHeight);
+}
+
+QFont msSansSerif(int pixelHeight, bool bold = false)
+{
+    return controls::font(QStringLiteral("MS Sans Serif"), pixelHeight, bold);
+}
+
+QComboBox *classBox(QWidget *parent, const QRect &geometry, const QString &designText, const QString &name)
+{
+    auto *box = new QComboBox(parent);
+    box->setGeometry(geometry);
+    box->setEditable(true);
+    // The texts stay exactly as typed: no completion, and Enter adds no item.
+    box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setFont(arial(12));
+    controls::setTextColor(box, controls::Navy);
+    box->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item { min-height: 15px; }"));
+    box->setEditText(designText);
+    box->setAccessibleName(name);
+    return box;
+}
+
+const QStringList Sections = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"};
+const QStringList Levels = {"1", "2", "3", "4", "5", "6"};
+const QStringList HeaderTexts = {"Godziny", "Poniedziałek", "Sala", "Wtorek", "Sala",   "Środa",     "Sala", "Czwartek",
+                                 "Sala",    "Piątek",       "Sala", "Sobota", "Sala",   "Niedziela", "Sala"};
+
+// Items are added without touching the box's text, which keeps its design
+// text until the start-up empties it.
+void addItemsKeepingText(QComboBox *box, const QStringList &items)
+{
+    const QSignalBlocker blocker(box);
+    const QString text = box->currentText();
+    box->addItems(items);
+    box->setEditText(text);
+}
+
+void emptyText(QComboBox *box)
+{
+    const QSignalBlocker blocker(box); // a text set by the program is no change
+    box->setEditText(QString());
+}
+
+} // namespace
+
+Tplan_f::Tplan_f(UserDialogs &dialogs, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_dialogs(dialogs)
+{
+    setFixedSize(776, 422);
+    controls::setBackground(this, WindowColour);
+    setFont(msSansSerif(11));
+    setWindowIcon(picture("app_icon"));
+    createControls();
+    createPanels();
+    setTabOrder();
+    wireHandlers();
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    plan->setFocus();
+
+    runGuarded(m_dialogs, this, [this] { FormCreate(); });
+}
+
+// Windowed controls (grid, boxes, panels) lie above labels, pictures, bevels
+// and flat buttons, so the latter are created first, each group in the
+// window's creation order.
+void Tplan_f::createControls()
+{
+    SpeedButton1 = controls::speedButton(this, {639, 391, 129, 22}, "&Koniec pracy", picture("exit"), {17, 17},
+                                         GlyphSide::Right);
+    SpeedButton7 = controls::speedButton(this, {8, 346, 145, 22}, "Zapisz plan lekcji", picture("save"), {18, 19});
+    SpeedButton8 = controls::speedButton(this, {8, 392, 145, 22}, "Drukuj plan lekcji", picture("print"), {18, 18});
+    Label1 = controls::label(this, {462, 388}, "Klasa", arial(11), controls::Navy);
+
+    Image1 = new QLabel(this);
+    Image1->setGeometry(168, 316, 37, 37);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(picture("changes_32").pixmap(32, 32));
+    Image1->setAccessibleName("Niezapisane zmiany");
+
+    Label3 = controls::label(this, {167, 359}, "zmiany !", msSansSerif(11), palette().color(QPalette::WindowText));
+    Label4 = controls::label(this, {12, 16}, "Label4", msSansSerif(13, true), controls::Gray);
+    SpeedButton9 = controls::speedButton(this, {640, 346, 128, 22}, "Pomoc", picture("help"), {20, 20},
+                                         GlyphSide::Right);
+    Bevel1 = controls::bevel(this, {211, 329, 403, 85}, true);
+    Label5 = controls::label(this, {264, 378}, "Label5", arial(11), controls::Navy);
+    Label6 = controls::label(this, {264, 394}, "Label6", arial(11), controls::Navy);
+    SpeedButton10 = controls::speedButton(this, {224, 378, 25, 25}, QString(), picture("calendar"), {17, 17});
+    SpeedButton10->setAccessibleName("Kalendarz");
+    SpeedButton10->setToolTip("Kalendarz");
+    Label9 = controls::label(this, {224, 337}, "Mini edytor planu lekcji", msSansSerif(13), controls::Gray);
+    SpeedButton6 = controls::speedButton(this, {8, 324, 145, 22}, "Czytaj plan lekcji", picture("read"), {19, 19});
+    Label7 = controls::label(this, {524, 339}, "© Jan Kowalski", msSansSerif(11), controls::Gray);
+    Label7->setCursor(Qt::PointingHandCursor);
+    SpeedButton2 = controls::speedButton(this, {8, 369, 145, 22}, "Czcionka druku", picture("font"), {24, 24});
+    SpeedButton3 = controls::speedButton(this, {640, 324, 128, 22}, "Moje zadania", picture("tasks"), {17, 17},
+                                         GlyphSide::Right);
+    Label8 = new QLabel(this);
+    Label8->setGeometry(717, 17, 48, 16);
+    Label8->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label8->setFont(msSansSerif(13));
+    controls::setTextColor(Label8, controls::Gray);
+    controls::setLabelText(Label8, "00:00:00");
+    SpeedButton4 = controls::speedButton(this, {8, 303, 145, 22}, "Ochrona danych", picture("backup"), {17, 17});
+    SpeedButton5 = controls::speedButton(this, {640, 303, 128, 22}, "Historia", picture("history"), {17, 17},
+                                         GlyphSide::Right);
+
+    plan = new PlanGrid(this);
+    plan->setGeometry(8, 38, 760, 255);
+    plan->setAccessibleName("Plan lekcji");
+}
+
+void Tplan_f::createPanels()
+{
+    Panel22 = new QFrame(this);
+    Panel22->setGeometry(261, 128, 60, 49);
+    Panel22->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    controls::setBackground(Panel22, Qt::white);
+    Panel22->hide();
+    Bevel8 = controls::bevel(Panel22, {8, 8, 521, 185}, false);
+    MonthCalendar1 = new QCalendarWidget(Panel22);
+    MonthCalendar1->setGeometry(24, 24, 481, 154);
+    BitBtn22 = controls::bitmapButton(Panel22, {208, 200, 145, 25}, "Zamknij kalendarz", picture("close_calendar"),
+                                      {17, 17});
+
+    nrklasy = classBox(this, {550, 384, 57, 23}, "nrklasy", "Oddział");
+    poziom = classBox(this, {499, 384, 45, 23}, "poziom", "Poziom");
+
+    Panel1 = new QFrame(this);
+    Panel1->setGeometry(8, 38, 760, 376);
+    Panel1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    controls::setBackground(Panel1, HelpPanelColour);
+    Panel1->hide();
+    BitBtn1 = controls::bitmapButton(Panel1, {316, 333, 153, 25}, "Zamknij okono pomocy", picture("close_help"),
+                                     {9, 11});
+    Memo1 = new QPlainTextEdit(Panel1);
+    Memo1->setGeometry(9, 12, 736, 233);
+    Memo1->setFont(arial(12));
+    controls::setTextColor(Memo1, controls::Navy);
+    Memo1->setEnabled(false);
+    Memo1->setAccessibleName("Pomoc");
+}
+
+void Tplan_f::setTabOrder()
+{
+    QWidget::setTabOrder(plan, MonthCalendar1);
+    QWidget::setTabOrder(MonthCalendar1, BitBtn22);
+    QWidget::setTabOrder(BitBtn22, nrklasy);
+    QWidget::setTabOrder(nrklasy, poziom);
+    QWidget::setTabOrder(poziom, BitBtn1);
+}
+
+template<typename Sender, typename Signal>
+void Tplan_f::wire(Sender *sender, Signal signal, void (Tplan_f::*handler)())
+{
+    connect(sender, signal, this, [this, handler] { runGuarded(m_dialogs, this, [this, handler] { (this->*handler)(); }); });
+}
+
+void Tplan_f::wireHandlers()
+{
+    wire(SpeedButton6, &QToolButton::clicked, &Tplan_f::SpeedButton6Click);
+    wire(SpeedButton7, &QToolButton::clicked, &Tplan_f::SpeedButton7Click);
+    wire(poziom, &QComboBox::editTextChanged, &Tplan_f::poziomChange);
+    wire(nrklasy, &QComboBox::editTextChanged, &Tplan_f::nrklasyChange);
+    wire(plan, &PlanGrid::characterKeyPressed, &Tplan_f::planKeyPress);
+}
+
+// The start-up sequence. A failing step abandons the rest; the guard that
+// runs it shows the error once, and the window runs on with what was done.
+// Steps whose subsystems are not part of the program yet do nothing.
+void Tplan_f::FormCreate()
+{
+    setWindowTitle("Tabulo v 2.01");
+    controls::setLabelText(Label4, QString());
+    fillClassLists();
+    emptyClassTexts();
+    ProgramDir = QDir::currentPath();
+    loadStartupPlan();
+    writeHeaderRow();
+}
+
+void Tplan_f::fillClassLists()
+{
+    addItemsKeepingText(nrklasy, Sections);
+    addItemsKeepingText(poziom, Levels);
+}
+
+void Tplan_f::emptyClassTexts()
+{
+    emptyText(poziom);
+    emptyText(nrklasy);
+}
+
+void Tplan_f::loadStartupPlan()
+{
+    plan->fillFrom(CzytajPlan(SciezkaPlanu(ProgramDir, poziom->currentText(), nrklasy->currentText())));
+}
+
+void Tplan_f::writeHeaderRow()
+{
+    plan->setHeaderTexts(HeaderTexts);
+}
+
+// Read command: every change of either class box runs it too. Unsaved edits
+// are replaced without a question; a failed read leaves the grid as it was.
+void Tplan_f::SpeedButton6Click()
+{
+    Panel1->hide();
+    const QString path = SciezkaPlanu(ProgramDir, poziom->currentText(), nrklasy->currentText());
+    plan->fillFrom(CzytajPlan(path));
+}
+
+void Tplan_f::SpeedButton7Click()
+{
+    Panel1->hide();
+    const QString level = poziom->currentText();
+    const QString section = nrklasy->currentText();
+    if (!m_dialogs.askYesNo(this, "Pytanie", "Zapisać dane dla klasy " + level + section + " ?"))
+        return;
+    TPlanRecord record;
+    record.setLevel(level);
+    record.setSection(section);
+    plan->storeInto(record);
+    ZapiszPlan(SciezkaPlanu(ProgramDir, level, section), record);
+    Modified = false;
+}
+
+void Tplan_f::poziomChange()
+{
+    SpeedButton6Click();
+}
+
+void Tplan_f::nrklasyChange()
+{
+    SpeedButton6Click();
+}
+
+void Tplan_f::planKeyPress()
+{
+    Modified = true;
+}

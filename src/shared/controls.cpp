@@ -1,0 +1,96 @@
+#include "shared/controls.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace controls {
+
+QFont font(const QString &face, int pixelHeight, bool bold)
+{
+    QFont result(face);
+    result.setPixelSize(pixelHeight);
+    result.setBold(bold);
+    return result;
+}
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, color);
+    }
+    widget->setPalette(palette);
+}
+
+void setBackground(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QToolButton *speedButton(QWidget *parent, const QRect &geometry, const QString &caption, const QIcon &glyph,
+                         const QSize &glyphSize, GlyphSide side)
+{
+    auto *button = new QToolButton(parent);
+    button->setGeometry(geometry);
+    button->setText(caption);
+    button->setIcon(glyph);
+    button->setIconSize(glyphSize);
+    button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(font(QStringLiteral("Arial"), 12));
+    setTextColor(button, Maroon);
+    if (side == GlyphSide::Right)
+        button->setLayoutDirection(Qt::RightToLeft);
+    return button;
+}
+
+QPushButton *bitmapButton(QWidget *parent, const QRect &geometry, const QString &caption, const QIcon &glyph,
+                          const QSize &glyphSize)
+{
+    auto *button = new QPushButton(glyph, caption, parent);
+    button->setGeometry(geometry);
+    button->setIconSize(glyphSize);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(font(QStringLiteral("Arial"), 12));
+    setTextColor(button, Maroon);
+    return button;
+}
+
+QLabel *label(QWidget *parent, const QPoint &position, const QString &text, const QFont &font, const QColor &color)
+{
+    auto *result = new QLabel(parent);
+    result->setFont(font);
+    setTextColor(result, color);
+    result->move(position);
+    setLabelText(result, text);
+    return result;
+}
+
+void setLabelText(QLabel *label, const QString &text)
+{
+    const int right = label->geometry().right();
+    label->setText(text);
+    label->adjustSize();
+    if (label->alignment() & Qt::AlignRight)
+        label->move(right - label->width() + 1, label->y());
+}
+
+QFrame *bevel(QWidget *parent, const QRect &geometry, bool raised)
+{
+    auto *frame = new QFrame(parent);
+    frame->setGeometry(geometry);
+    frame->setFrameStyle(QFrame::Box | (raised ? QFrame::Raised : QFrame::Sunken));
+    return frame;
+}
+
+} // namespace controls

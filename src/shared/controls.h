@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QFrame;
+class QIcon;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+// Small builders for the windows' fixed layouts: every control sits at the
+// pixel position and size the window's design gives it.
+namespace controls {
+
+inline const QColor Maroon(128, 0, 0);
+inline const QColor Navy(0, 0, 128);
+inline const QColor Gray(128, 128, 128);
+
+// A font by face and character height in pixels.
+QFont font(const QString &face, int pixelHeight, bool bold = false);
+
+// The colour of the control's text, in every role a control draws text with.
+void setTextColor(QWidget *widget, const QColor &color);
+void setBackground(QWidget *widget, const QColor &color);
+
+enum class GlyphSide { Left, Right };
+
+// A flat button with a picture beside its caption and the hand cursor. Like
+// the classic speed button it never takes the keyboard focus; a caption with
+// "&" still gives it its Alt shortcut.
+QToolButton *speedButton(QWidget *parent, const QRect &geometry, const QString &caption, const QIcon &glyph,
+                         const QSize &glyphSize, GlyphSide side = GlyphSide::Left);
+
+// A push button with a picture, which takes the focus.
+QPushButton *bitmapButton(QWidget *parent, const QRect &geometry, const QString &caption, const QIcon &glyph,
+                          const QSize &glyphSize);
+
+// A label sized to its text, placed by its top-left corner.
+QLabel *label(QWidget *parent, const QPoint &position, const QString &text, const QFont &font, const QColor &color);
+
+// Sets a label's text and sizes it to fit; a right-aligned label keeps its
+// right edge, any other its left edge.
+void setLabelText(QLabel *label, const QString &text);
+
+// A bevel drawn as a frame, raised or lowered.
+QFrame *bevel(QWidget *parent, const QRect &geometry, bool raised);
+
+} // namespace controls

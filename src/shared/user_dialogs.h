@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every modal box the program shows goes through this interface, so that a
+// test can answer in advance and no test ever waits on a dialog.
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+
+    // A question with the buttons Yes and No, Yes the default, no icon.
+    virtual bool askYesNo(QWidget *parent, const QString &caption, const QString &text) = 0;
+
+    // The error box of an input/output error (or any other failure a handler
+    // lets escape), with an OK button.
+    virtual void showError(QWidget *parent, const QString &text) = 0;
+};
+
+// The real boxes, drawn by Qt.
+class QtUserDialogs : public UserDialogs {
+public:
+    bool askYesNo(QWidget *parent, const QString &caption, const QString &text) override;
+    void showError(QWidget *parent, const QString &text) override;
+};

@@ -1,0 +1,37 @@
+#include "timetable/plan_file.h"
+
+#include "shared/io_error.h"
+#include "shared/record_file.h"
+
+#include <algorithm>
+
+namespace {
+
+bool fitsFileName(const QString &text)
+{
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() < 0x20 || c.unicode() == 0x7f || forbidden.contains(c);
+    });
+}
+
+} // namespace
+
+QString SciezkaPlanu(const QString &programDir, const QString &level, const QString &section)
+{
+    if (!fitsFileName(level) || !fitsFileName(section))
+        throw IoError(IoError::InvalidFilename);
+    return programDir + QStringLiteral("/PLAN/") + level + section + QStringLiteral(".dat");
+}
+
+TPlanRecord CzytajPlan(const QString &path)
+{
+    if (!recordfile::entryExists(path))
+        recordfile::write(path, TPlanRecord().bytes());
+    return TPlanRecord::fromBytes(recordfile::read(path, TPlanRecord::Size));
+}
+
+void ZapiszPlan(const QString &path, const TPlanRecord &record)
+{
+    recordfile::write(path, record.bytes());
+}

@@ -1,0 +1,262 @@
+#include "app/plan_f.h"
+#include "support/scripted_dialogs.h"
+#include "support/working_folder.h"
+#include "timetable/plan_grid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QByteArray EmptyPlan(4100, '\0');
+
+QStringList headerTexts(const PlanGrid *grid)
+{
+    QStringList texts;
+    for (int column = 0; column < PlanGrid::Columns; ++column)
+        texts << grid->headerText(column);
+    return texts;
+}
+
+QStringList items(const QComboBox *box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+void typeInto(QComboBox *box, const QString &text)
+{
+    QTest::keyClicks(box->lineEdit(), text);
+}
+
+// Types into lesson cell (column, row) as a user does: the first key opens
+// the cell editor, the rest go to it, Enter ends the edit (the editor hands
+// its text over from the event loop).
+void typeIntoCell(PlanGrid *grid, int column, int row, const QString &text)
+{
+    grid->setFocus();
+    grid->setCurrentCell(row - 1, column);
+    for (const QChar c : text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+} // namespace
+
+class PlanWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startup_inPreparedFolder();
+    void startup_showsPlanOfEmptyClass();
+    void startup_withoutPlanFolder_showsErrorOnceAndSkipsHeader();
+    void classChange_readsEachClassCreatingItsFile();
+    void classWithSeparator_isRefusedWithoutTouchingDisk();
+    void editAndSave_yesWritesRecord();
+    void save_noWritesNothing();
+    void failedRead_keepsGrid();
+    void keys_setModified_data();
+    void keys_setModified();
+};
+
+void PlanWindowTest::startup_inPreparedFolder()
+{
+    WorkingFolder folder({"Admini", "PLAN", "FONT"});
+    ScriptedDialogs dialogs;
+    Tplan_f window(dialogs);
+
+    QCOMPARE(dialogs.errors, QStringList());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tabulo v 2.01"));
+    QCOMPARE(window.size(), QSize(776, 422));
+    QCOMPARE(window.ProgramDir, QDir::currentPath());
+    QCOMPARE(folder.readFile("PLAN/.dat"), EmptyPlan);
+    QCOMPARE(headerTexts(window.plan),
+             QStringList({"Godziny", "Poniedziałek", "Sala", "Wtorek", "Sala", "Środa", "Sala", "Czwartek", "Sala",
+                          "Piątek", "Sala", "Sobota", "Sala", "Niedziela", "Sala"}));
+    QCOMPARE(items(window.poziom), QStringList({"1", "2", "3", "4", "5", "6"}));
+    QCOMPARE(items(window.nrklasy), QStringList({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}));
+    QCOMPARE(window.poziom->currentText(), QString());
+    QCOMPARE(window.nrklasy->currentText(), QString());
+    QCOMPARE(window.Label4->text(), QString());
+    QVERIFY(!window.Modified);
+    // The start-up read only what it created: no class file besides ".dat".
+    QCOMPARE(QDir(folder.path("PLAN")).entryList(QDir::Files | QDir::Hidden), QStringList{".dat"});
+}
+
+void PlanWindowTest::startup_showsPlanOfEmptyClass()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    QByteArray record = EmptyPlan;
+    record[278] = 10;
+    record.replace(279, 10, "Matematyka");
+    folder.writeFile("PLAN/.dat", record);
+    ScriptedDialogs dialogs;
+    Tplan_f window(dialogs);
+
+    QCOMPARE(window.plan->cell(1, 1), QStringLiteral("Matematyka"));
+    QCOMPARE(folder.readFile("PLAN/.dat"), record);
+}
+
+void PlanWindowTest::startup_withoutPlanFolder_showsErrorOnceAndSkipsHeader()
+{
+    WorkingFolder folder({"Admini"});
+    ScriptedDialogs dialogs;
+    Tplan_f window(dialogs);
+
+    QCOMPARE(dialogs.errors, QStringList{"Invalid filename"});
+    QCOMPARE(headerTexts(window.plan), QStringList(PlanGrid::Columns, QString()));
+    QCOMPARE(window.poziom->count(), 6);
+    QCOMPARE(window.nrklasy->currentText(), QString());
+    QVERIFY(!QDir(folder.path("PLAN")).exists());
+}
+
+void PlanWindowTest::classChange_readsEachClassCreatingItsFile()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    ScriptedDialogs dialogs;
+    Tplan_f window(dialogs);
+    window.Panel1->show();
+
+    typeInto(window.nrklasy, "A");
+    QVERIFY(window.Panel1->isHidden());
+    typeInto(window.poziom, "12");
+    window.poziom->setCurrentIndex(2); // picking an item reads as typing does
+
+    QCOMPARE(dialogs.errors, QStringList());
+    for (const char *name : {"PLAN/A.dat", "PLAN/1A.dat", "PLAN/12A.dat", "PLAN/3A.dat"})
+        QCOMPARE(folder.readFile(name), EmptyPlan);
+}
+
+void PlanWindowTest::classWithSeparator_isRefusedWithoutTouchingDisk()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    ScriptedDialogs dialogs;
+    Tplan_f window(dialogs);
+    window.plan->setCell(0, 1, "8:00");
+
+    window.poziom->setEditText("../x"); // as a paste into the box
+
+    QCOMPARE(dialogs.errors, QStringList{"Invalid filename"});
+    QCOMPARE(window.plan->cell(0, 1), QStringLiteral("8:00"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(folder.path("PLAN")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{".dat"});
+}
+
+void PlanWindowTest::editAndSave_yesWritesRecord()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    ScriptedDialogs dialogs;
+    Tplan_f window(dialogs);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    typeInto(window.poziom, "1");
+    typeInto(window.nrklasy, "A");
+    QVERIFY(!window.Modified);
+
+    typeIntoCell(window.plan, 1, 1, "Matematyka");
+    QTRY_COMPARE(window.plan->cell(1, 1), QStringLiteral("Matematyka"));
+    QVERIFY(window.Modified);
+
+    dialogs.answers = {true};
+    window.SpeedButton7->click();
+
+    QCOMPARE(dialogs.questions.size(), 1);
+    QCOMPARE(dialogs.questions[0].caption, QStringLiteral("Pytanie"));
+    QCOMPARE(dialogs.questions[0].text, QStringLiteral("Zapisać dane dla klasy 1A ?"));
+    QByteArray expected = EmptyPlan;
+    expected.replace(0, 5, QByteArray("\x01" "1" "\x00" "\x01" "A", 5));
+    expected[278] = 10;
+    expected.replace(279, 10, "Matematyka");
+    QCOMPARE(folder.readFile("PLAN/1A.dat"), expected);
+    QVERIFY(!window.Modified);
+    QCOMPARE(dialogs.errors, QStringList());
+}
+
+void PlanWindowTest::save_noWritesNothing()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    ScriptedDialogs dialogs;
+    Tplan_f window(dialogs);
+    typeInto(window.poziom, "10");
+    typeInto(window.nrklasy, "AB");
+    window.plan->setCell(1, 1, "Fizyka");
+    window.Modified = true;
+    window.Panel1->show();
+
+    dialogs.answers = {false};
+    window.SpeedButton7->click();
+
+    QCOMPARE(dialogs.questions.size(), 1);
+    QCOMPARE(dialogs.questions[0].text, QStringLiteral("Zapisać dane dla klasy 10AB ?"));
+    QCOMPARE(folder.readFile("PLAN/10AB.dat"), EmptyPlan);
+    QVERIFY(window.Modified);
+    QVERIFY(window.Panel1->isHidden());
+}
+
+void PlanWindowTest::failedRead_keepsGrid()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    folder.writeFile("PLAN/1B.dat", QByteArray(100, 'x'));
+    ScriptedDialogs dialogs;
+    Tplan_f window(dialogs);
+    typeInto(window.poziom, "1");
+    typeInto(window.nrklasy, "A");
+    window.plan->setCell(3, 2, "Historia");
+    window.Modified = true;
+
+    window.nrklasy->setCurrentIndex(1); // B
+
+    QCOMPARE(dialogs.errors, QStringList{"Read beyond end of file"});
+    QCOMPARE(window.plan->cell(3, 2), QStringLiteral("Historia"));
+    QVERIFY(window.Modified);
+    QCOMPARE(folder.readFile("PLAN/1B.dat"), QByteArray(100, 'x'));
+}
+
+void PlanWindowTest::keys_setModified_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("inEditor");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("letter") << int(Qt::Key_X) << false << true;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << false << true;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << false << true;
+    QTest::newRow("tab") << int(Qt::Key_Tab) << false << true;
+    QTest::newRow("arrow") << int(Qt::Key_Right) << false << false;
+    QTest::newRow("delete") << int(Qt::Key_Delete) << false << false;
+    QTest::newRow("tab in editor") << int(Qt::Key_Tab) << true << true;
+    QTest::newRow("escape in editor") << int(Qt::Key_Escape) << true << true;
+    QTest::newRow("enter in editor") << int(Qt::Key_Return) << true << true;
+    QTest::newRow("arrow in editor") << int(Qt::Key_Left) << true << false;
+}
+
+void PlanWindowTest::keys_setModified()
+{
+    QFETCH(int, key);
+    QFETCH(bool, inEditor);
+    QFETCH(bool, modified);
+    WorkingFolder folder({"Admini", "PLAN"});
+    ScriptedDialogs dialogs;
+    Tplan_f window(dialogs);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.plan->setFocus();
+    window.plan->setCurrentCell(0, 0);
+    if (inEditor) {
+        window.plan->editItem(window.plan->currentItem());
+        QVERIFY(QApplication::focusWidget() != window.plan);
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(window.Modified, modified);
+}
+
+QTEST_MAIN(PlanWindowTest)
+#include "tst_plan_window.moc"

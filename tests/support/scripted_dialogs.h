@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shared/user_dialogs.h"
+
+#include <QList>
+#include <QStringList>
+
+// Answers the program's questions from a script and records every box, so
+// that no test waits on a dialog.
+class ScriptedDialogs : public UserDialogs {
+public:
+    struct Question {
+        QString caption;
+        QString text;
+    };
+
+    // Answers for the next questions, in order; a question without a
+    // scripted answer is answered No.
+    QList<bool> answers;
+    QList<Question> questions;
+    QStringList errors;
+
+    bool askYesNo(QWidget *parent, const QString &caption, const QString &text) override;
+    void showError(QWidget *parent, const QString &text) override;
+};
