@@ -112,7 +112,9 @@ void Tplan_f::createControls()
     Image1 = new QLabel(this);
     Image1->setGeometry(168, 316, 37, 37);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(picture("changes_32").pixmap(32, 32));
+    QIcon changes(QStringLiteral(":/pictures/changes_32.xpm"));
+    changes.addFile(QStringLiteral(":/pictures/changes_16.xpm"));
+    Image1->setPixmap(changes.pixmap(32, 32));
     Image1->setAccessibleName("Niezapisane zmiany");
 
     Label3 = controls::label(this, {167, 359}, "zmiany !", msSansSerif(11), palette().color(QPalette::WindowText));

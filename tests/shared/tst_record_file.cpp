@@ -1,22 +1,11 @@
 #include "shared/io_error.h"
 #include "shared/record_file.h"
+#include "support/io_error_code.h"
 #include "support/working_folder.h"
 
 #include <QTest>
 
 #include <QDir>
-
-// Runs the call and gives the IoError code it raised, or 0.
-template<typename Call>
-int ioErrorCode(Call &&call)
-{
-    try {
-        call();
-    } catch (const IoError &error) {
-        return error.code();
-    }
-    return 0;
-}
 
 class RecordFileTest : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "shared/io_error.h"
+#include "support/io_error_code.h"
 #include "support/working_folder.h"
 #include "timetable/plan_file.h"
 
@@ -6,16 +6,6 @@
 #include <QTest>
 
 namespace {
-
-int ioErrorCode(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const IoError &error) {
-        return error.code();
-    }
-    return 0;
-}
 
 QByteArray matematykaRecord()
 {
