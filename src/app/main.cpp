@@ -1,8 +1,10 @@
 #include "about/form3.h"
 #include "app/application_setup.h"
 #include "app/plan_f.h"
+#include "app/program.h"
 #include "history/histo_f.h"
 #include "print/font_f.h"
+#include "shared/clock.h"
 #include "shared/user_dialogs.h"
 
 #include <QApplication>
@@ -15,11 +17,17 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     setUpApplication(application);
     QtUserDialogs dialogs;
+    SystemClock clock;
+    Program program{dialogs, clock};
 
-    Tplan_f plan_f(dialogs);
+    Tplan_f plan_f(program);
+    program.plan_f = &plan_f;
     Tform3 form3;
+    program.form3 = &form3;
     Thisto_f histo_f;
+    program.histo_f = &histo_f;
     Tfont_f font_f;
+    program.font_f = &font_f;
 
     plan_f.show();
     return application.exec();

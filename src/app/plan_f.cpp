@@ -1,5 +1,10 @@
 #include "app/plan_f.h"
 
+#include "about/form3.h"
+#include "app/program.h"
+#include "shared/clickable_label.h"
+#include "shared/clock.h"
+#include "shared/clock_text.h"
 #include "shared/controls.h"
 #include "shared/handler_guard.h"
 #include "timetable/plan_file.h"
@@ -7,6 +12,7 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QIcon>
@@ -16,6 +22,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QSystemTrayIcon>
+#include <QTimer>
 #include <QToolButton>
 
 using controls::GlyphSide;
@@ -56,6 +64,20 @@ QComboBox *classBox(QWidget *parent, const QRect &geometry, const QString &desig
     return box;
 }
 
+const QStringList HelpLines = {
+    "Pomoc.",
+    "",
+    "1.Wpisz poziom klasy (liczby 1,2,3...)",
+    "2.Wybierz oddział (A,B,C...)",
+    "3.Po wpisaniu klasy i oddziału włączą się przyciski odczytu i zapisu planu.",
+    "4.Przycisk drukowania jest zawsze włączony.Możesz drukować \"pusty\" plan.",
+    "5.Wczytaj plan lub napisz go.",
+    "6.Plan lub jego zmiany zapisz odpowiednim przyciskiem.",
+    "7.Pamiętaj o archiwizacji danych.",
+};
+
+const QRect CalendarPanelPlace(96, 72, 537, 241);
+
 const QStringList Sections = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"};
 const QStringList Levels = {"1", "2", "3", "4", "5", "6"};
 const QStringList HeaderTexts = {"Godziny", "Poniedziałek", "Sala", "Wtorek", "Sala",   "Środa",     "Sala", "Czwartek",
@@ -79,9 +101,11 @@ void emptyText(QComboBox *box)
 
 } // namespace
 
-Tplan_f::Tplan_f(UserDialogs &dialogs, QWidget *parent)
+// The title bar has no system menu and so no buttons, not even a close box:
+// "Koniec pracy" is the way out.
+Tplan_f::Tplan_f(Program &program, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_dialogs(dialogs)
+    , m_program(program)
 {
     setFixedSize(776, 422);
     controls::setBackground(this, WindowColour);
@@ -89,13 +113,14 @@ Tplan_f::Tplan_f(UserDialogs &dialogs, QWidget *parent)
     setWindowIcon(picture("app_icon"));
     createControls();
     createPanels();
+    createComponents();
     setTabOrder();
     wireHandlers();
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     plan->setFocus();
 
-    runGuarded(m_dialogs, this, [this] { FormCreate(); });
+    runGuarded(m_program.dialogs, this, [this] { FormCreate(); });
 }
 
 // Windowed controls (grid, boxes, panels) lie above labels, pictures, bevels
@@ -129,8 +154,9 @@ void Tplan_f::createControls()
     SpeedButton10->setToolTip("Kalendarz");
     Label9 = controls::label(this, {224, 337}, "Mini edytor planu lekcji", msSansSerif(13), controls::Gray);
     SpeedButton6 = controls::speedButton(this, {8, 324, 145, 22}, "Czytaj plan lekcji", picture("read"), {19, 19});
-    Label7 = controls::label(this, {524, 339}, "© Jan Kowalski", msSansSerif(11), controls::Gray);
+    Label7 = controls::label<ClickableLabel>(this, {524, 339}, "© Jan Kowalski", msSansSerif(11), controls::Gray);
     Label7->setCursor(Qt::PointingHandCursor);
+    Label7->setToolTip("O autorze");
     SpeedButton2 = controls::speedButton(this, {8, 369, 145, 22}, "Czcionka druku", picture("font"), {24, 24});
     SpeedButton3 = controls::speedButton(this, {640, 324, 128, 22}, "Moje zadania", picture("tasks"), {17, 17},
                                          GlyphSide::Right);
@@ -159,6 +185,7 @@ void Tplan_f::createPanels()
     Bevel8 = controls::bevel(Panel22, {8, 8, 521, 185}, false);
     MonthCalendar1 = new QCalendarWidget(Panel22);
     MonthCalendar1->setGeometry(24, 24, 481, 154);
+    MonthCalendar1->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
     BitBtn22 = controls::bitmapButton(Panel22, {208, 200, 145, 25}, "Zamknij kalendarz", picture("close_calendar"),
                                       {17, 17});
 
@@ -176,8 +203,26 @@ void Tplan_f::createPanels()
     Memo1->setGeometry(9, 12, 736, 233);
     Memo1->setFont(arial(12));
     controls::setTextColor(Memo1, controls::Navy);
+    Memo1->setPlainText(HelpLines.join(u'\n'));
     Memo1->setEnabled(false);
+    // Disabled only so that it takes no input: the help stays navy to read.
+    QPalette memoPalette = Memo1->palette();
+    memoPalette.setColor(QPalette::Disabled, QPalette::Text, controls::Navy);
+    Memo1->setPalette(memoPalette);
     Memo1->setAccessibleName("Pomoc");
+}
+
+void Tplan_f::createComponents()
+{
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    Timer1->start();
+
+    // The tray's tip is the application's own title, taken from the
+    // executable's name, not the window caption.
+    TrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
+    TrayIcon1->setToolTip(QCoreApplication::applicationName());
+    TrayIcon1->show();
 }
 
 void Tplan_f::setTabOrder()
@@ -192,11 +237,19 @@ void Tplan_f::setTabOrder()
 template<typename Sender, typename Signal>
 void Tplan_f::wire(Sender *sender, Signal signal, void (Tplan_f::*handler)())
 {
-    connect(sender, signal, this, [this, handler] { runGuarded(m_dialogs, this, [this, handler] { (this->*handler)(); }); });
+    connect(sender, signal, this,
+            [this, handler] { runGuarded(m_program.dialogs, this, [this, handler] { (this->*handler)(); }); });
 }
 
 void Tplan_f::wireHandlers()
 {
+    wire(Timer1, &QTimer::timeout, &Tplan_f::Timer1Timer);
+    wire(SpeedButton1, &QToolButton::clicked, &Tplan_f::SpeedButton1Click);
+    wire(SpeedButton9, &QToolButton::clicked, &Tplan_f::SpeedButton9Click);
+    wire(BitBtn1, &QPushButton::clicked, &Tplan_f::BitBtn1Click);
+    wire(SpeedButton10, &QToolButton::clicked, &Tplan_f::SpeedButton10Click);
+    wire(BitBtn22, &QPushButton::clicked, &Tplan_f::BitBtn22Click);
+    wire(Label7, &ClickableLabel::clicked, &Tplan_f::Label7Click);
     wire(SpeedButton6, &QToolButton::clicked, &Tplan_f::SpeedButton6Click);
     wire(SpeedButton7, &QToolButton::clicked, &Tplan_f::SpeedButton7Click);
     wire(poziom, &QComboBox::editTextChanged, &Tplan_f::poziomChange);
@@ -212,6 +265,7 @@ void Tplan_f::FormCreate()
     setWindowTitle("Tabulo v 2.01");
     controls::setLabelText(Label4, QString());
     fillClassLists();
+    showTodayHeader();
     emptyClassTexts();
     ProgramDir = QDir::currentPath();
     loadStartupPlan();
@@ -222,6 +276,16 @@ void Tplan_f::fillClassLists()
 {
     addItemsKeepingText(nrklasy, Sections);
     addItemsKeepingText(poziom, Levels);
+}
+
+void Tplan_f::showTodayHeader()
+{
+    Today = todayHeader(m_program.clock.now().date());
+    controls::setLabelText(Label6, Today.nameDayLine);
+    controls::setLabelText(Label5, Today.dateLine);
+    if (Today.classLabelColour)
+        controls::setTextColor(Label4, *Today.classLabelColour);
+    MonthCalendar1->setSelectedDate(Today.today);
 }
 
 void Tplan_f::emptyClassTexts()
@@ -240,6 +304,79 @@ void Tplan_f::writeHeaderRow()
     plan->setHeaderTexts(HeaderTexts);
 }
 
+// The state timer: shows the clock and the class, marks unsaved changes and
+// enables the read and save commands only while a class is fully named. The
+// texts count as they stand, a blank as a character.
+void Tplan_f::Timer1Timer()
+{
+    const QString level = poziom->currentText();
+    const QString section = nrklasy->currentText();
+    const bool classNamed = !level.isEmpty() && !section.isEmpty();
+    controls::setLabelText(Label8, clockText(m_program.clock.now().time()));
+    controls::setLabelText(Label4, classNamed ? "Klasa " + level + section : QString());
+    controls::setLabelText(Label3, Modified ? "zmiany !" : QString());
+    Image1->setVisible(Modified);
+    SpeedButton6->setEnabled(classNamed);
+    SpeedButton7->setEnabled(classNamed);
+}
+
+void Tplan_f::SpeedButton9Click()
+{
+    Panel1->show();
+}
+
+void Tplan_f::BitBtn1Click()
+{
+    Panel1->hide();
+}
+
+void Tplan_f::SpeedButton10Click()
+{
+    Panel22->setGeometry(CalendarPanelPlace);
+    Panel22->show();
+}
+
+void Tplan_f::BitBtn22Click()
+{
+    Panel22->hide();
+}
+
+void Tplan_f::Label7Click()
+{
+    if (!m_program.form3)
+        return;
+    m_program.form3->setEnabled(true);
+    m_program.form3->show();
+    m_program.form3->raise();
+    m_program.form3->activateWindow();
+}
+
+// The exit: the window fades out, and its closing ends the program, being
+// the program's main window (Qt would end it only for a visible window).
+void Tplan_f::SpeedButton1Click()
+{
+    Wygaszaj();
+    setEnabled(false);
+    hide();
+    close();
+    QCoreApplication::quit();
+}
+
+QList<int> Tplan_f::fadeOutOpacities()
+{
+    QList<int> opacities;
+    for (int opacity = 255; opacity >= 10; opacity -= 5)
+        opacities.append(opacity);
+    return opacities;
+}
+
+// No other event is handled while the window fades.
+void Tplan_f::Wygaszaj()
+{
+    for (const int opacity : fadeOutOpacities())
+        setWindowOpacity(opacity / 255.0);
+}
+
 // Read command: every change of either class box runs it too. Unsaved edits
 // are replaced without a question; a failed read leaves the grid as it was.
 void Tplan_f::SpeedButton6Click()
@@ -254,7 +391,7 @@ void Tplan_f::SpeedButton7Click()
     Panel1->hide();
     const QString level = poziom->currentText();
     const QString section = nrklasy->currentText();
-    if (!m_dialogs.askYesNo(this, "Pytanie", "Zapisać dane dla klasy " + level + section + " ?"))
+    if (!m_program.dialogs.askYesNo(this, "Pytanie", "Zapisać dane dla klasy " + level + section + " ?"))
         return;
     TPlanRecord record;
     record.setLevel(level);

@@ -3,16 +3,22 @@
 // The main window. Map of the program:
 //   timetable/  the plan record file and its path (TPlanRecord, SciezkaPlanu,
 //               CzytajPlan, ZapiszPlan) and the grid widget (PlanGrid);
+//   today/      the date line, the weekday and the name days;
 //   shared/     record files, the input/output error, Windows-1250 short
-//               strings, the message boxes and the handler guard.
+//               strings, clock and date texts, the message boxes and the
+//               handler guard.
 // A click becomes a file like this: a handler below, run by runGuarded,
 // takes the two class boxes' texts, builds the path with SciezkaPlanu and
 // reads or writes the record; an IoError on the way is shown in the error box
-// and abandons the handler.
+// and abandons the handler. The 100 ms state timer only shows the state.
 
+#include "today/today_header.h"
+
+#include <QList>
 #include <QString>
 #include <QWidget>
 
+class ClickableLabel;
 class PlanGrid;
 class QCalendarWidget;
 class QComboBox;
@@ -20,14 +26,16 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QSystemTrayIcon;
+class QTimer;
 class QToolButton;
-class UserDialogs;
+struct Program;
 
 class Tplan_f : public QWidget {
     Q_OBJECT
 public:
     // Builds the window and runs its start-up sequence (FormCreate).
-    explicit Tplan_f(UserDialogs &dialogs, QWidget *parent = nullptr);
+    explicit Tplan_f(Program &program, QWidget *parent = nullptr);
 
     // The controls, in the window's creation order.
     QToolButton *SpeedButton1;
@@ -44,7 +52,7 @@ public:
     QToolButton *SpeedButton10;
     QLabel *Label9;
     QToolButton *SpeedButton6;
-    QLabel *Label7;
+    ClickableLabel *Label7;
     QToolButton *SpeedButton2;
     QToolButton *SpeedButton3;
     QLabel *Label8;
@@ -60,14 +68,36 @@ public:
     QFrame *Panel1;
     QPushButton *BitBtn1;
     QPlainTextEdit *Memo1;
+    QTimer *Timer1;
+    QSystemTrayIcon *TrayIcon1;
 
     // The window's state for the whole run.
     QString ProgramDir;
     bool Modified = false;
+    TodayHeader Today;
+
+    // The handlers; the controls run each inside the guard.
+    void Timer1Timer();
+    void SpeedButton1Click();
+    void SpeedButton9Click();
+    void BitBtn1Click();
+    void SpeedButton10Click();
+    void BitBtn22Click();
+    void Label7Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void poziomChange();
+    void nrklasyChange();
+    void planKeyPress();
+
+    // The fade-out of the exit: the opacities it goes through, 255 down to 10.
+    static QList<int> fadeOutOpacities();
+    void Wygaszaj();
 
 private:
     void createControls();
     void createPanels();
+    void createComponents();
     void setTabOrder();
     void wireHandlers();
     // Connects a control's signal to a handler that runs inside the guard.
@@ -76,15 +106,10 @@ private:
 
     void FormCreate();
     void fillClassLists();
+    void showTodayHeader();
     void emptyClassTexts();
     void loadStartupPlan();
     void writeHeaderRow();
 
-    void SpeedButton6Click();
-    void SpeedButton7Click();
-    void poziomChange();
-    void nrklasyChange();
-    void planKeyPress();
-
-    UserDialogs &m_dialogs;
+    Program &m_program;
 };

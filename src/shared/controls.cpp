@@ -66,14 +66,12 @@ QPushButton *bitmapButton(QWidget *parent, const QRect &geometry, const QString 
     return button;
 }
 
-QLabel *label(QWidget *parent, const QPoint &position, const QString &text, const QFont &font, const QColor &color)
+void setUpLabel(QLabel *label, const QPoint &position, const QString &text, const QFont &font, const QColor &color)
 {
-    auto *result = new QLabel(parent);
-    result->setFont(font);
-    setTextColor(result, color);
-    result->move(position);
-    setLabelText(result, text);
-    return result;
+    label->setFont(font);
+    setTextColor(label, color);
+    label->move(position);
+    setLabelText(label, text);
 }
 
 void setLabelText(QLabel *label, const QString &text)

@@ -39,8 +39,17 @@ QToolButton *speedButton(QWidget *parent, const QRect &geometry, const QString &
 QPushButton *bitmapButton(QWidget *parent, const QRect &geometry, const QString &caption, const QIcon &glyph,
                           const QSize &glyphSize);
 
-// A label sized to its text, placed by its top-left corner.
-QLabel *label(QWidget *parent, const QPoint &position, const QString &text, const QFont &font, const QColor &color);
+// Gives a label its font, colour and text, sized to the text and placed by
+// its top-left corner.
+void setUpLabel(QLabel *label, const QPoint &position, const QString &text, const QFont &font, const QColor &color);
+
+template<typename Label = QLabel>
+Label *label(QWidget *parent, const QPoint &position, const QString &text, const QFont &font, const QColor &color)
+{
+    auto *result = new Label(parent);
+    setUpLabel(result, position, text, font, color);
+    return result;
+}
 
 // Sets a label's text and sizes it to fit; a right-aligned label keeps its
 // right edge, any other its left edge.

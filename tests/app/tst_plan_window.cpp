@@ -1,5 +1,5 @@
 #include "app/plan_f.h"
-#include "support/scripted_dialogs.h"
+#include "support/test_program.h"
 #include "support/working_folder.h"
 #include "timetable/plan_grid.h"
 
@@ -69,10 +69,10 @@ private slots:
 void PlanWindowTest::startup_inPreparedFolder()
 {
     WorkingFolder folder({"Admini", "PLAN", "FONT"});
-    ScriptedDialogs dialogs;
-    Tplan_f window(dialogs);
+    TestProgram t;
+    Tplan_f window(t.program);
 
-    QCOMPARE(dialogs.errors, QStringList());
+    QCOMPARE(t.dialogs.errors, QStringList());
     QCOMPARE(window.windowTitle(), QStringLiteral("Tabulo v 2.01"));
     QCOMPARE(window.size(), QSize(776, 422));
     QCOMPARE(window.ProgramDir, QDir::currentPath());
@@ -97,8 +97,8 @@ void PlanWindowTest::startup_showsPlanOfEmptyClass()
     record[278] = 10;
     record.replace(279, 10, "Matematyka");
     folder.writeFile("PLAN/.dat", record);
-    ScriptedDialogs dialogs;
-    Tplan_f window(dialogs);
+    TestProgram t;
+    Tplan_f window(t.program);
 
     QCOMPARE(window.plan->cell(1, 1), QStringLiteral("Matematyka"));
     QCOMPARE(folder.readFile("PLAN/.dat"), record);
@@ -107,10 +107,10 @@ void PlanWindowTest::startup_showsPlanOfEmptyClass()
 void PlanWindowTest::startup_withoutPlanFolder_showsErrorOnceAndSkipsHeader()
 {
     WorkingFolder folder({"Admini"});
-    ScriptedDialogs dialogs;
-    Tplan_f window(dialogs);
+    TestProgram t;
+    Tplan_f window(t.program);
 
-    QCOMPARE(dialogs.errors, QStringList{"Invalid filename"});
+    QCOMPARE(t.dialogs.errors, QStringList{"Invalid filename"});
     QCOMPARE(headerTexts(window.plan), QStringList(PlanGrid::Columns, QString()));
     QCOMPARE(window.poziom->count(), 6);
     QCOMPARE(window.nrklasy->currentText(), QString());
@@ -120,8 +120,8 @@ void PlanWindowTest::startup_withoutPlanFolder_showsErrorOnceAndSkipsHeader()
 void PlanWindowTest::classChange_readsEachClassCreatingItsFile()
 {
     WorkingFolder folder({"Admini", "PLAN"});
-    ScriptedDialogs dialogs;
-    Tplan_f window(dialogs);
+    TestProgram t;
+    Tplan_f window(t.program);
     window.Panel1->show();
 
     typeInto(window.nrklasy, "A");
@@ -129,7 +129,7 @@ void PlanWindowTest::classChange_readsEachClassCreatingItsFile()
     typeInto(window.poziom, "12");
     window.poziom->setCurrentIndex(2); // picking an item reads as typing does
 
-    QCOMPARE(dialogs.errors, QStringList());
+    QCOMPARE(t.dialogs.errors, QStringList());
     for (const char *name : {"PLAN/A.dat", "PLAN/1A.dat", "PLAN/12A.dat", "PLAN/3A.dat"})
         QCOMPARE(folder.readFile(name), EmptyPlan);
 }
@@ -137,13 +137,13 @@ void PlanWindowTest::classChange_readsEachClassCreatingItsFile()
 void PlanWindowTest::classWithSeparator_isRefusedWithoutTouchingDisk()
 {
     WorkingFolder folder({"Admini", "PLAN"});
-    ScriptedDialogs dialogs;
-    Tplan_f window(dialogs);
+    TestProgram t;
+    Tplan_f window(t.program);
     window.plan->setCell(0, 1, "8:00");
 
     window.poziom->setEditText("../x"); // as a paste into the box
 
-    QCOMPARE(dialogs.errors, QStringList{"Invalid filename"});
+    QCOMPARE(t.dialogs.errors, QStringList{"Invalid filename"});
     QCOMPARE(window.plan->cell(0, 1), QStringLiteral("8:00"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
     QCOMPARE(QDir(folder.path("PLAN")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -153,8 +153,8 @@ void PlanWindowTest::classWithSeparator_isRefusedWithoutTouchingDisk()
 void PlanWindowTest::editAndSave_yesWritesRecord()
 {
     WorkingFolder folder({"Admini", "PLAN"});
-    ScriptedDialogs dialogs;
-    Tplan_f window(dialogs);
+    TestProgram t;
+    Tplan_f window(t.program);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     typeInto(window.poziom, "1");
@@ -165,37 +165,37 @@ void PlanWindowTest::editAndSave_yesWritesRecord()
     QTRY_COMPARE(window.plan->cell(1, 1), QStringLiteral("Matematyka"));
     QVERIFY(window.Modified);
 
-    dialogs.answers = {true};
+    t.dialogs.answers = {true};
     window.SpeedButton7->click();
 
-    QCOMPARE(dialogs.questions.size(), 1);
-    QCOMPARE(dialogs.questions[0].caption, QStringLiteral("Pytanie"));
-    QCOMPARE(dialogs.questions[0].text, QStringLiteral("Zapisać dane dla klasy 1A ?"));
+    QCOMPARE(t.dialogs.questions.size(), 1);
+    QCOMPARE(t.dialogs.questions[0].caption, QStringLiteral("Pytanie"));
+    QCOMPARE(t.dialogs.questions[0].text, QStringLiteral("Zapisać dane dla klasy 1A ?"));
     QByteArray expected = EmptyPlan;
     expected.replace(0, 5, QByteArray("\x01" "1" "\x00" "\x01" "A", 5));
     expected[278] = 10;
     expected.replace(279, 10, "Matematyka");
     QCOMPARE(folder.readFile("PLAN/1A.dat"), expected);
     QVERIFY(!window.Modified);
-    QCOMPARE(dialogs.errors, QStringList());
+    QCOMPARE(t.dialogs.errors, QStringList());
 }
 
 void PlanWindowTest::save_noWritesNothing()
 {
     WorkingFolder folder({"Admini", "PLAN"});
-    ScriptedDialogs dialogs;
-    Tplan_f window(dialogs);
+    TestProgram t;
+    Tplan_f window(t.program);
     typeInto(window.poziom, "10");
     typeInto(window.nrklasy, "AB");
     window.plan->setCell(1, 1, "Fizyka");
     window.Modified = true;
     window.Panel1->show();
 
-    dialogs.answers = {false};
+    t.dialogs.answers = {false};
     window.SpeedButton7->click();
 
-    QCOMPARE(dialogs.questions.size(), 1);
-    QCOMPARE(dialogs.questions[0].text, QStringLiteral("Zapisać dane dla klasy 10AB ?"));
+    QCOMPARE(t.dialogs.questions.size(), 1);
+    QCOMPARE(t.dialogs.questions[0].text, QStringLiteral("Zapisać dane dla klasy 10AB ?"));
     QCOMPARE(folder.readFile("PLAN/10AB.dat"), EmptyPlan);
     QVERIFY(window.Modified);
     QVERIFY(window.Panel1->isHidden());
@@ -205,8 +205,8 @@ void PlanWindowTest::failedRead_keepsGrid()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     folder.writeFile("PLAN/1B.dat", QByteArray(100, 'x'));
-    ScriptedDialogs dialogs;
-    Tplan_f window(dialogs);
+    TestProgram t;
+    Tplan_f window(t.program);
     typeInto(window.poziom, "1");
     typeInto(window.nrklasy, "A");
     window.plan->setCell(3, 2, "Historia");
@@ -214,7 +214,7 @@ void PlanWindowTest::failedRead_keepsGrid()
 
     window.nrklasy->setCurrentIndex(1); // B
 
-    QCOMPARE(dialogs.errors, QStringList{"Read beyond end of file"});
+    QCOMPARE(t.dialogs.errors, QStringList{"Read beyond end of file"});
     QCOMPARE(window.plan->cell(3, 2), QStringLiteral("Historia"));
     QVERIFY(window.Modified);
     QCOMPARE(folder.readFile("PLAN/1B.dat"), QByteArray(100, 'x'));
@@ -243,8 +243,8 @@ void PlanWindowTest::keys_setModified()
     QFETCH(bool, inEditor);
     QFETCH(bool, modified);
     WorkingFolder folder({"Admini", "PLAN"});
-    ScriptedDialogs dialogs;
-    Tplan_f window(dialogs);
+    TestProgram t;
+    Tplan_f window(t.program);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.plan->setFocus();

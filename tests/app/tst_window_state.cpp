@@ -1,0 +1,247 @@
+#include "about/form3.h"
+#include "app/plan_f.h"
+#include "shared/clickable_label.h"
+#include "shared/clock_text.h"
+#include "support/test_program.h"
+#include "support/working_folder.h"
+#include "timetable/plan_grid.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QTest>
+#include <QToolButton>
+
+class WindowStateTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void designValuesUntilFirstTick();
+    void timer_data();
+    void timer();
+    void timer_marksChangesUntilSave();
+    void timer_clockFollowsTime();
+    void todayHeader_data();
+    void todayHeader();
+    void startupFailure_leavesDesignTexts();
+    void helpPanel_coversCalendarAndKeepsIt();
+    void calendarPanel_placedEachTimeItIsShown();
+    void creditLine_showsAboutWindowWithoutModality();
+    void exit_fadesHidesAndCloses();
+};
+
+void WindowStateTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void WindowStateTest::designValuesUntilFirstTick()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    Tplan_f window(t.program);
+    QCOMPARE(window.Label3->text(), QStringLiteral("zmiany !"));
+    QVERIFY(!window.Image1->isHidden());
+    QCOMPARE(window.Label8->text(), QStringLiteral("00:00:00"));
+    QVERIFY(window.SpeedButton6->isEnabled());
+    QVERIFY(window.SpeedButton7->isEnabled());
+    QCOMPARE(window.Timer1->interval(), 100);
+    QVERIFY(window.Timer1->isActive());
+}
+
+void WindowStateTest::timer_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("classLabel");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("nothing") << "" << "" << "" << false;
+    QTest::newRow("level only") << "1" << "" << "" << false;
+    QTest::newRow("section only") << "" << "A" << "" << false;
+    QTest::newRow("both") << "1" << "A" << "Klasa 1A" << true;
+    QTest::newRow("blank level") << " " << "A" << "Klasa  A" << true;
+    QTest::newRow("long texts") << "10" << "AB" << "Klasa 10AB" << true;
+}
+
+void WindowStateTest::timer()
+{
+    QFETCH(QString, level);
+    QFETCH(QString, section);
+    QFETCH(QString, classLabel);
+    QFETCH(bool, enabled);
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    Tplan_f window(t.program);
+    window.poziom->setEditText(level);
+    window.nrklasy->setEditText(section);
+
+    window.Timer1Timer();
+
+    QCOMPARE(window.Label4->text(), classLabel);
+    QCOMPARE(window.SpeedButton6->isEnabled(), enabled);
+    QCOMPARE(window.SpeedButton7->isEnabled(), enabled);
+    QVERIFY(window.SpeedButton8->isEnabled());
+    QCOMPARE(window.Label3->text(), QString());
+    QVERIFY(window.Image1->isHidden());
+}
+
+void WindowStateTest::timer_marksChangesUntilSave()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    Tplan_f window(t.program);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClicks(window.poziom->lineEdit(), "1");
+    QTest::keyClicks(window.nrklasy->lineEdit(), "A");
+    window.plan->setFocus();
+    QTest::keyClick(window.plan, Qt::Key_X);
+    QTRY_COMPARE(window.Label3->text(), QStringLiteral("zmiany !"));
+    QVERIFY(window.Image1->isVisible());
+
+    window.nrklasy->setCurrentIndex(1); // a change of class keeps the mark
+    window.Timer1Timer();
+    QCOMPARE(window.Label4->text(), QStringLiteral("Klasa 1B"));
+    QCOMPARE(window.Label3->text(), QStringLiteral("zmiany !"));
+
+    t.dialogs.answers = {true};
+    window.SpeedButton7->click();
+    QTRY_COMPARE(window.Label3->text(), QString());
+    QVERIFY(window.Image1->isHidden());
+}
+
+void WindowStateTest::timer_clockFollowsTime()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    Tplan_f window(t.program);
+    window.Timer1Timer();
+    QCOMPARE(window.Label8->text(), clockText(QTime(9, 5, 7)));
+    t.clock.pinned = t.clock.pinned.addSecs(3600);
+    window.Timer1Timer();
+    QCOMPARE(window.Label8->text(), clockText(QTime(10, 5, 7)));
+    QCOMPARE(window.Label8->geometry().right() + 1, 765); // right-aligned
+}
+
+void WindowStateTest::todayHeader_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QColor>("classColour");
+    QTest::newRow("weekday keeps grey") << QDate(2024, 3, 5) << QColor(128, 128, 128);
+    QTest::newRow("saturday is blue") << QDate(2025, 1, 4) << QColor(Qt::blue);
+    QTest::newRow("sunday is red") << QDate(2025, 1, 5) << QColor(Qt::red);
+}
+
+void WindowStateTest::todayHeader()
+{
+    QFETCH(QDate, today);
+    QFETCH(QColor, classColour);
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    t.clock.pinned = QDateTime(today, QTime(12, 0));
+    Tplan_f window(t.program);
+
+    const TodayHeader expected = ::todayHeader(today);
+    QCOMPARE(window.Label5->text(), expected.dateLine);
+    QCOMPARE(window.Label6->text(), expected.nameDayLine);
+    QCOMPARE(window.Label4->palette().color(QPalette::WindowText), classColour);
+    QCOMPARE(window.MonthCalendar1->selectedDate(), today);
+}
+
+void WindowStateTest::startupFailure_leavesDesignTexts()
+{
+    WorkingFolder folder({"Admini"}); // no PLAN: the start-up load fails
+    TestProgram t;
+    t.clock.pinned = QDateTime(QDate(2025, 1, 4), QTime(12, 0));
+    Tplan_f window(t.program);
+    QCOMPARE(t.dialogs.errors, QStringList{"Invalid filename"});
+    QCOMPARE(window.Label5->text(), QStringLiteral("04-01-2025 sobota")); // done before the failing step
+    QCOMPARE(window.poziom->currentText(), QString());
+}
+
+void WindowStateTest::helpPanel_coversCalendarAndKeepsIt()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    Tplan_f window(t.program);
+    QCOMPARE(window.Memo1->toPlainText().split(u'\n').size(), 9);
+    QCOMPARE(window.Memo1->toPlainText().split(u'\n')[5],
+             QStringLiteral("4.Przycisk drukowania jest zawsze włączony.Możesz drukować \"pusty\" plan."));
+    QVERIFY(!window.Memo1->isEnabled());
+
+    window.SpeedButton10->click();
+    window.SpeedButton9->click();
+    QVERIFY(!window.Panel1->isHidden());
+    QCOMPARE(window.Panel1->geometry(), QRect(8, 38, 760, 376));
+    QVERIFY(window.children().indexOf(window.Panel1) > window.children().indexOf(window.Panel22)); // lies above
+    window.BitBtn1->click();
+    QVERIFY(window.Panel1->isHidden());
+    QVERIFY(!window.Panel22->isHidden());
+}
+
+void WindowStateTest::calendarPanel_placedEachTimeItIsShown()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    Tplan_f window(t.program);
+    QCOMPARE(window.Panel22->geometry(), QRect(261, 128, 60, 49));
+    window.SpeedButton10->click();
+    QCOMPARE(window.Panel22->geometry(), QRect(96, 72, 537, 241));
+    QVERIFY(!window.Panel22->isHidden());
+    window.BitBtn22->click();
+    QVERIFY(window.Panel22->isHidden());
+    window.Panel22->setGeometry(0, 0, 10, 10);
+    window.SpeedButton10->click();
+    QCOMPARE(window.Panel22->geometry(), QRect(96, 72, 537, 241));
+}
+
+void WindowStateTest::creditLine_showsAboutWindowWithoutModality()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    Tplan_f window(t.program);
+    Tform3 about;
+    t.program.form3 = &about;
+    about.setEnabled(false);
+    window.show();
+
+    QTest::mouseClick(window.Label7, Qt::LeftButton);
+
+    QVERIFY(about.isVisible());
+    QVERIFY(about.isEnabled());
+    QVERIFY(!about.isModal());
+    QVERIFY(window.isEnabled());
+}
+
+void WindowStateTest::exit_fadesHidesAndCloses()
+{
+    QList<int> expected;
+    for (int opacity = 255; opacity >= 10; opacity -= 5)
+        expected << opacity;
+    QCOMPARE(Tplan_f::fadeOutOpacities().size(), 50);
+    QCOMPARE(Tplan_f::fadeOutOpacities(), expected);
+
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    Tplan_f window(t.program);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QCOMPARE(window.SpeedButton1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_K));
+
+    window.SpeedButton1->click();
+
+    QVERIFY(window.isHidden());
+    QVERIFY(!window.isEnabled());
+    QCOMPARE(qRound(window.windowOpacity() * 255), 10);
+}
+
+QTEST_MAIN(WindowStateTest)
+#include "tst_window_state.moc"

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/program.h"
+#include "support/pinned_clock.h"
+#include "support/scripted_dialogs.h"
+
+// The program's shared parts with scripted boxes and a pinned clock
+// (Tuesday, 5 March 2024, 09:05:07 unless a test sets another time).
+struct TestProgram {
+    ScriptedDialogs dialogs;
+    PinnedClock clock;
+    Program program{dialogs, clock};
+};
