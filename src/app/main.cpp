@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "history/histo_f.h"
 #include "print/font_f.h"
+#include "print/print_dialogs.h"
 #include "shared/clock.h"
 #include "shared/user_dialogs.h"
 
@@ -17,8 +18,9 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     setUpApplication(application);
     QtUserDialogs dialogs;
+    QtPrintDialogs printDialogs;
     SystemClock clock;
-    Program program{dialogs, clock};
+    Program program{dialogs, printDialogs, clock};
 
     Tplan_f plan_f(program);
     program.plan_f = &plan_f;
@@ -26,7 +28,7 @@ int main(int argc, char *argv[])
     program.form3 = &form3;
     Thisto_f histo_f;
     program.histo_f = &histo_f;
-    Tfont_f font_f;
+    Tfont_f font_f(program);
     program.font_f = &font_f;
 
     plan_f.show();

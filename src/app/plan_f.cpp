@@ -2,6 +2,9 @@
 
 #include "about/form3.h"
 #include "app/program.h"
+#include "print/font_f.h"
+#include "print/plan_printout.h"
+#include "print/print_dialogs.h"
 #include "shared/clickable_label.h"
 #include "shared/clock.h"
 #include "shared/clock_text.h"
@@ -252,6 +255,8 @@ void Tplan_f::wireHandlers()
     wire(Label7, &ClickableLabel::clicked, &Tplan_f::Label7Click);
     wire(SpeedButton6, &QToolButton::clicked, &Tplan_f::SpeedButton6Click);
     wire(SpeedButton7, &QToolButton::clicked, &Tplan_f::SpeedButton7Click);
+    wire(SpeedButton2, &QToolButton::clicked, &Tplan_f::SpeedButton2Click);
+    wire(SpeedButton8, &QToolButton::clicked, &Tplan_f::SpeedButton8Click);
     wire(poziom, &QComboBox::editTextChanged, &Tplan_f::poziomChange);
     wire(nrklasy, &QComboBox::editTextChanged, &Tplan_f::nrklasyChange);
     wire(plan, &PlanGrid::characterKeyPressed, &Tplan_f::planKeyPress);
@@ -268,6 +273,8 @@ void Tplan_f::FormCreate()
     showTodayHeader();
     emptyClassTexts();
     ProgramDir = QDir::currentPath();
+    CzytajFonty(m_program.PrintFont, FontFileName);
+    UstawFontPlanu();
     loadStartupPlan();
     writeHeaderRow();
 }
@@ -292,6 +299,11 @@ void Tplan_f::emptyClassTexts()
 {
     emptyText(poziom);
     emptyText(nrklasy);
+}
+
+void Tplan_f::UstawFontPlanu()
+{
+    ::UstawFontPlanu(*plan, m_program.PrintFont.record);
 }
 
 void Tplan_f::loadStartupPlan()
@@ -399,6 +411,26 @@ void Tplan_f::SpeedButton7Click()
     plan->storeInto(record);
     ZapiszPlan(SciezkaPlanu(ProgramDir, level, section), record);
     Modified = false;
+}
+
+// "Czcionka druku": the grid shows the record afterwards whatever the
+// chooser's outcome.
+void Tplan_f::SpeedButton2Click()
+{
+    m_program.font_f->ZapiszFonty(FontFileName);
+    UstawFontPlanu();
+}
+
+// Prints the grid as it stands, saved or not.
+void Tplan_f::SpeedButton8Click()
+{
+    Panel1->hide();
+    PrintCanvas *printer = m_program.printDialogs.choosePrinter(this);
+    if (!printer)
+        return;
+    CzytajFonty(m_program.PrintFont, FontFileName);
+    printPlan(*printer, m_program.PrintFont, Label4->text(),
+              [this](int column, int row) { return plan->cell(column, row); });
 }
 
 void Tplan_f::poziomChange()

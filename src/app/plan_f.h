@@ -86,6 +86,8 @@ public:
     void Label7Click();
     void SpeedButton6Click();
     void SpeedButton7Click();
+    void SpeedButton2Click();
+    void SpeedButton8Click();
     void poziomChange();
     void nrklasyChange();
     void planKeyPress();
@@ -108,6 +110,7 @@ private:
     void fillClassLists();
     void showTodayHeader();
     void emptyClassTexts();
+    void UstawFontPlanu();
     void loadStartupPlan();
     void writeHeaderRow();
 

@@ -3,11 +3,14 @@
 #include "app/program.h"
 #include "support/pinned_clock.h"
 #include "support/scripted_dialogs.h"
+#include "support/scripted_print_dialogs.h"
 
-// The program's shared parts with scripted boxes and a pinned clock
-// (Tuesday, 5 March 2024, 09:05:07 unless a test sets another time).
+// The program's shared parts with scripted boxes, a recording printer and a
+// pinned clock (Tuesday, 5 March 2024, 09:05:07 unless a test sets another
+// time).
 struct TestProgram {
     ScriptedDialogs dialogs;
+    ScriptedPrintDialogs printDialogs;
     PinnedClock clock;
-    Program program{dialogs, clock};
+    Program program{dialogs, printDialogs, clock};
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "print/print_canvas.h"
+
+#include <QFont>
+#include <QPainter>
+
+class QPagedPaintDevice;
+
+// Draws the printout with a QPainter on a printer or a PDF writer.
+class PainterCanvas : public PrintCanvas {
+public:
+    explicit PainterCanvas(QPagedPaintDevice &device);
+
+    QPoint resolution() const override;
+    void setLandscape(bool landscape) override;
+    void beginJob() override;
+    void endJob() override;
+    void setFontFace(const QString &face) override;
+    void setFontHeight(int dots) override;
+    void setFontStyle(quint8 style) override;
+    void setFontColour(const QColor &colour) override;
+    void box(const QPoint &topLeft, const QPoint &bottomRight) override;
+    void text(const QPoint &topLeft, const QString &text) override;
+
+private:
+    void applyFont();
+
+    QPagedPaintDevice &m_device;
+    QPainter m_painter;
+    QFont m_font;
+    QColor m_colour = Qt::black;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+
+class PrintCanvas;
+struct PrintFontState;
+
+// The printer routines of the timetable printout. Positions and sizes are
+// whole layout millimetres of round(resolution / 25) dots each.
+class PlanPrinter {
+public:
+    explicit PlanPrinter(PrintCanvas &canvas);
+
+    void UstawMiary();
+    void Poziomo();
+    void Pionowo();
+    void Ramka(int x, int y, int width, int height);
+    void Czcionka(const QString &face, int points);
+    void Napis(int x, int y, const QString &text);
+    void Pogrub(quint8 flag);
+
+    QPoint resolution() const { return m_resolution; }
+    int dx() const { return m_dx; }
+    int dy() const { return m_dy; }
+
+private:
+    PrintCanvas &m_canvas;
+    QPoint m_resolution;
+    int m_dx = 0;
+    int m_dy = 0;
+};
+
+// The character height in dots of a size in points: size × resolution / 72,
+// rounded to the nearest whole dot, halves to the even neighbour.
+int characterHeight(int points, int verticalResolution);
+
+// Prints the timetable as one landscape page: the title "Tabulo " + the class
+// label's text, the header band and the 13 lesson rows from `cell(column,
+// row)`, in the print font (its face and size copies, the record's style and
+// colour). The printer is left in portrait.
+void printPlan(PrintCanvas &canvas, const PrintFontState &font, const QString &classLabel,
+               const std::function<QString(int column, int row)> &cell);

@@ -1,0 +1,51 @@
+#include "print/print_font.h"
+
+#include "shared/colour_value.h"
+#include "shared/controls.h"
+#include "shared/record_file.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFont>
+#include <QWidget>
+
+QString fontFilePath(const QString &name)
+{
+    return QStringLiteral("FONT/") + name;
+}
+
+bool readFontRecord(PrintFontState &font, const QString &name)
+{
+    const QString path = fontFilePath(name);
+    if (!QFileInfo::exists(path))
+        return false;
+    font.record = TFontRecord::fromBytes(recordfile::read(path, TFontRecord::Size));
+    return true;
+}
+
+void CzytajFonty(PrintFontState &font, const QString &name)
+{
+    if (!readFontRecord(font, name))
+        return;
+    font.printFaceName = font.record.faceName();
+    font.printSize = font.record.size();
+}
+
+void applyRecordFont(QFont &font, const QString &face, int points, quint8 style)
+{
+    if (!face.isEmpty())
+        font.setFamily(face);
+    font.setPointSize(points > 0 ? points : QApplication::font().pointSize());
+    font.setBold(style & TFontRecord::Bold);
+    font.setItalic(style & TFontRecord::Italic);
+    font.setUnderline(style & TFontRecord::Underline);
+    font.setStrikeOut(style & TFontRecord::StrikeOut);
+}
+
+void UstawFontPlanu(QWidget &grid, const TFontRecord &record)
+{
+    QFont font = grid.font();
+    applyRecordFont(font, record.faceName(), record.size(), record.style());
+    grid.setFont(font);
+    controls::setTextColor(&grid, colourvalue::toColour(record.colour()));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "print/font_record.h"
+
+#include <QString>
+
+class QFont;
+class QWidget;
+
+// The print font for the whole run: the record as last read or stored, and
+// the working copies of its face and size that the printout takes. Starts
+// all zero and empty.
+struct PrintFontState {
+    TFontRecord record;
+    QString printFaceName;
+    int printSize = 0;
+};
+
+// The program's one print-font file name, in FONT under the working folder.
+inline const QString FontFileName = QStringLiteral("font_wabiko_2007.dat");
+
+// Path of a print-font file: "FONT/" + name, relative to the working folder.
+QString fontFilePath(const QString &name);
+
+// Reads the print-font file into the state; without a file nothing changes.
+// Works before any window exists.
+void CzytajFonty(PrintFontState &font, const QString &name);
+
+// Reads the file's record only, leaving the working copies alone. Returns
+// false when there is no file.
+bool readFontRecord(PrintFontState &font, const QString &name);
+
+// Gives a font the record's face (an empty face changes nothing), size in
+// points (0 or less: the default size), style bits and nothing else.
+void applyRecordFont(QFont &font, const QString &face, int points, quint8 style);
+
+// UstawFontPlanu: gives the grid the record's face, size, colour and style.
+void UstawFontPlanu(QWidget &grid, const TFontRecord &record);

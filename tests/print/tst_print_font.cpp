@@ -1,0 +1,286 @@
+#include "app/plan_f.h"
+#include "print/font_f.h"
+#include "print/print_font.h"
+#include "shared/colour_value.h"
+#include "support/io_error_code.h"
+#include "support/test_program.h"
+#include "support/working_folder.h"
+#include "timetable/plan_grid.h"
+
+#include <QDir>
+#include <QTest>
+#include <QToolButton>
+#include <QtEndian>
+
+namespace {
+
+QByteArray fontFile(qint32 colour, const QByteArray &face, qint32 size, quint8 style)
+{
+    QByteArray bytes(TFontRecord::Size, '\0');
+    qToLittleEndian(colour, bytes.data());
+    bytes[4] = static_cast<char>(face.size());
+    bytes.replace(5, face.size(), face);
+    qToLittleEndian(size, bytes.data() + 68);
+    bytes[72] = static_cast<char>(style);
+    return bytes;
+}
+
+const QString FontFile = "FONT/font_wabiko_2007.dat";
+
+} // namespace
+
+class PrintFontTest : public QObject {
+    Q_OBJECT
+private slots:
+    void record_layout();
+    void record_shorterNameKeepsOldTail();
+    void record_faceCutTo60();
+    void colourValues_data();
+    void colourValues();
+    void read_noFileChangesNothing();
+    void read_fileSetsRecordAndCopies();
+    void read_failures_data();
+    void read_failures();
+    void choose_confirmedWritesRecord();
+    void choose_presetsChooserFromFile();
+    void choose_cancelWithFileRereadsRecordOnly();
+    void choose_cancelWithoutFileWritesNothing();
+    void choose_missingFolderKeepsFontButChooserKeepsChoice();
+    void choose_readOnlyFileKeepsIt();
+    void window_startupAppliesFontToGrid();
+    void window_startupShortFontFileStopsSequence();
+    void window_buttonAppliesChoiceToGrid();
+};
+
+void PrintFontTest::record_layout()
+{
+    TFontRecord record;
+    record.setColour(0x00FF8040);
+    record.setFaceName(u"Arial");
+    record.setSize(12);
+    record.setStyle(TFontRecord::Bold | TFontRecord::Underline);
+    QCOMPARE(record.bytes(), fontFile(0x00FF8040, "Arial", 12, 5));
+    const TFontRecord back = TFontRecord::fromBytes(record.bytes());
+    QCOMPARE(back.colour(), 0x00FF8040);
+    QCOMPARE(back.faceName(), QStringLiteral("Arial"));
+    QCOMPARE(back.size(), 12);
+    QCOMPARE(back.style(), quint8(5));
+}
+
+void PrintFontTest::record_shorterNameKeepsOldTail()
+{
+    TFontRecord record;
+    record.setFaceName(u"Courier New!");
+    record.setFaceName(u"Arial");
+    QCOMPARE(record.bytes().mid(4, 13), QByteArray("\x05" "Arialer New!"));
+    QCOMPARE(record.faceName(), QStringLiteral("Arial"));
+}
+
+void PrintFontTest::record_faceCutTo60()
+{
+    TFontRecord record;
+    record.setFaceName(QString(61, u'x'));
+    QCOMPARE(record.faceName(), QString(60, u'x'));
+    QCOMPARE(record.bytes()[65], '\0'); // the alignment after the field is untouched
+}
+
+void PrintFontTest::colourValues_data()
+{
+    QTest::addColumn<qint32>("value");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("red") << qint32(0x0000FF) << QColor(255, 0, 0);
+    QTest::newRow("navy") << qint32(0x800000) << QColor(0, 0, 128);
+    QTest::newRow("mixed") << qint32(0x102030) << QColor(0x30, 0x20, 0x10);
+    QTest::newRow("window text") << colourvalue::WindowText << QGuiApplication::palette().color(QPalette::WindowText);
+}
+
+void PrintFontTest::colourValues()
+{
+    QFETCH(qint32, value);
+    QFETCH(QColor, colour);
+    QCOMPARE(colourvalue::toColour(value), colour);
+    if ((value & 0xFF000000) == 0)
+        QCOMPARE(colourvalue::fromColour(colour), value);
+}
+
+void PrintFontTest::read_noFileChangesNothing()
+{
+    WorkingFolder folder({"FONT"});
+    PrintFontState font;
+    font.printFaceName = "Times";
+    font.printSize = 9;
+    CzytajFonty(font, FontFileName);
+    QCOMPARE(font.record.bytes(), QByteArray(TFontRecord::Size, '\0'));
+    QCOMPARE(font.printFaceName, QStringLiteral("Times"));
+    QCOMPARE(font.printSize, 9);
+}
+
+void PrintFontTest::read_fileSetsRecordAndCopies()
+{
+    WorkingFolder folder({"FONT"});
+    const QByteArray file = fontFile(0xFF, "Liberation Serif", 11, 2) + "bytes after the record";
+    folder.writeFile(FontFile, file);
+    PrintFontState font;
+    CzytajFonty(font, FontFileName);
+    QCOMPARE(font.printFaceName, QStringLiteral("Liberation Serif"));
+    QCOMPARE(font.printSize, 11);
+    QCOMPARE(font.record.style(), quint8(2));
+    QCOMPARE(folder.readFile(FontFile), file);
+}
+
+void PrintFontTest::read_failures_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("code");
+    QTest::newRow("short file") << QByteArray(75, 'x') << false << 100;
+    QTest::newRow("empty file") << QByteArray() << false << 100;
+    QTest::newRow("read-only file") << fontFile(0, "Arial", 10, 0) << true << 5;
+}
+
+void PrintFontTest::read_failures()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, readOnly);
+    QFETCH(int, code);
+    WorkingFolder folder({"FONT"});
+    folder.writeFile(FontFile, content);
+    if (readOnly)
+        folder.makeReadOnly(FontFile);
+    PrintFontState font;
+    QCOMPARE(ioErrorCode([&] { CzytajFonty(font, FontFileName); }), code);
+    QCOMPARE(font.printSize, 0);
+}
+
+void PrintFontTest::choose_confirmedWritesRecord()
+{
+    WorkingFolder folder({"FONT"});
+    TestProgram t;
+    Tfont_f holder(t.program);
+    t.printDialogs.fontAnswer = FontChoice{"Liberation Serif", 14, 3, 0x000080};
+
+    holder.ZapiszFonty(FontFileName);
+
+    QCOMPARE(folder.readFile(FontFile), fontFile(0x000080, "Liberation Serif", 14, 3));
+    QCOMPARE(t.program.PrintFont.printFaceName, QStringLiteral("Liberation Serif"));
+    QCOMPARE(t.program.PrintFont.printSize, 14);
+    // Without a file the chooser opened with its own first font.
+    QCOMPARE(t.printDialogs.fontShown, QList<FontChoice>{FontChoice({"Tahoma", 8, 0, colourvalue::WindowText})});
+    QCOMPARE(holder.dialogFont(), *t.printDialogs.fontAnswer);
+}
+
+void PrintFontTest::choose_presetsChooserFromFile()
+{
+    WorkingFolder folder({"FONT"});
+    folder.writeFile(FontFile, fontFile(0x00FF00, "", 0, 4)); // an empty face keeps the chooser's
+    TestProgram t;
+    Tfont_f holder(t.program);
+    holder.ZapiszFonty(FontFileName);
+    QCOMPARE(t.printDialogs.fontShown.last(), FontChoice({"Tahoma", 0, 4, 0x00FF00}));
+}
+
+void PrintFontTest::choose_cancelWithFileRereadsRecordOnly()
+{
+    WorkingFolder folder({"FONT"});
+    const QByteArray file = fontFile(0, "Liberation Mono", 12, 1);
+    folder.writeFile(FontFile, file);
+    TestProgram t;
+    Tfont_f holder(t.program);
+    t.program.PrintFont.printFaceName = "Earlier";
+    t.program.PrintFont.printSize = 7;
+
+    holder.ZapiszFonty(FontFileName);
+
+    QCOMPARE(t.program.PrintFont.record.faceName(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(t.program.PrintFont.printFaceName, QStringLiteral("Earlier"));
+    QCOMPARE(t.program.PrintFont.printSize, 7);
+    QCOMPARE(folder.readFile(FontFile), file);
+}
+
+void PrintFontTest::choose_cancelWithoutFileWritesNothing()
+{
+    WorkingFolder folder({"FONT"});
+    TestProgram t;
+    Tfont_f holder(t.program);
+    holder.ZapiszFonty(FontFileName);
+    QCOMPARE(QDir(folder.path("FONT")).entryList(QDir::Files), QStringList());
+    QCOMPARE(t.program.PrintFont.record.bytes(), QByteArray(TFontRecord::Size, '\0'));
+}
+
+void PrintFontTest::choose_missingFolderKeepsFontButChooserKeepsChoice()
+{
+    WorkingFolder folder;
+    TestProgram t;
+    Tfont_f holder(t.program);
+    const FontChoice chosen{"Liberation Sans", 20, 0, 0xFF};
+    t.printDialogs.fontAnswer = chosen;
+
+    QCOMPARE(ioErrorCode([&] { holder.ZapiszFonty(FontFileName); }), 3);
+
+    QCOMPARE(t.program.PrintFont.record.bytes(), QByteArray(TFontRecord::Size, '\0'));
+    QCOMPARE(t.program.PrintFont.printSize, 0);
+    t.printDialogs.fontAnswer.reset();
+    holder.ZapiszFonty(FontFileName);
+    QCOMPARE(t.printDialogs.fontShown.last(), chosen);
+}
+
+void PrintFontTest::choose_readOnlyFileKeepsIt()
+{
+    WorkingFolder folder({"FONT"});
+    const QByteArray file = fontFile(0, "Liberation Mono", 12, 1);
+    folder.writeFile(FontFile, file);
+    folder.makeReadOnly(FontFile);
+    TestProgram t;
+    Tfont_f holder(t.program);
+    t.printDialogs.fontAnswer = FontChoice{"Liberation Sans", 20, 0, 0};
+
+    QCOMPARE(ioErrorCode([&] { holder.ZapiszFonty(FontFileName); }), 5);
+    QVERIFY(t.printDialogs.fontShown.isEmpty()); // the read failed first: no chooser
+    QCOMPARE(folder.readFile(FontFile), file);
+}
+
+void PrintFontTest::window_startupAppliesFontToGrid()
+{
+    WorkingFolder folder({"Admini", "PLAN", "FONT"});
+    folder.writeFile(FontFile, fontFile(0x0000FF, "Liberation Serif", 13, TFontRecord::Italic));
+    TestProgram t;
+    Tplan_f window(t.program);
+    QCOMPARE(t.dialogs.errors, QStringList());
+    QCOMPARE(window.plan->font().family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(window.plan->font().pointSize(), 13);
+    QVERIFY(window.plan->font().italic());
+    QVERIFY(!window.plan->font().bold());
+    QCOMPARE(window.plan->palette().color(QPalette::Text), QColor(Qt::red));
+}
+
+void PrintFontTest::window_startupShortFontFileStopsSequence()
+{
+    WorkingFolder folder({"Admini", "PLAN", "FONT"});
+    folder.writeFile(FontFile, QByteArray(10, 'x'));
+    TestProgram t;
+    Tplan_f window(t.program);
+    QCOMPARE(t.dialogs.errors, QStringList{"Read beyond end of file"});
+    QVERIFY(!QFile::exists(folder.path("PLAN/.dat"))); // no plan was loaded
+    QCOMPARE(window.plan->headerText(0), QString());
+}
+
+void PrintFontTest::window_buttonAppliesChoiceToGrid()
+{
+    WorkingFolder folder({"Admini", "PLAN", "FONT"});
+    TestProgram t;
+    Tplan_f window(t.program);
+    Tfont_f holder(t.program);
+    t.program.font_f = &holder;
+    t.printDialogs.fontAnswer = FontChoice{"Liberation Mono", 16, TFontRecord::Bold, 0x008000};
+
+    window.SpeedButton2->click();
+
+    QCOMPARE(window.plan->font().family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(window.plan->font().pointSize(), 16);
+    QVERIFY(window.plan->font().bold());
+    QCOMPARE(window.plan->palette().color(QPalette::Text), QColor(0, 128, 0));
+    QCOMPARE(folder.readFile(FontFile).size(), TFontRecord::Size);
+}
+
+QTEST_MAIN(PrintFontTest)
+#include "tst_print_font.moc"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "print/print_dialogs.h"
+#include "support/recording_canvas.h"
+
+#include <QList>
+
+// The font chooser answers with `fontAnswer` (nothing: cancelled) and
+// records the font it was opened with; the print dialog hands out `printer`
+// while `printerConfirmed` holds.
+class ScriptedPrintDialogs : public PrintDialogs {
+public:
+    std::optional<FontChoice> chooseFont(QWidget *, const FontChoice &initial) override
+    {
+        fontShown << initial;
+        return fontAnswer;
+    }
+    PrintCanvas *choosePrinter(QWidget *) override
+    {
+        ++printDialogsShown;
+        return printerConfirmed ? &printer : nullptr;
+    }
+
+    std::optional<FontChoice> fontAnswer;
+    QList<FontChoice> fontShown;
+    bool printerConfirmed = true;
+    int printDialogsShown = 0;
+    RecordingCanvas printer;
+};
