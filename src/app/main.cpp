@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 // The four windows come into being in this order, each once for the whole
 // run; the main window's creation runs its start-up sequence. Closing the
 // main window ends the program.
@@ -20,13 +22,13 @@ int main(int argc, char *argv[])
     QtUserDialogs dialogs;
     QtPrintDialogs printDialogs;
     SystemClock clock;
-    Program program{dialogs, printDialogs, clock};
+    Program program{dialogs, printDialogs, clock, [] { std::_Exit(0); }};
 
     Tplan_f plan_f(program);
     program.plan_f = &plan_f;
     Tform3 form3;
     program.form3 = &form3;
-    Thisto_f histo_f;
+    Thisto_f histo_f(program);
     program.histo_f = &histo_f;
     Tfont_f font_f(program);
     program.font_f = &font_f;

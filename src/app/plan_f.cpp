@@ -2,6 +2,8 @@
 
 #include "about/form3.h"
 #include "app/program.h"
+#include "history/histo_f.h"
+#include "history/run_history.h"
 #include "print/font_f.h"
 #include "print/plan_printout.h"
 #include "print/print_dialogs.h"
@@ -257,6 +259,7 @@ void Tplan_f::wireHandlers()
     wire(SpeedButton7, &QToolButton::clicked, &Tplan_f::SpeedButton7Click);
     wire(SpeedButton2, &QToolButton::clicked, &Tplan_f::SpeedButton2Click);
     wire(SpeedButton8, &QToolButton::clicked, &Tplan_f::SpeedButton8Click);
+    wire(SpeedButton5, &QToolButton::clicked, &Tplan_f::SpeedButton5Click);
     wire(poziom, &QComboBox::editTextChanged, &Tplan_f::poziomChange);
     wire(nrklasy, &QComboBox::editTextChanged, &Tplan_f::nrklasyChange);
     wire(plan, &PlanGrid::characterKeyPressed, &Tplan_f::planKeyPress);
@@ -268,6 +271,7 @@ void Tplan_f::wireHandlers()
 void Tplan_f::FormCreate()
 {
     setWindowTitle("Tabulo v 2.01");
+    PobierzDane(m_program.History, m_program.clock);
     controls::setLabelText(Label4, QString());
     fillClassLists();
     showTodayHeader();
@@ -363,10 +367,12 @@ void Tplan_f::Label7Click()
     m_program.form3->activateWindow();
 }
 
-// The exit: the window fades out, and its closing ends the program, being
-// the program's main window (Qt would end it only for a visible window).
+// The exit. Writing the run history comes first, so that an error there
+// leaves the window open and opaque. Closing the program's main window ends
+// the program (Qt would end it only for a visible window).
 void Tplan_f::SpeedButton1Click()
 {
+    ZapiszUruchomienia(m_program.History);
     Wygaszaj();
     setEnabled(false);
     hide();
@@ -431,6 +437,16 @@ void Tplan_f::SpeedButton8Click()
     CzytajFonty(m_program.PrintFont, FontFileName);
     printPlan(*printer, m_program.PrintFont, Label4->text(),
               [this](int column, int row) { return plan->cell(column, row); });
+}
+
+// "Historia": the history window is initialised again from disk (which
+// may end the program in network mode) and shown, not modally.
+void Tplan_f::SpeedButton5Click()
+{
+    m_program.histo_f->setEnabled(true);
+    m_program.histo_f->FormCreate();
+    m_program.histo_f->show();
+    m_program.histo_f->raise();
 }
 
 void Tplan_f::poziomChange()

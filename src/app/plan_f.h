@@ -88,6 +88,7 @@ public:
     void SpeedButton7Click();
     void SpeedButton2Click();
     void SpeedButton8Click();
+    void SpeedButton5Click();
     void poziomChange();
     void nrklasyChange();
     void planKeyPress();

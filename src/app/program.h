@@ -1,6 +1,9 @@
 #pragma once
 
+#include "history/run_history.h"
 #include "print/print_font.h"
+
+#include <functional>
 
 class Clock;
 class PrintDialogs;
@@ -11,14 +14,17 @@ class Tplan_f;
 class UserDialogs;
 
 // What the windows share for the whole run: the boxes they ask and report
-// through, the clock, the print font, and the four windows, each filled in as
-// it comes into being (the main window first, so its start-up runs while the
-// others do not exist yet).
+// through, the clock, how the program ends at once, the print font, the run
+// history, and the four windows, each filled in as it comes into being (the
+// main window first, so its start-up runs while the others do not exist yet).
 struct Program {
     UserDialogs &dialogs;
     PrintDialogs &printDialogs;
     const Clock &clock;
+    // Ends the process at once with exit code 0; nothing else runs.
+    std::function<void()> endProgram;
     PrintFontState PrintFont{};
+    RunHistory History{};
     Tplan_f *plan_f = nullptr;
     Tform3 *form3 = nullptr;
     Thisto_f *histo_f = nullptr;

@@ -10,6 +10,12 @@ bool QtUserDialogs::askYesNo(QWidget *parent, const QString &caption, const QStr
     return box.exec() == QMessageBox::Yes;
 }
 
+void QtUserDialogs::showInformation(QWidget *parent, const QString &caption, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
 void QtUserDialogs::showError(QWidget *parent, const QString &text)
 {
     // The error box carries the application's title, as the run time's own

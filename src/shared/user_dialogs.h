@@ -13,6 +13,9 @@ public:
     // A question with the buttons Yes and No, Yes the default, no icon.
     virtual bool askYesNo(QWidget *parent, const QString &caption, const QString &text) = 0;
 
+    // A notice with an OK button, no icon.
+    virtual void showInformation(QWidget *parent, const QString &caption, const QString &text) = 0;
+
     // The error box of an input/output error (or any other failure a handler
     // lets escape), with an OK button.
     virtual void showError(QWidget *parent, const QString &text) = 0;
@@ -22,5 +25,6 @@ public:
 class QtUserDialogs : public UserDialogs {
 public:
     bool askYesNo(QWidget *parent, const QString &caption, const QString &text) override;
+    void showInformation(QWidget *parent, const QString &caption, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
 };

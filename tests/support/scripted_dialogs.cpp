@@ -10,3 +10,8 @@ void ScriptedDialogs::showError(QWidget *, const QString &text)
 {
     errors.append(text);
 }
+
+void ScriptedDialogs::showInformation(QWidget *, const QString &caption, const QString &text)
+{
+    notices.append({caption, text});
+}

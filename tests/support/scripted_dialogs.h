@@ -18,8 +18,10 @@ public:
     // scripted answer is answered No.
     QList<bool> answers;
     QList<Question> questions;
+    QList<Question> notices;
     QStringList errors;
 
     bool askYesNo(QWidget *parent, const QString &caption, const QString &text) override;
+    void showInformation(QWidget *parent, const QString &caption, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
 };

@@ -5,12 +5,13 @@
 #include "support/scripted_dialogs.h"
 #include "support/scripted_print_dialogs.h"
 
-// The program's shared parts with scripted boxes, a recording printer and a
+// The program's shared parts with scripted boxes, a recording printer, a
 // pinned clock (Tuesday, 5 March 2024, 09:05:07 unless a test sets another
-// time).
+// time) and an end of the program that only counts.
 struct TestProgram {
     ScriptedDialogs dialogs;
     ScriptedPrintDialogs printDialogs;
     PinnedClock clock;
-    Program program{dialogs, printDialogs, clock};
+    int programEnds = 0;
+    Program program{dialogs, printDialogs, clock, [this] { ++programEnds; }};
 };
