@@ -1,8 +1,120 @@
 #include "about/form3.h"
 
-Tform3::Tform3(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+#include "about/jpeg_image.h"
+#include "about/maker_card.h"
+#include "app/program.h"
+#include "shared/clock.h"
+#include "shared/clock_text.h"
+#include "shared/controls.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+QFont arial(int pixelHeight)
+{
+    return controls::font(QStringLiteral("Arial"), pixelHeight);
+}
+
+QToolButton *linkButton(QWidget *parent, const QRect &geometry, const QString &caption, const char *glyph,
+                        controls::GlyphSide side = controls::GlyphSide::Left)
+{
+    auto *button = controls::speedButton(parent, geometry, caption,
+                                         QIcon(QStringLiteral(":/pictures/%1.xpm").arg(QLatin1String(glyph))),
+                                         {17, 17}, side);
+    button->setFont(arial(11));
+    controls::setTextColor(button, controls::Navy);
+    return button;
+}
+
+QString withoutScheme(const QString &address)
+{
+    return QUrl(address).toString(QUrl::RemoveScheme).remove(0, 2); // and the "//"
+}
+
+QPixmap photograph(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QPixmap();
+    return QPixmap::fromImage(decodeJpeg(file.readAll()));
+}
+
+} // namespace
+
+// No caption and no title-bar buttons: "Powrót" is the way back.
+Tform3::Tform3(Program &program, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_program(program)
 {
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(349, 175);
+    controls::setBackground(this, QColor(0xF5, 0xF5, 0xF5));
+    setFont(controls::font(QStringLiteral("System"), 13));
+
+    Panel2 = new QFrame(this);
+    Panel2->setGeometry(12, 8, 329, 109);
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    controls::setBackground(Panel2, Qt::white);
+    Label1 = controls::label(Panel2, {52, 4}, Maker.name, arial(12), controls::Gray);
+    Label2 = controls::label(Panel2, {20, 20}, Maker.street, arial(12), controls::Gray);
+    Label3 = controls::label(Panel2, {52, 36}, Maker.postalCodeAndCity, arial(12), controls::Gray);
+    Label6 = controls::label(Panel2, {48, 56}, Maker.telephone, arial(12), controls::Gray);
+    Label4 = controls::label(Panel2, {52, 76}, withoutScheme(Maker.webAddress), arial(11), controls::Gray);
+    Label5 = controls::label(Panel2, {52, 92}, Maker.mailAddress, arial(11), controls::Gray);
+    Bevel1 = controls::bevel(Panel2, {232, 5, 93, 101}, false);
+    Image1 = new QLabel(Panel2);
+    Image1->setGeometry(236, 9, 85, 93);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(photograph(Maker.photograph));
+    Image1->setAccessibleName("Zdjęcie autora");
+
+    SpeedButton1 = linkButton(this, {12, 128, 177, 22}, "Odwiedź witrynę www autora", "web");
+    SpeedButton2 = linkButton(this, {12, 148, 177, 22}, "Wyślij pocztę", "mail");
+    SpeedButton3 = linkButton(this, {232, 145, 109, 22}, "Powrót", "back", controls::GlyphSide::Right);
+    Label7 = new QLabel(this);
+    Label7->setGeometry(293, 126, 48, 16);
+    Label7->setFont(controls::font(QStringLiteral("MS Sans Serif"), 13));
+    controls::setTextColor(Label7, controls::Gray);
+    controls::setLabelText(Label7, "00:00:00");
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    Timer1->start();
+    connect(Timer1, &QTimer::timeout, this, &Tform3::Timer1Timer);
+    connect(SpeedButton1, &QToolButton::clicked, this, &Tform3::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &Tform3::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &Tform3::SpeedButton3Click);
+
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void Tform3::SpeedButton1Click()
+{
+    m_program.openAddress(QUrl(Maker.webAddress));
+}
+
+void Tform3::SpeedButton2Click()
+{
+    m_program.openAddress(QUrl(QStringLiteral("mailto:") + Maker.mailAddress));
+}
+
+void Tform3::SpeedButton3Click()
+{
+    close();
+}
+
+void Tform3::Timer1Timer()
+{
+    controls::setLabelText(Label7, clockText(m_program.clock.now().time()));
 }

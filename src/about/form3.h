@@ -2,9 +2,40 @@
 
 #include <QWidget>
 
-// The about window: the maker's card. Created hidden at start.
+class QFrame;
+class QLabel;
+class QTimer;
+class QToolButton;
+struct Program;
+
+// The about window: the maker's card with a photograph, a clock, and links
+// to the maker's web site and mail. Created hidden at start; "Powrót" hides
+// it again.
 class Tform3 : public QWidget {
     Q_OBJECT
 public:
-    explicit Tform3(QWidget *parent = nullptr);
+    explicit Tform3(Program &program, QWidget *parent = nullptr);
+
+    QFrame *Panel2;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *Label6;
+    QLabel *Label4;
+    QLabel *Label5;
+    QFrame *Bevel1;
+    QLabel *Image1;
+    QToolButton *SpeedButton1;
+    QToolButton *SpeedButton2;
+    QToolButton *SpeedButton3;
+    QLabel *Label7;
+    QTimer *Timer1;
+
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void Timer1Timer();
+
+private:
+    Program &m_program;
 };

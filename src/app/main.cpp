@@ -9,6 +9,7 @@
 #include "shared/user_dialogs.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 
 #include <cstdlib>
 
@@ -22,11 +23,16 @@ int main(int argc, char *argv[])
     QtUserDialogs dialogs;
     QtPrintDialogs printDialogs;
     SystemClock clock;
-    Program program{dialogs, printDialogs, clock, [] { std::_Exit(0); }};
+    Program program{.dialogs = dialogs,
+                    .printDialogs = printDialogs,
+                    .clock = clock,
+                    .endProgram = [] { std::_Exit(0); },
+                    .openAddress = [](const QUrl &address) { QDesktopServices::openUrl(address); },
+                    .editorFolder = QCoreApplication::applicationDirPath()};
 
     Tplan_f plan_f(program);
     program.plan_f = &plan_f;
-    Tform3 form3;
+    Tform3 form3(program);
     program.form3 = &form3;
     Thisto_f histo_f(program);
     program.histo_f = &histo_f;

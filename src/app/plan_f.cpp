@@ -2,6 +2,8 @@
 
 #include "about/form3.h"
 #include "app/program.h"
+#include "companions/backup_config.h"
+#include "companions/companion_programs.h"
 #include "history/histo_f.h"
 #include "history/run_history.h"
 #include "print/font_f.h"
@@ -260,6 +262,8 @@ void Tplan_f::wireHandlers()
     wire(SpeedButton2, &QToolButton::clicked, &Tplan_f::SpeedButton2Click);
     wire(SpeedButton8, &QToolButton::clicked, &Tplan_f::SpeedButton8Click);
     wire(SpeedButton5, &QToolButton::clicked, &Tplan_f::SpeedButton5Click);
+    wire(SpeedButton4, &QToolButton::clicked, &Tplan_f::SpeedButton4Click);
+    wire(SpeedButton3, &QToolButton::clicked, &Tplan_f::SpeedButton3Click);
     wire(poziom, &QComboBox::editTextChanged, &Tplan_f::poziomChange);
     wire(nrklasy, &QComboBox::editTextChanged, &Tplan_f::nrklasyChange);
     wire(plan, &PlanGrid::characterKeyPressed, &Tplan_f::planKeyPress);
@@ -277,6 +281,7 @@ void Tplan_f::FormCreate()
     showTodayHeader();
     emptyClassTexts();
     ProgramDir = QDir::currentPath();
+    writeBackupConfig(ProgramDir);
     CzytajFonty(m_program.PrintFont, FontFileName);
     UstawFontPlanu();
     loadStartupPlan();
@@ -447,6 +452,18 @@ void Tplan_f::SpeedButton5Click()
     m_program.histo_f->FormCreate();
     m_program.histo_f->show();
     m_program.histo_f->raise();
+}
+
+// "Ochrona danych" and "Moje zadania" start the companion programs and show
+// nothing, whether they start or not.
+void Tplan_f::SpeedButton4Click()
+{
+    startCompanion(BackupProgram, {}, m_program.editorFolder);
+}
+
+void Tplan_f::SpeedButton3Click()
+{
+    startCompanion(TaskOrganizer, TaskOrganizerArguments, m_program.editorFolder);
 }
 
 void Tplan_f::poziomChange()

@@ -89,6 +89,8 @@ public:
     void SpeedButton2Click();
     void SpeedButton8Click();
     void SpeedButton5Click();
+    void SpeedButton4Click();
+    void SpeedButton3Click();
     void poziomChange();
     void nrklasyChange();
     void planKeyPress();

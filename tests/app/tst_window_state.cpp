@@ -207,7 +207,7 @@ void WindowStateTest::creditLine_showsAboutWindowWithoutModality()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     Tplan_f window(t.program);
-    Tform3 about;
+    Tform3 about(t.program);
     t.program.form3 = &about;
     about.setEnabled(false);
     window.show();
