@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libgl-dev qt6-translations-l10n
     libjpeg62-turbo-dev
     fonts-liberation fonts-dejavu-core
+    xvfb xdotool
 )
 
 missing=()

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Renders the PNG icons in packaging/icons/ from their drawings: 16 from the
+# pixel-grid tabulo-16.svg, 32 from the program's own app_icon.xpm, and the
+# larger sizes from tabulo.svg. The PNGs are kept in the repository so that a
+# build needs none of these tools; run this after changing a drawing.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(librsvg2-bin imagemagick optipng)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+rsvg-convert -w 16 -h 16 icons/tabulo-16.svg -o icons/tabulo-16.png
+convert ../src/app/pictures/app_icon.xpm icons/tabulo-32.png
+for size in 48 64 128 256; do
+    rsvg-convert -w "$size" -h "$size" icons/tabulo.svg -o "icons/tabulo-$size.png"
+done
+optipng -quiet -o7 -strip all icons/tabulo-*.png

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The built program as a person uses it: a real X server, real key presses and
+# clicks at the window's layout coordinates, and the files it leaves behind.
+# Usage: desktop_session.sh <path of the tabulo executable>
+set -euo pipefail
+
+program=$(realpath "$1")
+for tool in Xvfb xdotool cmp od; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+tabulo_pid=""
+cleanup() {
+    [ -n "$tabulo_pid" ] && kill "$tabulo_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# A display number of its own, chosen by the server.
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 10 display <&3 || fail "Xvfb did not start"
+export DISPLAY=":$display"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+folder="$work/szkola"
+mkdir -p "$folder/Admini" "$folder/PLAN" "$folder/FONT"
+
+window=""
+start_program() {
+    (cd "$folder" && exec "$program") >>"$work/tabulo.log" 2>&1 &
+    tabulo_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tabulo v 2\.01$' | head -n 1)
+    [ -n "$window" ] || fail "the main window did not appear"
+    sleep 0.3
+}
+
+# Positions are those of the window's layout, relative to its client area.
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    sleep 0.2
+}
+
+exit_program() {
+    click 400 20
+    xdotool key alt+k
+    for _ in $(seq 100); do
+        kill -0 "$tabulo_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$tabulo_pid" 2>/dev/null && fail "the program did not end on Alt+K"
+    local status=0
+    wait "$tabulo_pid" || status=$?
+    tabulo_pid=""
+    [ "$status" -eq 0 ] || fail "the program ended with code $status"
+}
+
+size_of() { stat -c %s "$folder/$1"; }
+
+expect_size() {
+    [ -f "$folder/$1" ] || fail "$1 was not written"
+    [ "$(size_of "$1")" -eq "$2" ] || fail "$1 holds $(size_of "$1") bytes, not $2"
+}
+
+# First run: the start-up files.
+start_program
+expect_size PLAN/.dat 4100
+expect_size Admini/historia.dat 79
+expect_size Admini/siec.dat 403
+expect_size kopiowiec_config.dat 10452
+cmp -s "$folder/PLAN/.dat" <(head -c 4100 /dev/zero) || fail "PLAN/.dat is not the empty plan"
+echo "ok: start-up files"
+
+# A class picked by typing into the boxes: level at 499, 384, section at 550, 384.
+click 520 395
+xdotool type --delay 50 1
+click 570 395
+xdotool type --delay 50 A
+sleep 0.3
+expect_size PLAN/1A.dat 4100
+echo "ok: typing 1 and A reads class 1A"
+
+# An edit of Monday's first lesson, saved with Yes (Enter answers the
+# question's default button).
+click 110 65
+xdotool type --delay 30 Matematyka
+xdotool key Return
+click 80 357
+sleep 0.5
+xdotool key Return
+sleep 0.5
+expected="$work/1A.expected"
+head -c 4100 /dev/zero >"$expected"
+printf '\001\061\000\001\101' | dd of="$expected" conv=notrunc status=none
+printf '\012Matematyka' | dd of="$expected" bs=1 seek=278 conv=notrunc status=none
+cmp "$folder/PLAN/1A.dat" "$expected" || fail "PLAN/1A.dat does not hold the saved plan"
+echo "ok: saved with Yes, exact bytes"
+
+# Another edit, and No (Escape) writes nothing.
+click 110 82
+xdotool type --delay 30 Fizyka
+xdotool key Return
+click 80 357
+sleep 0.5
+xdotool key Escape
+sleep 0.5
+cmp "$folder/PLAN/1A.dat" "$expected" || fail "No changed PLAN/1A.dat"
+echo "ok: No writes nothing"
+
+exit_program
+counter=$(od -An -c -j 32 -N 2 "$folder/Admini/historia.dat" | tr -d ' ')
+[ "$counter" = '0011' ] || fail "the first run's counter reads '$counter'"
+echo "ok: Alt+K ends the first run with code 0, counter 1"
+
+# Second run: the counter goes on.
+start_program
+exit_program
+counter=$(od -An -c -j 32 -N 2 "$folder/Admini/historia.dat" | tr -d ' ')
+[ "$counter" = '0012' ] || fail "the second run's counter reads '$counter'"
+echo "ok: the second run counts 2"
+
+echo "6 passed, 0 failed"
