@@ -13,6 +13,7 @@ private slots:
     void store_cutsToCapacity();
     void store_leavesRestOfFieldAsItWas();
     void read_lengthAboveCapacity_readsCapacityOnly();
+    void everyByteReadsBackAsItself();
 };
 
 void ShortStringTest::codePage_data()
@@ -43,6 +44,9 @@ void ShortStringTest::store_cutsToCapacity_data()
     QTest::newRow("21 cut to 20") << "Wychowanie fizyczne!!" << "Wychowanie fizyczne!";
     QTest::newRow("polish letters count one each") << "Język polski żółć źdźbło" << "Język polski żółć źd";
     QTest::newRow("outside the code page") << "日本" << "??";
+    QTest::newRow("beyond the first plane, one character") << "a😀b" << "a?b";
+    QTest::newRow("invisible characters take their place") << QStringLiteral("\u200B\u001A日") << QStringLiteral("?\u001A?");
+    QTest::newRow("a lone surrogate") << QString("x") + QChar(0xD83D) << "x?";
 }
 
 void ShortStringTest::store_cutsToCapacity()
@@ -71,6 +75,22 @@ void ShortStringTest::read_lengthAboveCapacity_readsCapacityOnly()
     // followed by bytes that belong to the next field.
     const std::array<char, 6> bytes{char(200), '1', '0', char(1), 'A', 'x'};
     QCOMPARE(readShortString(std::span(bytes).first(3)), QStringLiteral("10"));
+}
+
+void ShortStringTest::everyByteReadsBackAsItself()
+{
+    QByteArray all(256, '\0');
+    for (int byte = 0; byte < 256; ++byte)
+        all[byte] = static_cast<char>(byte);
+    const QString text = win1250::decode(all);
+    QCOMPARE(text.size(), 256);
+    QByteArray expected = all;
+    for (int byte = 0; byte < 256; ++byte) {
+        // A byte the converter leaves undefined can only come back as "?".
+        if (text[byte] == QChar::ReplacementCharacter)
+            expected[byte] = '?';
+    }
+    QCOMPARE(win1250::encode(text), expected);
 }
 
 QTEST_APPLESS_MAIN(ShortStringTest)
