@@ -17,6 +17,7 @@
 #include "timetable/plan_file.h"
 #include "timetable/plan_grid.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -121,6 +122,7 @@ Tplan_f::Tplan_f(Program &program, QWidget *parent)
     createControls();
     createPanels();
     createComponents();
+    addPreviewToGridMenu();
     setTabOrder();
     wireHandlers();
     if (const QScreen *screen = this->screen())
@@ -230,6 +232,15 @@ void Tplan_f::createComponents()
     TrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
     TrayIcon1->setToolTip(QCoreApplication::applicationName());
     TrayIcon1->show();
+}
+
+void Tplan_f::addPreviewToGridMenu()
+{
+    auto *separator = new QAction(plan);
+    separator->setSeparator(true);
+    auto *preview = new QAction("Podgląd wydruku", plan);
+    plan->addActions({separator, preview});
+    wire(preview, &QAction::triggered, &Tplan_f::showPrintPreview);
 }
 
 void Tplan_f::setTabOrder()
@@ -439,8 +450,21 @@ void Tplan_f::SpeedButton8Click()
     PrintCanvas *printer = m_program.printDialogs.choosePrinter(this);
     if (!printer)
         return;
+    drawPrintout(*printer);
+}
+
+// The preview shows the very page the print command prints.
+void Tplan_f::showPrintPreview()
+{
+    m_program.printDialogs.showPreview(this, [this](PrintCanvas &canvas) {
+        runGuarded(m_program.dialogs, this, [&] { drawPrintout(canvas); });
+    });
+}
+
+void Tplan_f::drawPrintout(PrintCanvas &canvas)
+{
     CzytajFonty(m_program.PrintFont, FontFileName);
-    printPlan(*printer, m_program.PrintFont, Label4->text(),
+    printPlan(canvas, m_program.PrintFont, Label4->text(),
               [this](int column, int row) { return plan->cell(column, row); });
 }
 

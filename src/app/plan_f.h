@@ -19,6 +19,7 @@
 #include <QWidget>
 
 class ClickableLabel;
+class PrintCanvas;
 class PlanGrid;
 class QCalendarWidget;
 class QComboBox;
@@ -88,6 +89,7 @@ public:
     void SpeedButton7Click();
     void SpeedButton2Click();
     void SpeedButton8Click();
+    void showPrintPreview();
     void SpeedButton5Click();
     void SpeedButton4Click();
     void SpeedButton3Click();
@@ -116,6 +118,9 @@ private:
     void UstawFontPlanu();
     void loadStartupPlan();
     void writeHeaderRow();
+    void addPreviewToGridMenu();
+    // The page of "Drukuj plan lekcji", with the stored print font.
+    void drawPrintout(PrintCanvas &canvas);
 
     Program &m_program;
 };

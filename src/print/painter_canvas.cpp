@@ -17,6 +17,8 @@ QPoint PainterCanvas::resolution() const
 
 void PainterCanvas::setLandscape(bool landscape)
 {
+    if (m_holdLandscape && !landscape)
+        return;
     m_device.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 

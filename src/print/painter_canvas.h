@@ -23,6 +23,10 @@ public:
     void box(const QPoint &topLeft, const QPoint &bottomRight) override;
     void text(const QPoint &topLeft, const QString &text) override;
 
+    // While held, the page stays in landscape: a preview lays its pages out
+    // by the orientation the device has after drawing them.
+    void holdLandscape(bool hold) { m_holdLandscape = hold; }
+
 private:
     void applyFont();
 
@@ -30,4 +34,5 @@ private:
     QPainter m_painter;
     QFont m_font;
     QColor m_colour = Qt::black;
+    bool m_holdLandscape = false;
 };

@@ -2,9 +2,11 @@
 
 #include "shared/font_choice.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class PainterCanvas;
 class PrintCanvas;
 class QPrinter;
 class QWidget;
@@ -21,6 +23,10 @@ public:
     // The print dialog; on confirmation the chosen printer to draw on, which
     // stays the same for the whole run; nothing when cancelled.
     virtual PrintCanvas *choosePrinter(QWidget *parent) = 0;
+
+    // The print preview: `draw` draws the page on the canvas it is given,
+    // for the preview and again when the user prints from it.
+    virtual void showPreview(QWidget *parent, const std::function<void(PrintCanvas &)> &draw) = 0;
 };
 
 // Qt's dialogs. The printer is created when first asked for.
@@ -31,8 +37,11 @@ public:
 
     std::optional<FontChoice> chooseFont(QWidget *parent, const FontChoice &initial) override;
     PrintCanvas *choosePrinter(QWidget *parent) override;
+    void showPreview(QWidget *parent, const std::function<void(PrintCanvas &)> &draw) override;
 
 private:
+    QPrinter &printer();
+
     std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<PrintCanvas> m_canvas;
+    std::unique_ptr<PainterCanvas> m_canvas;
 };

@@ -1,11 +1,17 @@
 #include "timetable/plan_grid.h"
 
+#include "timetable/cell_block_text.h"
 #include "timetable/character_key.h"
 #include "timetable/plan_record.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <QUndoStack>
 
 namespace {
 
@@ -24,13 +30,23 @@ bool isCharacterKey(const QEvent *event)
 
 // The delegate filters its cell editors' events before anybody else (it
 // takes Tab, Enter and Escape for itself), so it is where the editor's
-// character keys are seen.
+// character keys are seen. It also hands a finished edit to the undo history.
 class KeyWatchingDelegate : public QStyledItemDelegate {
 public:
     explicit KeyWatchingDelegate(PlanGrid *grid)
         : QStyledItemDelegate(grid)
         , m_grid(grid)
     {
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
+    {
+        const int column = index.column();
+        const int row = index.row() + 1;
+        const QString before = m_grid->cell(column, row);
+        const QString after = static_cast<QLineEdit *>(editor)->text();
+        if (after != before)
+            m_grid->changeCells(QStringLiteral("wpisanie"), {{column, row, before, after}});
     }
 
 protected:
@@ -84,6 +100,41 @@ PlanGrid::PlanGrid(QWidget *parent)
     for (int column = 0; column < Columns; ++column)
         for (int row = 1; row <= LessonRows; ++row)
             setItem(row - 1, column, new QTableWidgetItem());
+
+    m_undoStack = new QUndoStack(this);
+    createActions();
+}
+
+void PlanGrid::createActions()
+{
+    m_undo = m_undoStack->createUndoAction(this, QStringLiteral("Cofnij"));
+    m_undo->setShortcut(QKeySequence::Undo);
+    m_redo = m_undoStack->createRedoAction(this, QStringLiteral("Ponów"));
+    m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    m_cut = new QAction(QStringLiteral("Wytnij"), this);
+    m_cut->setShortcut(QKeySequence::Cut);
+    m_copy = new QAction(QStringLiteral("Kopiuj"), this);
+    m_copy->setShortcut(QKeySequence::Copy);
+    m_paste = new QAction(QStringLiteral("Wklej"), this);
+    m_paste->setShortcut(QKeySequence::Paste);
+    m_delete = new QAction(QStringLiteral("Usuń"), this);
+    m_delete->setShortcut(QKeySequence::Delete);
+
+    connect(m_cut, &QAction::triggered, this, &PlanGrid::cutBlock);
+    connect(m_copy, &QAction::triggered, this, &PlanGrid::copyBlock);
+    connect(m_paste, &QAction::triggered, this, &PlanGrid::pasteBlock);
+    connect(m_delete, &QAction::triggered, this, &PlanGrid::clearBlock);
+    // Each command marks the plan as its key does: all produce a control
+    // character but Delete.
+    for (QAction *action : {m_undo, m_redo, m_cut, m_copy, m_paste})
+        connect(action, &QAction::triggered, this, &PlanGrid::characterKeyPressed);
+
+    auto *separator = new QAction(this);
+    separator->setSeparator(true);
+    addActions({m_undo, m_redo, separator, m_cut, m_copy, m_paste, m_delete});
+    for (QAction *action : actions())
+        action->setShortcutContext(Qt::WidgetShortcut);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 QString PlanGrid::cell(int column, int row) const
@@ -101,6 +152,7 @@ void PlanGrid::fillFrom(const TPlanRecord &record)
     for (int column = 0; column < Columns; ++column)
         for (int row = 1; row <= LessonRows; ++row)
             setCell(column, row, record.cell(column, row));
+    m_undoStack->clear();
 }
 
 void PlanGrid::storeInto(TPlanRecord &record) const
@@ -118,6 +170,69 @@ void PlanGrid::setHeaderTexts(const QStringList &texts)
 QString PlanGrid::headerText(int column) const
 {
     return horizontalHeaderItem(column)->text();
+}
+
+void PlanGrid::changeCells(const QString &name, const QList<SetCellsCommand::Change> &changes)
+{
+    m_undoStack->push(new SetCellsCommand(this, name, changes));
+}
+
+QRect PlanGrid::selectedBlock() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (!ranges.isEmpty()) {
+        const QTableWidgetSelectionRange &range = ranges.first();
+        return QRect(range.leftColumn(), range.topRow() + 1, range.columnCount(), range.rowCount());
+    }
+    return QRect(std::max(currentColumn(), 0), std::max(currentRow(), 0) + 1, 1, 1);
+}
+
+void PlanGrid::copyBlock()
+{
+    const QRect block = selectedBlock();
+    CellBlock cells;
+    for (int row = block.top(); row <= block.bottom(); ++row) {
+        QStringList line;
+        for (int column = block.left(); column <= block.right(); ++column)
+            line << cell(column, row);
+        cells << line;
+    }
+    QGuiApplication::clipboard()->setText(cellBlockToText(cells));
+}
+
+void PlanGrid::cutBlock()
+{
+    copyBlock();
+    clearSelectedBlock(QStringLiteral("wycięcie"));
+}
+
+void PlanGrid::clearBlock()
+{
+    clearSelectedBlock(QStringLiteral("usunięcie"));
+}
+
+void PlanGrid::clearSelectedBlock(const QString &name)
+{
+    const QRect block = selectedBlock();
+    QList<SetCellsCommand::Change> changes;
+    for (int row = block.top(); row <= block.bottom(); ++row)
+        for (int column = block.left(); column <= block.right(); ++column)
+            changes.append({column, row, cell(column, row), QString()});
+    changeCells(name, changes);
+}
+
+// Pastes from the current cell on, clipped at the grid's edges.
+void PlanGrid::pasteBlock()
+{
+    const CellBlock cells = cellBlockFromText(QGuiApplication::clipboard()->text());
+    const int left = std::max(currentColumn(), 0);
+    const int top = std::max(currentRow(), 0) + 1;
+    QList<SetCellsCommand::Change> changes;
+    for (int i = 0; i < cells.size() && top + i <= LessonRows; ++i)
+        for (int j = 0; j < cells[i].size() && left + j < Columns; ++j)
+            changes.append({left + j, top + i, cell(left + j, top + i), cells[i][j]});
+    if (!changes.isEmpty())
+        changeCells(QStringLiteral("wklejenie"), changes);
 }
 
 void PlanGrid::keyPressEvent(QKeyEvent *event)

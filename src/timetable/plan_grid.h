@@ -1,13 +1,22 @@
 #pragma once
 
+#include "timetable/set_cells_command.h"
+
 #include <QStringList>
 #include <QTableWidget>
 
+class QAction;
+class QUndoStack;
 class TPlanRecord;
 
 // The timetable grid: 15 columns, the header row 0 and the lesson rows 1 to
 // 13, in the numbering the rest of the program uses. The header row is the
 // table's own header, so screen readers announce each column by its day.
+//
+// Blocks of cells go to and come from the clipboard as spreadsheets keep
+// them, and every change the user makes can be undone until the next read of
+// a class. The editing commands are the grid's actions, which its context
+// menu shows.
 class PlanGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -20,7 +29,8 @@ public:
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString &text);
 
-    // Replaces all 195 lesson cells with the record's; the header is left alone.
+    // Replaces all 195 lesson cells with the record's; the header is left
+    // alone. Another plan is shown then, so the undo history starts anew.
     void fillFrom(const TPlanRecord &record);
     // Stores every lesson cell into the record, each cut to its capacity.
     void storeInto(TPlanRecord &record) const;
@@ -29,11 +39,42 @@ public:
     void setHeaderTexts(const QStringList &texts);
     QString headerText(int column) const;
 
+    // Changes cells as the user does: one step of the undo history.
+    void changeCells(const QString &name, const QList<SetCellsCommand::Change> &changes);
+
+    void copyBlock();
+    void cutBlock();
+    void pasteBlock();
+    void clearBlock();
+
+    QUndoStack *undoStack() const { return m_undoStack; }
+    QAction *undoAction() const { return m_undo; }
+    QAction *redoAction() const { return m_redo; }
+    QAction *cutAction() const { return m_cut; }
+    QAction *copyAction() const { return m_copy; }
+    QAction *pasteAction() const { return m_paste; }
+    QAction *deleteAction() const { return m_delete; }
+
 signals:
     // A key that produces a character was pressed in the grid or its cell
-    // editor. The key itself goes on unchanged.
+    // editor, or a command was chosen whose key produces one (all of the
+    // editing commands but Delete). The key itself goes on unchanged.
     void characterKeyPressed();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void createActions();
+    // The selected block's top-left cell and size, in lesson rows.
+    QRect selectedBlock() const;
+    void clearSelectedBlock(const QString &name);
+
+    QUndoStack *m_undoStack;
+    QAction *m_undo;
+    QAction *m_redo;
+    QAction *m_cut;
+    QAction *m_copy;
+    QAction *m_paste;
+    QAction *m_delete;
 };

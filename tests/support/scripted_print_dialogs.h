@@ -7,7 +7,7 @@
 
 // The font chooser answers with `fontAnswer` (nothing: cancelled) and
 // records the font it was opened with; the print dialog hands out `printer`
-// while `printerConfirmed` holds.
+// while `printerConfirmed` holds; the preview draws on `preview`.
 class ScriptedPrintDialogs : public PrintDialogs {
 public:
     std::optional<FontChoice> chooseFont(QWidget *, const FontChoice &initial) override
@@ -20,10 +20,12 @@ public:
         ++printDialogsShown;
         return printerConfirmed ? &printer : nullptr;
     }
+    void showPreview(QWidget *, const std::function<void(PrintCanvas &)> &draw) override { draw(preview); }
 
     std::optional<FontChoice> fontAnswer;
     QList<FontChoice> fontShown;
     bool printerConfirmed = true;
     int printDialogsShown = 0;
     RecordingCanvas printer;
+    RecordingCanvas preview;
 };
