@@ -6,17 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(librsvg2-bin imagemagick optipng)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+../scripts/install-packages.sh librsvg2-bin imagemagick optipng
 
 rsvg-convert -w 16 -h 16 icons/tabulo-16.svg -o icons/tabulo-16.png
 convert ../src/app/pictures/app_icon.xpm icons/tabulo-32.png
