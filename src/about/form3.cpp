@@ -27,9 +27,7 @@ QFont arial(int pixelHeight)
 QToolButton *linkButton(QWidget *parent, const QRect &geometry, const QString &caption, const char *glyph,
                         controls::GlyphSide side = controls::GlyphSide::Left)
 {
-    auto *button = controls::speedButton(parent, geometry, caption,
-                                         QIcon(QStringLiteral(":/pictures/%1.xpm").arg(QLatin1String(glyph))),
-                                         {17, 17}, side);
+    auto *button = controls::speedButton(parent, geometry, caption, controls::picture(glyph), {17, 17}, side);
     button->setFont(arial(11));
     controls::setTextColor(button, controls::Navy);
     return button;

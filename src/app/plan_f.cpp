@@ -1,6 +1,7 @@
 #include "app/plan_f.h"
 
 #include "about/form3.h"
+#include "about/maker_card.h"
 #include "app/program.h"
 #include "companions/backup_config.h"
 #include "companions/companion_programs.h"
@@ -35,16 +36,12 @@
 #include <QToolButton>
 
 using controls::GlyphSide;
+using controls::picture;
 
 namespace {
 
 const QColor WindowColour(0xF4, 0xF4, 0xF4);
 const QColor HelpPanelColour(0xF5, 0xF5, 0xF5);
-
-QIcon picture(const char *name)
-{
-    return QIcon(QStringLiteral(":/pictures/%1.xpm").arg(QLatin1String(name)));
-}
 
 QFont arial(int pixelHeight)
 {
@@ -163,7 +160,7 @@ void Tplan_f::createControls()
     SpeedButton10->setToolTip("Kalendarz");
     Label9 = controls::label(this, {224, 337}, "Mini edytor planu lekcji", msSansSerif(13), controls::Gray);
     SpeedButton6 = controls::speedButton(this, {8, 324, 145, 22}, "Czytaj plan lekcji", picture("read"), {19, 19});
-    Label7 = controls::label<ClickableLabel>(this, {524, 339}, "© Jan Kowalski", msSansSerif(11), controls::Gray);
+    Label7 = controls::label<ClickableLabel>(this, {524, 339}, "© " + Maker.name, msSansSerif(11), controls::Gray);
     Label7->setCursor(Qt::PointingHandCursor);
     Label7->setToolTip("O autorze");
     SpeedButton2 = controls::speedButton(this, {8, 369, 145, 22}, "Czcionka druku", picture("font"), {24, 24});

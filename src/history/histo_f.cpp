@@ -87,7 +87,7 @@ Thisto_f::Thisto_f(Program &program, QWidget *parent)
     Label6 = valueLabel(Panel1, 58);
     Label8 = valueLabel(Panel1, 77);
     Panel2 = panel(this, {8, 132, 329, 53});
-    SpeedButton1 = controls::speedButton(this, {224, 199, 113, 22}, "Powrót", QIcon(":/pictures/back.xpm"), {17, 17},
+    SpeedButton1 = controls::speedButton(this, {224, 199, 113, 22}, "Powrót", controls::picture("back"), {17, 17},
                                          controls::GlyphSide::Right);
     Label13 = controls::label(this, {8, 205}, "00:00:00", controls::font(QStringLiteral("Tahoma"), 13), Silver);
 

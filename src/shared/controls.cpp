@@ -9,6 +9,11 @@
 
 namespace controls {
 
+QIcon picture(const char *name)
+{
+    return QIcon(QStringLiteral(":/pictures/%1.xpm").arg(QLatin1String(name)));
+}
+
 QFont font(const QString &face, int pixelHeight, bool bold)
 {
     QFont result(face);
