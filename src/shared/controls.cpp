@@ -76,11 +76,15 @@ void setUpLabel(QLabel *label, const QPoint &position, const QString &text, cons
     label->setFont(font);
     setTextColor(label, color);
     label->move(position);
-    setLabelText(label, text);
+    label->setText(text);
+    label->adjustSize();
 }
 
 void setLabelText(QLabel *label, const QString &text)
 {
+    // The timers set the same texts ten times a second: nothing to redo then.
+    if (label->text() == text)
+        return;
     const int right = label->geometry().right();
     label->setText(text);
     label->adjustSize();
