@@ -1,0 +1,222 @@
+#!/usr/bin/env python3
+"""Start-up time, peak memory and idle CPU of a desktop program under X.
+
+Start-up is timed from just before the process is spawned to the moment its
+main window is shown and ready for input, read from the X server's own
+events rather than by polling:
+  1. MapNotify of the top-level window with the given title (the watcher
+     listens to the root window's substructure);
+  2. the first DAMAGE event inside that window after the map: the program's
+     first frame is on the screen (Qt paints only from its running event loop);
+  3. the answer to a _NET_WM_PING sent to the window right after that frame:
+     the event loop has taken an event from the server and handled it, so
+     input is being processed. Its arrival is the start-up time.
+Nothing is subtracted. The same watcher and environment serve every program;
+each starts once unmeasured first (disk and font caches), then the programs
+take turns, each in a fresh working folder with Admini, PLAN and FONT.
+
+Peak memory is VmHWM from /proc/<pid>/status, read --hold seconds (2) after
+the start-up, just before the program is ended. Idle CPU is utime + stime
+from /proc/<pid>/stat over --idle-seconds, from one second after start-up on,
+in percent of one core.
+
+Usage: desktop_figures.py --tabulo PATH --floor PATH [--runs N]
+                          [--idle-seconds S] --out RESULTS.json
+DISPLAY must name a running X server (scripts/benchmark.sh starts Xvfb).
+"""
+
+import argparse
+import json
+import os
+import select
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display
+from Xlib.ext import damage
+from Xlib.protocol import event
+
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+class Watcher:
+    def __init__(self):
+        self.display = display.Display()
+        self.root = self.display.screen().root
+        # Substructure: the windows mapped on the root. Structure: Qt sends
+        # its answer to a ping to the root under that mask.
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
+        if not self.display.has_extension("DAMAGE"):
+            sys.exit("the X server has no DAMAGE extension")
+        self.display.damage_query_version()  # the protocol wants it before any use
+        # Damage on the root window reports drawing into every window on it.
+        self.damage = self.root.damage_create(damage.DamageReportRawRectangles)
+        self.wm_protocols = self.display.intern_atom("WM_PROTOCOLS")
+        self.net_wm_ping = self.display.intern_atom("_NET_WM_PING")
+        self.display.sync()
+        self.drain()
+
+    def drain(self):
+        while self.display.pending_events():
+            self.display.next_event()
+
+    def events(self, deadline):
+        while True:
+            while self.display.pending_events():
+                yield self.display.next_event()
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise TimeoutError("the window did not become ready")
+            select.select([self.display.fileno()], [], [], left)
+            self.display.pending_events()  # reads what arrived
+
+    @staticmethod
+    def title(window):
+        try:
+            return window.get_wm_name()
+        except Exception:  # gone already
+            return None
+
+    def start(self, command, folder, title, log):
+        """Spawns the program; returns it and the milliseconds to map, first
+        frame and answered ping."""
+        self.drain()
+        start = time.monotonic()
+        process = subprocess.Popen(command, cwd=folder, stdout=log, stderr=log)
+        try:
+            return process, self.wait_until_ready(start, title)
+        except BaseException:
+            end(process)
+            raise
+
+    def wait_until_ready(self, start, title):
+        window = area = None
+        marks = {}
+        for e in self.events(start + 30):
+            now = (time.monotonic() - start) * 1000
+            if e.type == X.MapNotify and window is None and self.title(e.window) == title:
+                window = e.window
+                g = window.get_geometry()
+                area = (g.x, g.y, g.x + g.width, g.y + g.height)
+                marks["map"] = now
+            elif e.__class__.__name__ == "DamageNotify":
+                a = e.area
+                inside = area and a.x < area[2] and a.y < area[3] and a.x + a.width > area[0] and a.y + a.height > area[1]
+                if inside and "frame" not in marks:
+                    marks["frame"] = now
+                    ping = event.ClientMessage(window=window, client_type=self.wm_protocols,
+                                               data=(32, [self.net_wm_ping, X.CurrentTime, window.id, 0, 0]))
+                    window.send_event(ping)
+                    self.display.flush()
+            elif (e.type == X.ClientMessage and "frame" in marks and e.client_type == self.wm_protocols
+                  and e.data[1][2] == window.id):
+                marks["ready"] = now
+                return marks
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS  # utime + stime
+
+
+def status_kb(pid, key):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith(key + ":"):
+                return int(line.split()[1])
+
+
+def end(process):
+    process.send_signal(signal.SIGTERM)
+    try:
+        process.wait(5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def working_folder(parent):
+    """A fresh working folder as the program expects it."""
+    folder = tempfile.mkdtemp(dir=parent)
+    for name in ("Admini", "PLAN", "FONT"):
+        os.mkdir(os.path.join(folder, name))
+    return folder
+
+
+def start_run(watcher, program, title, parent, log, hold):
+    """One start: start-up marks, then the peak memory `hold` seconds later."""
+    process, marks = watcher.start([program], working_folder(parent), title, log)
+    try:
+        time.sleep(hold)
+        marks["hwm_kb"] = status_kb(process.pid, "VmHWM")
+    finally:
+        end(process)
+    return marks
+
+
+def idle_run(watcher, program, title, parent, log, seconds):
+    """CPU time of the shown, untouched program over `seconds`, in % of a core."""
+    process, _ = watcher.start([program], working_folder(parent), title, log)
+    try:
+        time.sleep(1)  # what follows the first frame is not idling yet
+        cpu, wall = cpu_seconds(process.pid), time.monotonic()
+        time.sleep(seconds)
+        cpu, wall = cpu_seconds(process.pid) - cpu, time.monotonic() - wall
+    finally:
+        end(process)
+    return 100 * cpu / wall
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--tabulo", required=True)
+    parser.add_argument("--floor", required=True)
+    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--hold", type=float, default=2.0)
+    parser.add_argument("--idle-seconds", type=float, default=30.0)
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args()
+
+    programs = {"tabulo": (os.path.abspath(args.tabulo), "Tabulo v 2.01"),
+                "floor_window": (os.path.abspath(args.floor), "floor_window")}
+    watcher = Watcher()
+    runs = {name: [] for name in programs}
+    with tempfile.TemporaryDirectory() as parent, open(os.path.join(parent, "programs.log"), "w") as log:
+        # One unmeasured start each warms the disk cache and fontconfig's.
+        for program, title in programs.values():
+            start_run(watcher, program, title, parent, log, 0)
+        for run in range(args.runs):
+            for name, (program, title) in programs.items():  # alternating, so drifts hit both
+                marks = start_run(watcher, program, title, parent, log, args.hold)
+                runs[name].append(marks)
+                print(f"  start {run + 1}/{args.runs} {name:12} map {marks['map']:6.1f} ms  "
+                      f"first frame {marks['frame']:6.1f} ms  ready {marks['ready']:6.1f} ms  "
+                      f"VmHWM {marks['hwm_kb'] / 1024:5.1f} MiB", flush=True)
+        idle = []
+        for run in range(args.runs):
+            idle.append(idle_run(watcher, *programs["tabulo"], parent, log, args.idle_seconds))
+            print(f"  idle  {run + 1}/{args.runs} tabulo       {idle[-1]:.3f} % of a core "
+                  f"over {args.idle_seconds:g} s", flush=True)
+
+    def median(name, key):
+        return statistics.median(m[key] for m in runs[name])
+
+    results = {}
+    for name in programs:
+        for key in ("map", "frame", "ready"):
+            results[f"{name}.{key}_ms"] = median(name, key)
+        results[f"{name}.hwm_mib"] = median(name, "hwm_kb") / 1024
+    results["tabulo.idle_percent"] = statistics.median(idle)
+    results["idle_seconds"] = args.idle_seconds
+    results["runs"] = args.runs
+    with open(args.out, "w") as f:
+        json.dump(results, f, indent=1)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

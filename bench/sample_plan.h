@@ -1,0 +1,37 @@
+#pragma once
+
+#include "timetable/plan_record.h"
+
+#include <QString>
+#include <QStringList>
+
+// A full week of a busy class: hours in column 0, then subject and room for
+// each day, every one of the 15 x 13 cells filled, as long as real ones get.
+inline QString sampleCell(int column, int row)
+{
+    static const QStringList hours = {"8:00-8:45",   "8:55-9:40",   "9:50-10:35",  "10:45-11:30", "11:50-12:35",
+                                      "12:45-13:30", "13:40-14:25", "14:35-15:20", "15:30-16:15", "16:25-17:10",
+                                      "17:20-18:05", "18:15-19:00", "19:10-19:55"};
+    static const QStringList subjects = {"Matematyka", "Język polski", "Język angielski", "Historia",
+                                         "Biologia",   "Chemia",       "Fizyka",          "Geografia",
+                                         "Wychowanie fizyczne", "Informatyka", "Religia", "Godz. wychowawcza",
+                                         "Edukacja dla bezp.",  "Wiedza o społ.", "Język niemiecki", "Plastyka"};
+    static const QStringList rooms = {"12", "105", "s. gim.", "214", "lab. 2", "7", "pr. inf.", "301"};
+    if (column == 0)
+        return hours[row - 1];
+    const int day = (column - 1) / 2;
+    if (column % 2 == 1)
+        return subjects[(row * 5 + day * 3) % subjects.size()];
+    return rooms[(row + day * 3) % rooms.size()];
+}
+
+inline TPlanRecord samplePlan()
+{
+    TPlanRecord record;
+    record.setLevel(QStringLiteral("3"));
+    record.setSection(QStringLiteral("B"));
+    for (int column = 0; column < TPlanRecord::Columns; ++column)
+        for (int row = 1; row <= TPlanRecord::Rows; ++row)
+            record.setCell(column, row, sampleCell(column, row));
+    return record;
+}

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and measures the program against its
+# targets, each figure the median of several runs:
+#   start-up to a shown window ready for input, and peak memory, of tabulo
+#   and of floor_window (the least a Qt Widgets window costs), and the ratios;
+#   the CPU that tabulo takes while it sits idle;
+#   one printout page at 600 dpi into a PDF; reading and saving a plan.
+# The window figures come from a private Xvfb; bench/desktop_figures.py tells
+# how start-up is timed (X events: map, first frame, answered ping).
+#
+# Environment: TABULO_BENCH_RUNS (default 7), TABULO_BENCH_IDLE_SECONDS
+# (default 30) for quicker rounds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${TABULO_BENCH_RUNS:-7}
+idle_seconds=${TABULO_BENCH_IDLE_SECONDS:-30}
+
+scripts/install-dependencies.sh
+# The measuring tools: Google Benchmark, and Python with Xlib for the X events.
+scripts/install-packages.sh libbenchmark-dev python3 python3-xlib xvfb procps
+
+scripts/build.sh
+
+results=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$results"
+}
+trap cleanup EXIT
+
+# The programs as just built, copied so that a rebuild meanwhile changes nothing.
+mkdir "$results/bin"
+cp build/src/tabulo build/bench/floor_window build/bench/bench_printout build/bench/bench_records "$results/bin/"
+bin="$results/bin"
+
+# A display of its own, chosen by the server; the same one for both programs,
+# with the same platform plugin, fonts (fontconfig's system set) and locale.
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$results/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 10 display <&3 || { echo "Xvfb did not start" >&2; exit 1; }
+mkdir -m 700 "$results/runtime"
+export XDG_RUNTIME_DIR="$results/runtime"
+
+echo "== Start-up, peak memory and idle CPU ($runs runs, idle over $idle_seconds s)"
+env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
+    DISPLAY=":$display" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+    /usr/bin/python3 bench/desktop_figures.py --tabulo "$bin/tabulo" --floor "$bin/floor_window" \
+    --runs "$runs" --idle-seconds "$idle_seconds" --out "$results/desktop.json"
+
+benchmark_options=(--benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true
+                   --benchmark_out_format=json)
+echo "== Printout"
+"$bin/bench_printout" "${benchmark_options[@]}" --benchmark_out="$results/printout.json"
+echo "== Plan files, in $(df --output=fstype "${TMPDIR:-/tmp}" | tail -n 1 | tr -d ' ') under ${TMPDIR:-/tmp}"
+"$bin/bench_records" "${benchmark_options[@]}" --benchmark_out="$results/records.json"
+
+/usr/bin/python3 bench/summary.py "$results/desktop.json" "$results/printout.json" "$results/records.json"
