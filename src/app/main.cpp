@@ -1,4 +1,3 @@
-#include "about/form3.h"
 #include "app/application_setup.h"
 #include "app/plan_f.h"
 #include "app/program.h"
@@ -13,9 +12,10 @@
 
 #include <cstdlib>
 
-// The four windows come into being in this order, each once for the whole
-// run; the main window's creation runs its start-up sequence. Closing the
-// main window ends the program.
+// The windows come into being in this order, each once for the whole run;
+// the main window's creation runs its start-up sequence. The about window has
+// no start-up work and is made when first shown. Closing the main window
+// ends the program.
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -32,8 +32,6 @@ int main(int argc, char *argv[])
 
     Tplan_f plan_f(program);
     program.plan_f = &plan_f;
-    Tform3 form3(program);
-    program.form3 = &form3;
     Thisto_f histo_f(program);
     program.histo_f = &histo_f;
     Tfont_f font_f(program);

@@ -63,7 +63,6 @@ QComboBox *classBox(QWidget *parent, const QRect &geometry, const QString &desig
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setFont(arial(12));
     controls::setTextColor(box, controls::Navy);
-    box->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item { min-height: 15px; }"));
     box->setEditText(designText);
     box->setAccessibleName(name);
     return box;
@@ -89,12 +88,15 @@ const QStringList HeaderTexts = {"Godziny", "Poniedziałek", "Sala", "Wtorek", "
                                  "Sala",    "Piątek",       "Sala", "Sobota", "Sala",   "Niedziela", "Sala"};
 
 // Items are added without touching the box's text, which keeps its design
-// text until the start-up empties it.
+// text until the start-up empties it. Each item is 15 pixels high.
 void addItemsKeepingText(QComboBox *box, const QStringList &items)
 {
     const QSignalBlocker blocker(box);
     const QString text = box->currentText();
-    box->addItems(items);
+    for (const QString &item : items)
+        box->addItem(item);
+    for (int i = 0; i < box->count(); ++i)
+        box->setItemData(i, QSize(0, 15), Qt::SizeHintRole);
     box->setEditText(text);
 }
 
@@ -189,9 +191,6 @@ void Tplan_f::createPanels()
     controls::setBackground(Panel22, Qt::white);
     Panel22->hide();
     Bevel8 = controls::bevel(Panel22, {8, 8, 521, 185}, false);
-    MonthCalendar1 = new QCalendarWidget(Panel22);
-    MonthCalendar1->setGeometry(24, 24, 481, 154);
-    MonthCalendar1->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
     BitBtn22 = controls::bitmapButton(Panel22, {208, 200, 145, 25}, "Zamknij kalendarz", picture("close_calendar"),
                                       {17, 17});
 
@@ -228,7 +227,9 @@ void Tplan_f::createComponents()
     // executable's name, not the window caption.
     TrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
     TrayIcon1->setToolTip(QCoreApplication::applicationName());
-    TrayIcon1->show();
+    // Shown from the event loop, once the window is on the screen: reaching
+    // the desktop's tray then does not hold up the window.
+    QTimer::singleShot(0, TrayIcon1, &QSystemTrayIcon::show);
 }
 
 void Tplan_f::addPreviewToGridMenu()
@@ -242,8 +243,7 @@ void Tplan_f::addPreviewToGridMenu()
 
 void Tplan_f::setTabOrder()
 {
-    QWidget::setTabOrder(plan, MonthCalendar1);
-    QWidget::setTabOrder(MonthCalendar1, BitBtn22);
+    QWidget::setTabOrder(plan, BitBtn22);
     QWidget::setTabOrder(BitBtn22, nrklasy);
     QWidget::setTabOrder(nrklasy, poziom);
     QWidget::setTabOrder(poziom, BitBtn1);
@@ -309,7 +309,20 @@ void Tplan_f::showTodayHeader()
     controls::setLabelText(Label5, Today.dateLine);
     if (Today.classLabelColour)
         controls::setTextColor(Label4, *Today.classLabelColour);
-    MonthCalendar1->setSelectedDate(Today.today);
+}
+
+// The month calendar is made when the calendar panel is first shown, on
+// today's date of the start-up, and keeps what the user does with it.
+void Tplan_f::createMonthCalendar()
+{
+    MonthCalendar1 = new QCalendarWidget(Panel22);
+    MonthCalendar1->setGeometry(24, 24, 481, 154);
+    MonthCalendar1->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
+    if (Today.today.isValid())
+        MonthCalendar1->setSelectedDate(Today.today);
+    QWidget::setTabOrder(plan, MonthCalendar1);
+    QWidget::setTabOrder(MonthCalendar1, BitBtn22);
+    MonthCalendar1->show();
 }
 
 void Tplan_f::emptyClassTexts()
@@ -361,6 +374,8 @@ void Tplan_f::BitBtn1Click()
 
 void Tplan_f::SpeedButton10Click()
 {
+    if (!MonthCalendar1)
+        createMonthCalendar();
     Panel22->setGeometry(CalendarPanelPlace);
     Panel22->show();
 }
@@ -372,8 +387,9 @@ void Tplan_f::BitBtn22Click()
 
 void Tplan_f::Label7Click()
 {
+    // Nothing of the card is needed before it is first shown.
     if (!m_program.form3)
-        return;
+        m_program.form3 = new Tform3(m_program, this);
     m_program.form3->setEnabled(true);
     m_program.form3->show();
     m_program.form3->raise();

@@ -62,7 +62,7 @@ public:
     PlanGrid *plan;
     QFrame *Panel22;
     QFrame *Bevel8;
-    QCalendarWidget *MonthCalendar1;
+    QCalendarWidget *MonthCalendar1 = nullptr; // made when first shown
     QPushButton *BitBtn22;
     QComboBox *nrklasy;
     QComboBox *poziom;
@@ -114,6 +114,7 @@ private:
     void FormCreate();
     void fillClassLists();
     void showTodayHeader();
+    void createMonthCalendar();
     void emptyClassTexts();
     void UstawFontPlanu();
     void loadStartupPlan();

@@ -152,6 +152,7 @@ void WindowStateTest::todayHeader()
     QCOMPARE(window.Label5->text(), expected.dateLine);
     QCOMPARE(window.Label6->text(), expected.nameDayLine);
     QCOMPARE(window.Label4->palette().color(QPalette::WindowText), classColour);
+    window.SpeedButton10->click(); // the calendar opens on today
     QCOMPARE(window.MonthCalendar1->selectedDate(), today);
 }
 
@@ -218,6 +219,13 @@ void WindowStateTest::creditLine_showsAboutWindowWithoutModality()
     QVERIFY(about.isEnabled());
     QVERIFY(!about.isModal());
     QVERIFY(window.isEnabled());
+
+    // Without a card yet, the first click makes it.
+    t.program.form3 = nullptr;
+    QTest::mouseClick(window.Label7, Qt::LeftButton);
+    QVERIFY(t.program.form3 && t.program.form3 != &about);
+    QVERIFY(t.program.form3->isVisible());
+    QVERIFY(t.program.form3->isWindow());
 }
 
 void WindowStateTest::exit_fadesHidesAndCloses()
