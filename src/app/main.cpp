@@ -31,7 +31,6 @@ int main(int argc, char *argv[])
                     .editorFolder = QCoreApplication::applicationDirPath()};
 
     Tplan_f plan_f(program);
-    program.plan_f = &plan_f;
     Thisto_f histo_f(program);
     program.histo_f = &histo_f;
     Tfont_f font_f(program);

@@ -13,7 +13,6 @@ class PrintDialogs;
 class Tfont_f;
 class Tform3;
 class Thisto_f;
-class Tplan_f;
 class UserDialogs;
 
 // What the windows share for the whole run: the boxes they ask and report
@@ -34,7 +33,6 @@ struct Program {
     QString editorFolder;
     PrintFontState PrintFont{};
     RunHistory History{};
-    Tplan_f *plan_f = nullptr;
     Tform3 *form3 = nullptr;
     Thisto_f *histo_f = nullptr;
     Tfont_f *font_f = nullptr;

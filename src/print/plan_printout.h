@@ -22,7 +22,6 @@ public:
     void Napis(int x, int y, const QString &text);
     void Pogrub(quint8 flag);
 
-    QPoint resolution() const { return m_resolution; }
     int dx() const { return m_dx; }
     int dy() const { return m_dy; }
 
