@@ -3,8 +3,8 @@
 # skipping those already present.
 set -euo pipefail
 exec "$(dirname "$0")/install-packages.sh" \
-    build-essential cmake ninja-build \
-    qt6-base-dev libgl-dev qt6-translations-l10n \
+    build-essential cmake ninja-build pkgconf \
+    qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n \
     libjpeg62-turbo-dev \
     fonts-liberation fonts-dejavu-core \
-    xvfb xdotool
+    xvfb xdotool x11-utils openbox

@@ -6,13 +6,13 @@
 #include "shared/clock.h"
 #include "shared/clock_text.h"
 #include "shared/controls.h"
+#include "shared/window_placement.h"
 
 #include <QFile>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -48,13 +48,18 @@ QPixmap photograph(const QString &path)
 
 } // namespace
 
-// No caption and no title-bar buttons: "Powrót" is the way back.
+// A frame that can be moved, with an empty title bar and no buttons in it:
+// "Powrót" is the way back.
 Tform3::Tform3(Program &program, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_program(program)
 {
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // A title of one blank: with none at all the window system would show
+    // the program's name. Screen readers get a name of their own.
+    setWindowTitle(QStringLiteral(" "));
+    setAccessibleName(QStringLiteral("O autorze"));
     setFixedSize(349, 175);
     controls::setBackground(this, QColor(0xF5, 0xF5, 0xF5));
     setFont(controls::font(QStringLiteral("System"), 13));
@@ -93,8 +98,9 @@ Tform3::Tform3(Program &program, QWidget *parent)
     connect(SpeedButton2, &QToolButton::clicked, this, &Tform3::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &Tform3::SpeedButton3Click);
 
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
+    // Made when first asked for: the clock is right from the first look.
+    Timer1Timer();
 }
 
 void Tform3::SpeedButton1Click()

@@ -9,8 +9,8 @@ class QToolButton;
 struct Program;
 
 // The about window: the maker's card with a photograph, a clock, and links
-// to the maker's web site and mail. Created hidden at start; "Powrót" hides
-// it again.
+// to the maker's web site and mail. Made hidden when first asked for;
+// "Powrót" hides it again.
 class Tform3 : public QWidget {
     Q_OBJECT
 public:

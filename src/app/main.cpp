@@ -18,7 +18,13 @@
 // ends the program.
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    // The program reads no command line, and Qt would take options of its
+    // own from it (-qwindowtitle, -reverse, -style ...): Qt gets the
+    // program's name alone.
+    int qtArgc = 1;
+    char programName[] = "tabulo";
+    char *qtArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
+    QApplication application(qtArgc, qtArgv);
     setUpApplication(application);
     QtUserDialogs dialogs;
     QtPrintDialogs printDialogs;

@@ -15,6 +15,8 @@
 #include "shared/clock_text.h"
 #include "shared/controls.h"
 #include "shared/handler_guard.h"
+#include "shared/window_placement.h"
+#include "shared/window_system.h"
 #include "timetable/plan_file.h"
 #include "timetable/plan_grid.h"
 
@@ -28,7 +30,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -99,9 +100,12 @@ void addItemsKeepingText(QComboBox *box, const QStringList &items)
     box->setEditText(text);
 }
 
+// Empties the text and leaves no item current, so that the arrow keys start
+// from the first item.
 void emptyText(QComboBox *box)
 {
     const QSignalBlocker blocker(box); // a text set by the program is no change
+    box->setCurrentIndex(-1);
     box->setEditText(QString());
 }
 
@@ -123,8 +127,7 @@ Tplan_f::Tplan_f(Program &program, QWidget *parent)
     addPreviewToGridMenu();
     setTabOrder();
     wireHandlers();
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
     plan->setFocus();
 
     runGuarded(m_program.dialogs, this, [this] { FormCreate(); });
@@ -416,18 +419,24 @@ QList<int> Tplan_f::fadeOutOpacities()
     return opacities;
 }
 
-// No other event is handled while the window fades.
+// No other event is handled while the window fades, and each opacity
+// reaches the screen before the next is set, so that the fade is seen.
 void Tplan_f::Wygaszaj()
 {
-    for (const int opacity : fadeOutOpacities())
+    for (const int opacity : fadeOutOpacities()) {
         setWindowOpacity(opacity / 255.0);
+        flushToWindowSystem();
+    }
 }
 
 // Read command: every change of either class box runs it too. Unsaved edits
 // are replaced without a question; a failed read leaves the grid as it was.
+// An edit still open in a cell belongs to the plan shown before: it is
+// dropped, so that it cannot land in the plan read.
 void Tplan_f::SpeedButton6Click()
 {
     Panel1->hide();
+    plan->dropOpenEditor();
     const QString path = SciezkaPlanu(ProgramDir, poziom->currentText(), nrklasy->currentText());
     plan->fillFrom(CzytajPlan(path));
 }

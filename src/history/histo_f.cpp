@@ -8,13 +8,14 @@
 #include "shared/handler_guard.h"
 #include "shared/record_file.h"
 #include "shared/short_date_format.h"
+#include "shared/window_placement.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
-#include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
@@ -53,10 +54,11 @@ const QString NetworkQuestion = QStringLiteral(
     "Czy anulować połączenie sieciowe i przełączyć się w tryb lokalny ?");
 
 // The test open of the network check: raises nothing and holds nothing open.
+// A read-only file fails it, as it fails every open of a record file.
 bool opensForReadingAndWriting(const QString &path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+    return !recordfile::isReadOnly(path) && file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
 }
 
 } // namespace
@@ -97,8 +99,7 @@ Thisto_f::Thisto_f(Program &program, QWidget *parent)
     connect(Timer1, &QTimer::timeout, this, &Thisto_f::Timer1Timer);
     connect(SpeedButton1, &QToolButton::clicked, this, &Thisto_f::SpeedButton1Click);
 
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
 
     runGuarded(m_program.dialogs, this, [this] { FormCreate(); });
 }
@@ -113,19 +114,17 @@ void Thisto_f::FormCreate()
     controls::setLabelText(Label8, QString());
     Label8->setToolTip(QString());
 
-    state.DataDir = QDir::currentPath();
-    const QString locationFile = locationFilePath(state.DataDir);
+    const QString workingFolder = QDir::currentPath();
+    state.DataDir = workingFolder;
+    const QString locationFile = locationFilePath(workingFolder);
     if (!recordfile::entryExists(locationFile)) {
         TLocationRecord created;
         created.setMode(TLocationRecord::Local);
-        created.setLocalPath(state.DataDir);
+        created.setLocalPath(workingFolder);
         recordfile::write(locationFile, created.bytes());
     }
     state.location = TLocationRecord::fromBytes(recordfile::read(locationFile, TLocationRecord::Size));
-    if (state.location.mode() == TLocationRecord::Local)
-        state.DataDir = state.location.localPath();
-    else if (state.location.mode() == TLocationRecord::Network)
-        state.DataDir = state.location.networkPath();
+    state.DataDir = dataFolder(state.location, workingFolder);
 
     if (state.location.mode() == TLocationRecord::Network
         && !opensForReadingAndWriting(locationFilePath(state.DataDir))) {
@@ -154,7 +153,8 @@ void Thisto_f::offerLocalMode()
 
 void Thisto_f::showLocation(const QString &folder)
 {
-    Label8->setToolTip(folder);
+    // Shown as it is: spaces kept, never wrapped nor taken for markup.
+    Label8->setToolTip(Qt::convertFromPlainText(folder, Qt::WhiteSpacePre));
     controls::setLabelText(Label8, locationText(folder));
 }
 

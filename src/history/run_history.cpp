@@ -4,6 +4,7 @@
 #include "shared/clock_text.h"
 #include "shared/record_file.h"
 #include "shared/short_date_format.h"
+#include "shared/short_string.h"
 
 #include <QDir>
 
@@ -17,6 +18,19 @@ QString historyFilePath(const QString &baseFolder)
 QString locationFilePath(const QString &baseFolder)
 {
     return baseFolder + QStringLiteral("/Admini/siec.dat");
+}
+
+QString dataFolder(const TLocationRecord &location, const QString &workingFolder)
+{
+    switch (location.mode()) {
+    case TLocationRecord::Local:
+        return location.localPath() == win1250::decode(win1250::encode(workingFolder)) ? workingFolder
+                                                                                       : location.localPath();
+    case TLocationRecord::Network:
+        return location.networkPath();
+    default:
+        return workingFolder;
+    }
 }
 
 QString nextRunCounter(const QString &stored)

@@ -21,6 +21,12 @@ struct RunHistory {
 QString historyFilePath(const QString &baseFolder);  // base + "/Admini/historia.dat"
 QString locationFilePath(const QString &baseFolder); // base + "/Admini/siec.dat"
 
+// The folder of the history by the location record: the local folder in
+// mode 1, the network folder in mode 2, else the working folder. The record
+// holds a folder in Windows-1250, with "?" for a character outside it, so the
+// working folder as the program stores it stands for the working folder.
+QString dataFolder(const TLocationRecord &location, const QString &workingFolder);
+
 // The next run's number from a stored counter text: leading blanks skipped,
 // then the digits up to the first other character (none: 0), plus one. A
 // counter at or past the largest 32-bit number stays there.

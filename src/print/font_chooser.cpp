@@ -32,6 +32,27 @@ QIcon swatch(const QColor &colour)
     return QIcon(pixmap);
 }
 
+// The list shows installed faces only, so a face that another stands in for
+// (Tahoma here) is shown by its stand-in. The dialog selects a style by its
+// name in that face's list and, for a name missing there, takes the list's
+// first, often a condensed one: the font names the style the face matches
+// for its weight and slant.
+QFont listedFont(const FontChoice &initial)
+{
+    QFont font;
+    applyRecordFont(font, initial.face, initial.pointSize, initial.style);
+    const QFontInfo shown(font);
+    font.setFamily(shown.family());
+    font.setStyleName(shown.styleName());
+    return font;
+}
+
+// The list names a face that several foundries make "Face [foundry]".
+QString withoutFoundry(const QString &listed)
+{
+    return listed.section(QStringLiteral(" ["), 0, 0);
+}
+
 } // namespace
 
 FontChooser::FontChooser(const FontChoice &initial, QWidget *parent)
@@ -44,12 +65,11 @@ FontChooser::FontChooser(const FontChoice &initial, QWidget *parent)
     m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     // Enter and Escape in the embedded dialog end this one.
     connect(m_fonts, &QDialog::finished, this, &QDialog::done);
-    QFont font = m_fonts->currentFont();
-    applyRecordFont(font, initial.face, initial.pointSize, initial.style);
-    // The list shows installed faces: a face that stands in for another
-    // (Tahoma here) is shown by the face that stands in.
-    font.setFamily(QFontInfo(font).family());
-    m_fonts->setCurrentFont(font);
+    m_fonts->setCurrentFont(listedFont(initial));
+    // A face the user leaves selected keeps the name it came with, the
+    // name of a face that only its stand-in shows included.
+    m_presetFace = initial.face;
+    m_listedFace = withoutFoundry(m_fonts->currentFont().family());
 
     // The colour the chooser was given stays chosen until the user picks
     // another from the list, whatever it is (a desktop colour included).
@@ -79,5 +99,6 @@ FontChoice FontChooser::choice() const
     style |= font.italic() ? TFontRecord::Italic : 0;
     style |= font.underline() ? TFontRecord::Underline : 0;
     style |= font.strikeOut() ? TFontRecord::StrikeOut : 0;
-    return {font.family(), font.pointSize(), style, m_colours->currentData().toInt()};
+    const QString face = withoutFoundry(font.family());
+    return {face == m_listedFace ? m_presetFace : face, font.pointSize(), style, m_colours->currentData().toInt()};
 }

@@ -19,4 +19,6 @@ public:
 private:
     QFontDialog *m_fonts;
     QComboBox *m_colours;
+    QString m_presetFace;
+    QString m_listedFace;
 };

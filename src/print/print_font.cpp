@@ -7,7 +7,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
-#include <QWidget>
+#include <QHeaderView>
+#include <QTableView>
 
 QString fontFilePath(const QString &name)
 {
@@ -42,10 +43,17 @@ void applyRecordFont(QFont &font, const QString &face, int points, quint8 style)
     font.setStrikeOut(style & TFontRecord::StrikeOut);
 }
 
-void UstawFontPlanu(QWidget &grid, const TFontRecord &record)
+void UstawFontPlanu(QTableView &grid, const TFontRecord &record)
 {
     QFont font = grid.font();
     applyRecordFont(font, record.faceName(), record.size(), record.style());
-    grid.setFont(font);
-    controls::setTextColor(&grid, colourvalue::toColour(record.colour()));
+    const QColor colour = colourvalue::toColour(record.colour());
+    // The header row has a style sheet, and a widget with one inherits
+    // neither font nor colours: not the header from the grid, nor the area
+    // the header draws its sections on from the header.
+    QHeaderView *header = grid.horizontalHeader();
+    for (QWidget *part : std::initializer_list<QWidget *>{&grid, header, header->viewport()}) {
+        part->setFont(font);
+        controls::setTextColor(part, colour);
+    }
 }

@@ -5,7 +5,7 @@
 #include <QString>
 
 class QFont;
-class QWidget;
+class QTableView;
 
 // The print font for the whole run: the record as last read or stored, and
 // the working copies of its face and size that the printout takes. Starts
@@ -34,5 +34,6 @@ bool readFontRecord(PrintFontState &font, const QString &name);
 // points (0 or less: the default size), style bits and nothing else.
 void applyRecordFont(QFont &font, const QString &face, int points, quint8 style);
 
-// UstawFontPlanu: gives the grid the record's face, size, colour and style.
-void UstawFontPlanu(QWidget &grid, const TFontRecord &record);
+// UstawFontPlanu: gives the grid, its header row included, the record's
+// face, size, colour and style.
+void UstawFontPlanu(QTableView &grid, const TFontRecord &record);

@@ -5,9 +5,33 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 namespace controls {
+namespace {
+
+// A picture right of its caption. The button is laid out mirrored, which
+// puts the picture at the right edge, but the style still starts the caption
+// at the left edge of the rest; drawn right to left, the caption ends at the
+// picture, as it starts at the picture on the other buttons.
+class RightGlyphButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        painter.setLayoutDirection(Qt::RightToLeft);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+};
+
+} // namespace
 
 QIcon picture(const char *name)
 {
@@ -43,7 +67,7 @@ void setBackground(QWidget *widget, const QColor &color)
 QToolButton *speedButton(QWidget *parent, const QRect &geometry, const QString &caption, const QIcon &glyph,
                          const QSize &glyphSize, GlyphSide side)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = side == GlyphSide::Right ? new RightGlyphButton(parent) : new QToolButton(parent);
     button->setGeometry(geometry);
     button->setText(caption);
     button->setIcon(glyph);
@@ -76,6 +100,7 @@ void setUpLabel(QLabel *label, const QPoint &position, const QString &text, cons
     label->setFont(font);
     setTextColor(label, color);
     label->move(position);
+    label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->adjustSize();
 }
@@ -86,6 +111,7 @@ void setLabelText(QLabel *label, const QString &text)
     if (label->text() == text)
         return;
     const int right = label->geometry().right();
+    label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->adjustSize();
     if (label->alignment() & Qt::AlignRight)

@@ -42,6 +42,9 @@ QToolButton *speedButton(QWidget *parent, const QRect &geometry, const QString &
 QPushButton *bitmapButton(QWidget *parent, const QRect &geometry, const QString &caption, const QIcon &glyph,
                           const QSize &glyphSize);
 
+// Labels show their texts as plain text: a folder, a file's field or a typed
+// class text may hold "<", and Qt would otherwise take it for markup.
+
 // Gives a label its font, colour and text, sized to the text and placed by
 // its top-left corner.
 void setUpLabel(QLabel *label, const QPoint &position, const QString &text, const QFont &font, const QColor &color);

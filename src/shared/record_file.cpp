@@ -24,14 +24,9 @@ int openFailureCode(const QString &path, int error)
     return IoError::codeForErrno(error);
 }
 
-// A file without its owner's write permission counts as read-only, like a
-// file with the read-only attribute: it may be neither written nor, since
-// record files are opened for reading and writing, read. Checked by the bits,
-// not by a failing open, so that it holds for the administrator too.
 void refuseReadOnly(const QString &path)
 {
-    const QFileInfo entry(path);
-    if (entry.isFile() && !(entry.permissions() & QFileDevice::WriteOwner))
+    if (isReadOnly(path))
         throw IoError(IoError::AccessDenied);
 }
 
@@ -41,6 +36,12 @@ int lastErrorOr(int fallback)
 }
 
 } // namespace
+
+bool isReadOnly(const QString &path)
+{
+    const QFileInfo entry(path);
+    return entry.isFile() && !(entry.permissions() & QFileDevice::WriteOwner);
+}
 
 bool entryExists(const QString &path)
 {
@@ -71,6 +72,10 @@ void write(const QString &path, QByteArrayView record)
     if (QFileInfo(path).isDir())
         throw IoError(IoError::AccessDenied);
     QSaveFile file(path);
+    // A user who may write the file but not create files beside it can still
+    // save, though not crash-safe then. Qt writes in place so only on Unix,
+    // where it tells that case by EACCES from the temporary file.
+    file.setDirectWriteFallback(true);
     errno = 0;
     // Unbuffered, so that a write that falls short fails here and the commit
     // refuses to replace the file (a buffered one would fail only inside the

@@ -10,6 +10,13 @@ namespace recordfile {
 // Whether any directory entry (file, folder or link) stands at the path.
 bool entryExists(const QString &path);
 
+// Whether the file counts as read-only: a file without its owner's write
+// permission, like a file with the read-only attribute. Checked by the bits,
+// not by a failing open, so that it holds for the administrator too. A
+// read-only file may be neither written nor, since record files are opened
+// for reading and writing, read.
+bool isReadOnly(const QString &path);
+
 // Reads the first `size` bytes of an existing file, opened for reading and
 // writing as every record file is. A shorter file is code 100; bytes after
 // the record are never read.
@@ -18,6 +25,7 @@ QByteArray read(const QString &path, qsizetype size);
 // Replaces the file with the record. The record goes to a temporary file in
 // the same folder that takes the file's place only when it is complete, so a
 // failed write (disk full, a killed process) leaves the previous file whole.
+// Where the folder takes no new file, an existing file is written in place.
 void write(const QString &path, QByteArrayView record);
 
 } // namespace recordfile

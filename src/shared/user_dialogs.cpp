@@ -3,22 +3,35 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+namespace {
+
+// Messages carry class texts, folders and file names: never markup.
+int showBox(QMessageBox::Icon icon, QWidget *parent, const QString &caption, const QString &text,
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, caption, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    return box.exec();
+}
+
+} // namespace
+
 bool QtUserDialogs::askYesNo(QWidget *parent, const QString &caption, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return showBox(QMessageBox::NoIcon, parent, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+           == QMessageBox::Yes;
 }
 
 void QtUserDialogs::showInformation(QWidget *parent, const QString &caption, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
-    box.exec();
+    showBox(QMessageBox::NoIcon, parent, caption, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void QtUserDialogs::showError(QWidget *parent, const QString &text)
 {
     // The error box carries the application's title, as the run time's own
     // error box always has.
-    QMessageBox::critical(parent, QCoreApplication::applicationName(), text);
+    showBox(QMessageBox::Critical, parent, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+            QMessageBox::Ok);
 }

@@ -79,7 +79,9 @@ PlanGrid::PlanGrid(QWidget *parent)
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setFixedHeight(RowHeight + GridLine);
-    header->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: #F2F2F2; color: palette(text);"
+    // The sheet draws the sections' background and lines only: their text
+    // keeps the font and colours the header is given with the grid's.
+    header->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: #F2F2F2;"
                                          " border: none; border-right: 1px solid #A0A0A0;"
                                          " border-bottom: 1px solid #A0A0A0; padding: 0 2px; }"));
 
@@ -124,9 +126,9 @@ void PlanGrid::createActions()
     connect(m_copy, &QAction::triggered, this, &PlanGrid::copyBlock);
     connect(m_paste, &QAction::triggered, this, &PlanGrid::pasteBlock);
     connect(m_delete, &QAction::triggered, this, &PlanGrid::clearBlock);
-    // Each command marks the plan as its key does: all produce a control
-    // character but Delete.
-    for (QAction *action : {m_undo, m_redo, m_cut, m_copy, m_paste})
+    // Each command marks the plan as its key does (all of them produce a
+    // control character), and Delete since it clears cells.
+    for (QAction *action : {m_undo, m_redo, m_cut, m_copy, m_paste, m_delete})
         connect(action, &QAction::triggered, this, &PlanGrid::characterKeyPressed);
 
     auto *separator = new QAction(this);
@@ -149,10 +151,19 @@ void PlanGrid::setCell(int column, int row, const QString &text)
 
 void PlanGrid::fillFrom(const TPlanRecord &record)
 {
+    dropOpenEditor();
     for (int column = 0; column < Columns; ++column)
         for (int row = 1; row <= LessonRows; ++row)
             setCell(column, row, record.cell(column, row));
     m_undoStack->clear();
+}
+
+void PlanGrid::dropOpenEditor()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget *editor = indexWidget(currentIndex()))
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void PlanGrid::storeInto(TPlanRecord &record) const

@@ -30,8 +30,11 @@ public:
     void setCell(int column, int row, const QString &text);
 
     // Replaces all 195 lesson cells with the record's; the header is left
-    // alone. Another plan is shown then, so the undo history starts anew.
+    // alone. Another plan is shown then, so an open cell editor is dropped
+    // unsaved and the undo history starts anew.
     void fillFrom(const TPlanRecord &record);
+    // Closes a cell editor that is open, without taking its text.
+    void dropOpenEditor();
     // Stores every lesson cell into the record, each cut to its capacity.
     void storeInto(TPlanRecord &record) const;
 
@@ -57,8 +60,8 @@ public:
 
 signals:
     // A key that produces a character was pressed in the grid or its cell
-    // editor, or a command was chosen whose key produces one (all of the
-    // editing commands but Delete). The key itself goes on unchanged.
+    // editor, or an editing command was chosen (their keys produce one, and
+    // Delete clears cells). The key itself goes on unchanged.
     void characterKeyPressed();
 
 protected:

@@ -60,7 +60,8 @@ void AboutWindowTest::card_showsSettingsAndStretchedPhotograph()
     TestProgram t;
     Tform3 card(t.program);
     QCOMPARE(card.size(), QSize(349, 175));
-    QCOMPARE(card.windowTitle(), QString());
+    QCOMPARE(card.windowTitle().trimmed(), QString());
+    QCOMPARE(card.Label7->text(), clockText(t.clock.pinned.time()));
     QCOMPARE(card.Label1->text(), Maker.name);
     QCOMPARE(card.Label4->text(), QStringLiteral("www.example.org"));
     QCOMPARE(card.Label5->text(), Maker.mailAddress);

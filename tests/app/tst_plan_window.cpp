@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,9 @@ private slots:
     void editAndSave_yesWritesRecord();
     void save_noWritesNothing();
     void failedRead_keepsGrid();
+    void read_dropsOpenCellEdit();
+    void classBoxes_arrowStartsAtFirstItem_data();
+    void classBoxes_arrowStartsAtFirstItem();
     void keys_setModified_data();
     void keys_setModified();
 };
@@ -220,6 +224,64 @@ void PlanWindowTest::failedRead_keepsGrid()
     QCOMPARE(folder.readFile("PLAN/1B.dat"), QByteArray(100, 'x'));
 }
 
+// A text typed into a cell but not ended with Enter belongs to the plan that
+// was shown: after a read, Enter must not put it into the plan read.
+void PlanWindowTest::read_dropsOpenCellEdit()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    Tplan_f window(t.program);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    typeInto(window.poziom, "1");
+    typeInto(window.nrklasy, "A");
+    window.plan->setFocus();
+    window.plan->setCurrentCell(0, 1);
+    QTest::keyClicks(window.plan, "B");
+    QTest::keyClicks(QApplication::focusWidget(), "iologia");
+    QVERIFY(QApplication::focusWidget() != window.plan); // the cell editor is open
+
+    window.SpeedButton6->click();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    t.dialogs.answers = {true};
+    window.SpeedButton7->click();
+
+    QCOMPARE(window.plan->cell(1, 1), QString());
+    QCOMPARE(folder.readFile("PLAN/1A.dat"), QByteArray("\x01" "1" "\x00" "\x01" "A", 5) + EmptyPlan.mid(5));
+}
+
+// Both boxes start empty with no item current: the arrow keys, like the
+// list, start from the first item.
+void PlanWindowTest::classBoxes_arrowStartsAtFirstItem_data()
+{
+    QTest::addColumn<bool>("sectionBox");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("level") << false << "1" << "PLAN/1.dat";
+    QTest::newRow("section") << true << "A" << "PLAN/A.dat";
+}
+
+void PlanWindowTest::classBoxes_arrowStartsAtFirstItem()
+{
+    QFETCH(bool, sectionBox);
+    QFETCH(QString, text);
+    QFETCH(QString, file);
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    Tplan_f window(t.program);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QComboBox *box = sectionBox ? window.nrklasy : window.poziom;
+    box->setFocus();
+
+    QTest::keyClick(box, Qt::Key_Down);
+
+    QCOMPARE(box->currentText(), text);
+    QVERIFY(QFileInfo::exists(folder.path(file)));
+    QCOMPARE(QDir(folder.path("PLAN")).entryList(QDir::Files | QDir::Hidden), QStringList({".dat", QFileInfo(file).fileName()}));
+}
+
 void PlanWindowTest::keys_setModified_data()
 {
     QTest::addColumn<int>("key");
@@ -230,7 +292,7 @@ void PlanWindowTest::keys_setModified_data()
     QTest::newRow("backspace") << int(Qt::Key_Backspace) << false << true;
     QTest::newRow("tab") << int(Qt::Key_Tab) << false << true;
     QTest::newRow("arrow") << int(Qt::Key_Right) << false << false;
-    QTest::newRow("delete") << int(Qt::Key_Delete) << false << false;
+    QTest::newRow("delete clears cells") << int(Qt::Key_Delete) << false << true;
     QTest::newRow("tab in editor") << int(Qt::Key_Tab) << true << true;
     QTest::newRow("escape in editor") << int(Qt::Key_Escape) << true << true;
     QTest::newRow("enter in editor") << int(Qt::Key_Return) << true << true;

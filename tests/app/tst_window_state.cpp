@@ -6,6 +6,7 @@
 #include "support/working_folder.h"
 #include "timetable/plan_grid.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -35,7 +36,32 @@ private slots:
     void calendarPanel_placedEachTimeItIsShown();
     void creditLine_showsAboutWindowWithoutModality();
     void exit_fadesHidesAndCloses();
+    void classLabel_showsTypedTextLiterally();
+    void buttons_captionBesidePicture_data();
+    void buttons_captionBesidePicture();
 };
+
+namespace {
+
+// The pixels in which two pictures of one size differ.
+QRect difference(const QImage &a, const QImage &b)
+{
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
+QImage look(QToolButton *button, const QString &caption, const QIcon &picture)
+{
+    button->setText(caption);
+    button->setIcon(picture);
+    return button->grab().toImage();
+}
+
+} // namespace
 
 void WindowStateTest::initTestCase()
 {
@@ -249,6 +275,58 @@ void WindowStateTest::exit_fadesHidesAndCloses()
     QVERIFY(window.isHidden());
     QVERIFY(!window.isEnabled());
     QCOMPARE(qRound(window.windowOpacity() * 255), 10);
+}
+
+// A typed class text is shown as typed, never taken for markup.
+void WindowStateTest::classLabel_showsTypedTextLiterally()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    Tplan_f window(t.program);
+    window.poziom->setEditText("<b>1</b>");
+    window.nrklasy->setEditText("A");
+    window.Timer1Timer();
+
+    const QString shown = QStringLiteral("Klasa <b>1</b>A");
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.Label4)->text(QAccessible::Name), shown);
+    QVERIFY(window.Label4->width() >= window.Label4->fontMetrics().horizontalAdvance(shown));
+}
+
+void WindowStateTest::buttons_captionBesidePicture_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("pictureRight");
+    for (const char *caption : {"Historia", "Moje zadania", "Pomoc", "&Koniec pracy"})
+        QTest::newRow(caption) << caption << true;
+    for (const char *caption : {"Czytaj plan lekcji", "Ochrona danych", "Czcionka druku"})
+        QTest::newRow(caption) << caption << false;
+}
+
+// The picture sits at the button's edge and the caption right beside it,
+// whichever side the picture is on.
+void WindowStateTest::buttons_captionBesidePicture()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, pictureRight);
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    Tplan_f window(t.program);
+    QToolButton *button = nullptr;
+    for (QToolButton *candidate : window.findChildren<QToolButton *>())
+        if (candidate->text() == caption)
+            button = candidate;
+    QVERIFY(button);
+    const QIcon picture = button->icon();
+
+    const QImage bare = look(button, QString(), QIcon());
+    const QRect pictureArea = difference(look(button, QString(), picture), bare);
+    const QRect captionArea = difference(look(button, caption, picture), look(button, QString(), picture));
+
+    QVERIFY(!pictureArea.isEmpty() && !captionArea.isEmpty());
+    const int gap = pictureRight ? pictureArea.left() - captionArea.right() : captionArea.left() - pictureArea.right();
+    QVERIFY2(gap > 0 && gap <= 8, qPrintable(QString("gap of %1 pixels").arg(gap)));
+    const int edge = pictureRight ? button->width() - 1 - pictureArea.right() : pictureArea.left();
+    QVERIFY2(edge <= 4, qPrintable(QString("picture %1 pixels from the edge").arg(edge)));
 }
 
 QTEST_MAIN(WindowStateTest)

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 program=$(realpath "$1")
-for tool in Xvfb xdotool cmp od; do
+for tool in Xvfb openbox xdotool xprop xwininfo cmp od; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -15,8 +15,10 @@ done
 work=$(mktemp -d)
 xvfb_pid=""
 tabulo_pid=""
+wm_pid=""
 cleanup() {
     [ -n "$tabulo_pid" ] && kill "$tabulo_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -37,14 +39,22 @@ export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
+# A window manager frames the windows, as on a desktop.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
 folder="$work/szkola"
 mkdir -p "$folder/Admini" "$folder/PLAN" "$folder/FONT"
 
 window=""
 start_program() {
-    (cd "$folder" && exec "$program") >>"$work/tabulo.log" 2>&1 &
+    (cd "$folder" && exec "$program" "$@") >>"$work/tabulo.log" 2>&1 &
     tabulo_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tabulo v 2\.01$' | head -n 1)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tabulo v 2\.01$' | head -n 1 || true)
     [ -n "$window" ] || fail "the main window did not appear"
     sleep 0.3
 }
@@ -57,12 +67,25 @@ click() {
 
 exit_program() {
     click 400 20
+    # Each opacity of the fade reaches the server on its own: a watcher
+    # sees many of them, not only the last one with the hide.
+    xprop -spy -id "$window" _NET_WM_WINDOW_OPACITY >"$work/opacity.log" 2>&1 &
+    local spy_pid=$!
+    for _ in $(seq 50); do
+        [ -s "$work/opacity.log" ] && break # it prints the value it starts from
+        sleep 0.1
+    done
     xdotool key alt+k
     for _ in $(seq 100); do
         kill -0 "$tabulo_pid" 2>/dev/null || break
         sleep 0.1
     done
     kill -0 "$tabulo_pid" 2>/dev/null && fail "the program did not end on Alt+K"
+    kill "$spy_pid" 2>/dev/null || true
+    wait "$spy_pid" 2>/dev/null || true
+    local seen
+    seen=$(grep 'CARDINAL' "$work/opacity.log" | sort -u | wc -l || true)
+    [ "$seen" -ge 5 ] || fail "the fade showed $seen opacities: $(cat "$work/opacity.log")"
     local status=0
     wait "$tabulo_pid" || status=$?
     tabulo_pid=""
@@ -71,19 +94,63 @@ exit_program() {
 
 size_of() { stat -c %s "$folder/$1"; }
 
+# The window's frame as left top width height, from the client area and the
+# frame extents the window manager gives it.
+frame_of() {
+    local x y w h extents
+    x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}')
+    w=$(xwininfo -id "$1" | awk '/Width:/ {print $2}')
+    h=$(xwininfo -id "$1" | awk '/Height:/ {print $2}')
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
+    [ -n "$extents" ] || fail "window $1 has no frame"
+    IFS=, read -r left right top bottom <<<"$extents"
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom)) $top"
+}
+
+# The frame's centre lies on the screen's centre (1024 x 768), to a pixel.
+expect_centred() {
+    local fx fy fw fh top
+    read -r fx fy fw fh top <<<"$(frame_of "$1")"
+    local dx=$((2 * fx + fw - 1024)) dy=$((2 * fy + fh - 768))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "$2: frame $fw x $fh at $fx,$fy is not centred"
+}
+
 expect_size() {
     [ -f "$folder/$1" ] || fail "$1 was not written"
     [ "$(size_of "$1")" -eq "$2" ] || fail "$1 holds $(size_of "$1") bytes, not $2"
 }
 
-# First run: the start-up files.
-start_program
+# First run, with options that Qt itself would take: the program reads no
+# command line, so its caption stays.
+start_program -qwindowtitle Inny -reverse
 expect_size PLAN/.dat 4100
 expect_size Admini/historia.dat 79
 expect_size Admini/siec.dat 403
 expect_size kopiowiec_config.dat 10452
 cmp -s "$folder/PLAN/.dat" <(head -c 4100 /dev/zero) || fail "PLAN/.dat is not the empty plan"
-echo "ok: start-up files"
+echo "ok: start-up files, Qt's options ignored"
+
+sleep 0.5
+expect_centred "$window" "the main window"
+echo "ok: the main window's frame is centred"
+
+# The about card from the credit line: a frame with a blank title bar, no
+# title-bar buttons (the Motif hints allow moving and nothing to close,
+# minimise or maximise), centred.
+click 560 345
+about=$(timeout 10 xdotool search --sync --onlyvisible --name '^ $' | head -n 1 || true)
+[ -n "$about" ] || fail "the about window did not appear"
+sleep 0.5
+read -r _ _ _ _ title_height <<<"$(frame_of "$about")"
+[ "$title_height" -gt 5 ] || fail "the about window has no title bar"
+functions=$(xprop -id "$about" _MOTIF_WM_HINTS | sed -n 's/.* = //p' | cut -d, -f2 | tr -d ' ')
+[ $((functions & 0x04)) -ne 0 ] && [ $((functions & 0x38)) -eq 0 ] || fail "the about window's functions are $functions"
+expect_centred "$about" "the about window"
+xdotool mousemove --window "$about" 280 156 click 1 # "Powrót"
+sleep 0.3
+[ -z "$(xdotool search --onlyvisible --name '^ $')" ] || fail "Powrót left the about window open"
+echo "ok: the about window has a movable frame without buttons and is centred"
 
 # A class picked by typing into the boxes: level at 499, 384, section at 550, 384.
 click 520 395
@@ -124,7 +191,7 @@ echo "ok: No writes nothing"
 exit_program
 counter=$(od -An -c -j 32 -N 2 "$folder/Admini/historia.dat" | tr -d ' ')
 [ "$counter" = '0011' ] || fail "the first run's counter reads '$counter'"
-echo "ok: Alt+K ends the first run with code 0, counter 1"
+echo "ok: Alt+K fades, ends the first run with code 0, counter 1"
 
 # Second run: the counter goes on.
 start_program
@@ -133,4 +200,4 @@ counter=$(od -An -c -j 32 -N 2 "$folder/Admini/historia.dat" | tr -d ' ')
 [ "$counter" = '0012' ] || fail "the second run's counter reads '$counter'"
 echo "ok: the second run counts 2"
 
-echo "6 passed, 0 failed"
+echo "8 passed, 0 failed"

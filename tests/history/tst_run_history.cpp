@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -40,6 +41,16 @@ QByteArray locationFile(quint8 mode, const QString &local, const QString &networ
     return record.bytes();
 }
 
+// The text a tooltip shows: Qt renders it as rich text when it looks like markup.
+QString shownText(const QString &toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip))
+        return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
+}
+
 } // namespace
 
 class RunHistoryTest : public QObject {
@@ -50,6 +61,11 @@ private slots:
     void counter();
     void locationText_data();
     void locationText();
+    void dataFolder_data();
+    void dataFolder();
+    void workingFolderOutsideTheCodePage_runsAndShowsHistory();
+    void locationToolTip_showsFolderLiterally_data();
+    void locationToolTip_showsFolderLiterally();
     void firstRun_createsBothFilesAndShowsLocation();
     void runCountedAcrossStartAndExit();
     void exit_cutsLongTextsTo15();
@@ -111,6 +127,83 @@ void RunHistoryTest::locationText()
     QCOMPARE(::locationText(folder), text);
 }
 
+void RunHistoryTest::dataFolder_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("workingFolder");
+    QTest::addColumn<QString>("storedLocal");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *name, int mode, const QString &working, const QString &stored,
+                        const QString &expected) { QTest::newRow(name) << mode << working << stored << expected; };
+    row("plain folder", 1, "/szkola/plan", "/szkola/plan", "/szkola/plan");
+    row("Greek letter stored as ?", 1, "/szkoła/plan α", "/szkoła/plan ?", "/szkoła/plan α");
+    row("letters outside the code page", 1, "/dane/αβ 😀", "/dane/?? ?", "/dane/αβ 😀");
+    row("a different folder", 1, "/szkola/plan", "/szkola/inny", "/szkola/inny");
+    row("differs only by letter case", 1, "/szkola/Plan", "/szkola/plan", "/szkola/plan");
+    row("differs only by a trailing slash", 1, "/szkola/plan", "/szkola/plan/", "/szkola/plan/");
+    row("differs only by a letter of the code page", 1, "/dane/plan α", "/dane/plan a", "/dane/plan a");
+    row("network mode", 2, "/szkola/plan", "/szkola/plan", "//serwer/plan");
+    row("no mode", 0, "/szkoła/plan α", "/inny", "/szkoła/plan α");
+}
+
+void RunHistoryTest::dataFolder()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, workingFolder);
+    QFETCH(QString, storedLocal);
+    QFETCH(QString, expected);
+    const TLocationRecord stored = TLocationRecord::fromBytes(locationFile(mode, storedLocal, "//serwer/plan"));
+    QCOMPARE(stored.localPath(), storedLocal); // the fixture holds what a record can
+    QCOMPARE(::dataFolder(stored, workingFolder), expected);
+}
+
+// Start-up, the history window and the exit all work in the folder the
+// program stored with "?", and the next start counts on from there.
+void RunHistoryTest::workingFolderOutsideTheCodePage_runsAndShowsHistory()
+{
+    WorkingFolder folder({"plan α/Admini", "plan α/PLAN"});
+    QDir::setCurrent(folder.path("plan α"));
+    const QString working = QDir::currentPath();
+    {
+        TestProgram t;
+        Tplan_f window(t.program);
+        Thisto_f history(t.program);
+        ZapiszUruchomienia(t.program.History);
+        QCOMPARE(t.dialogs.errors, QStringList());
+        QCOMPARE(TLocationRecord::fromBytes(folder.readFile("plan α/Admini/siec.dat")).localPath(),
+                 QString(working).replace(u'α', u'?'));
+        QCOMPARE(t.program.History.DataDir, working);
+        QCOMPARE(shownText(history.Label8->toolTip()), working);
+    }
+    TestProgram t;
+    Tplan_f window(t.program);
+    Thisto_f history(t.program);
+    QCOMPARE(t.dialogs.errors, QStringList());
+    QCOMPARE(history.Label6->text(), QStringLiteral("1"));
+    QCOMPARE(t.program.History.RunCounter, QStringLiteral("2"));
+}
+
+void RunHistoryTest::locationToolTip_showsFolderLiterally_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("markup") << "<b>dane</b>";
+    QTest::newRow("markup and two spaces") << "<i>plan</i>  2024";
+}
+
+void RunHistoryTest::locationToolTip_showsFolderLiterally()
+{
+    QFETCH(QString, name);
+    WorkingFolder folder;
+    if (!QDir(folder.path()).mkpath(name + "/Admini"))
+        QSKIP("This file system takes no such folder name.");
+    QDir::setCurrent(folder.path(name));
+    TestProgram t;
+    Thisto_f history(t.program);
+    QCOMPARE(t.dialogs.errors, QStringList());
+    QVERIFY(QDir::currentPath().endsWith(name));
+    QCOMPARE(shownText(history.Label8->toolTip()), QDir::currentPath());
+}
+
 void RunHistoryTest::firstRun_createsBothFilesAndShowsLocation()
 {
     WorkingFolder folder({"Admini", "PLAN"});
@@ -124,7 +217,7 @@ void RunHistoryTest::firstRun_createsBothFilesAndShowsLocation()
     QCOMPARE(history.Label4->text(), QString());
     QCOMPARE(history.Label5->text(), QString());
     QCOMPARE(history.Label6->text(), QString());
-    QCOMPARE(history.Label8->toolTip(), QDir::currentPath());
+    QCOMPARE(shownText(history.Label8->toolTip()), QDir::currentPath());
     QCOMPARE(history.Label8->text(), ::locationText(QDir::currentPath()));
     QCOMPARE(history.Label8->geometry().right(), 302); // right-aligned at 303
     QCOMPARE(history.windowTitle(), QStringLiteral("Historia"));
@@ -224,7 +317,7 @@ void RunHistoryTest::networkReachable_readsHistoryThere()
     QVERIFY(t.dialogs.questions.isEmpty());
     QCOMPARE(t.program.History.DataDir, network.path());
     QCOMPARE(QFileInfo(network.filePath("Admini/historia.dat")).size(), 79); // created there
-    QCOMPARE(history.Label8->toolTip(), network.path());
+    QCOMPARE(shownText(history.Label8->toolTip()), network.path());
 
     window.SpeedButton1->click();
     QCOMPARE(folder.readFile("Admini/historia.dat").mid(32, 2), QByteArray("\x01" "1"));
@@ -234,18 +327,23 @@ void RunHistoryTest::networkReachable_readsHistoryThere()
 
 void RunHistoryTest::networkUnreachable_data()
 {
-    QTest::addColumn<QString>("network");
+    QTest::addColumn<QString>("network"); // a relative one in the working folder
     QTest::addColumn<bool>("yes");
     QTest::newRow("yes") << "/nie/ma/takiego/serwera" << true;
     QTest::newRow("no") << "/nie/ma/takiego/serwera" << false;
     QTest::newRow("empty network path") << "" << false;
+    QTest::newRow("read-only location file there") << "serwer" << true;
 }
 
 void RunHistoryTest::networkUnreachable()
 {
     QFETCH(QString, network);
     QFETCH(bool, yes);
-    WorkingFolder folder({"Admini", "PLAN"});
+    WorkingFolder folder({"Admini", "PLAN", "serwer/Admini"});
+    folder.writeFile("serwer/Admini/siec.dat", locationFile(1, "/serwer", ""));
+    folder.makeReadOnly("serwer/Admini/siec.dat");
+    if (QDir::isRelativePath(network) && !network.isEmpty())
+        network = folder.path(network);
     const QByteArray stored = locationFile(2, "/lokalnie", network);
     folder.writeFile("Admini/siec.dat", stored);
     TestProgram t;

@@ -8,6 +8,8 @@
 #include "timetable/plan_grid.h"
 
 #include <QDir>
+#include <QHeaderView>
+#include <QPainter>
 #include <QTest>
 #include <QToolButton>
 #include <QtEndian>
@@ -27,7 +29,21 @@ QByteArray fontFile(qint32 colour, const QByteArray &face, qint32 size, quint8 s
 
 const QString FontFile = "FONT/font_wabiko_2007.dat";
 
+// The part of an image that differs from its background: the text alone,
+// wherever it was drawn.
+QImage ink(const QImage &image, QRgb background)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                box |= QRect(x, y, 1, 1);
+    return image.copy(box);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(FontChoice)
 
 class PrintFontTest : public QObject {
     Q_OBJECT
@@ -50,6 +66,8 @@ private slots:
     void window_startupAppliesFontToGrid();
     void window_startupShortFontFileStopsSequence();
     void window_buttonAppliesChoiceToGrid();
+    void grid_headerWearsPrintFont_data();
+    void grid_headerWearsPrintFont();
 };
 
 void PrintFontTest::record_layout()
@@ -280,6 +298,53 @@ void PrintFontTest::window_buttonAppliesChoiceToGrid()
     QVERIFY(window.plan->font().bold());
     QCOMPARE(window.plan->palette().color(QPalette::Text), QColor(0, 128, 0));
     QCOMPARE(folder.readFile(FontFile).size(), TFontRecord::Size);
+}
+
+void PrintFontTest::grid_headerWearsPrintFont_data()
+{
+    using Fonts = QList<FontChoice>; // set in turn
+    QTest::addColumn<Fonts>("fonts");
+    QTest::newRow("serif") << Fonts{{"Liberation Serif", 10, 0, 0x0000FF}};
+    QTest::newRow("bold italic") << Fonts{{"DejaVu Sans", 9, TFontRecord::Bold | TFontRecord::Italic, 0x800000}};
+    QTest::newRow("set again") << Fonts{{"Liberation Mono", 9, TFontRecord::Bold, 0x008000},
+                                        {"DejaVu Serif", 10, TFontRecord::Italic | TFontRecord::Underline, 0x800080}};
+}
+
+void PrintFontTest::grid_headerWearsPrintFont()
+{
+    QFETCH(QList<FontChoice>, fonts);
+    const QRgb background = 0xFFF2F2F2;
+    PlanGrid grid;
+    grid.setHeaderTexts({"Pon"});
+    QHeaderView *header = grid.horizontalHeader();
+    // The section without its grid lines at the right and the bottom.
+    const QRect section(0, 0, header->sectionSize(0) - 1, header->height() - 1);
+
+    for (const FontChoice &choice : fonts) {
+        UstawFontPlanu(grid, TFontRecord::fromBytes(fontFile(choice.colour, choice.face.toLatin1(), choice.pointSize,
+                                                             choice.style)));
+
+        const QImage shown = header->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The header keeps its own background and grid lines.
+        QCOMPARE(shown.pixel(1, 1), background);
+        QCOMPARE(shown.pixel(section.right() + 1, 1), 0xFFA0A0A0);
+        QCOMPARE(shown.pixel(1, section.bottom() + 1), 0xFFA0A0A0);
+
+        QFont font(choice.face);
+        font.setPointSize(choice.pointSize);
+        font.setBold(choice.style & TFontRecord::Bold);
+        font.setItalic(choice.style & TFontRecord::Italic);
+        font.setUnderline(choice.style & TFontRecord::Underline);
+        QImage expected(section.size(), QImage::Format_RGB32);
+        expected.fill(background);
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(colourvalue::toColour(choice.colour));
+        painter.drawText(section.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, "Pon"); // room for a slant
+        painter.end();
+        // Face, size, style and colour: the same text in the same pixels.
+        QCOMPARE(ink(shown.copy(section), background), ink(expected, background));
+    }
 }
 
 QTEST_MAIN(PrintFontTest)

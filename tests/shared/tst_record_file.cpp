@@ -6,6 +6,68 @@
 #include <QTest>
 
 #include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+
+namespace {
+
+enum class Entry { None, File, ReadOnlyFile, Folder };
+
+using Permissions = QFileDevice::Permissions;
+const Permissions ReadAll = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+const Permissions WriteAll = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+const Permissions EnterAll = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+
+// record_writer without the right to pass over permission bits: started as it
+// is where the bits already stop this process, else as the user nobody
+// (65534) by setpriv. It runs from a copy in a folder every user can enter.
+class UnprivilegedWriter {
+public:
+    UnprivilegedWriter()
+    {
+        const QString writer = m_dir.filePath("record_writer");
+        QFile::copy(QCoreApplication::applicationDirPath() + "/record_writer", writer);
+        QFile::setPermissions(m_dir.path(), ReadAll | EnterAll);
+        QFile probe(m_dir.filePath("probe"));
+        if (!probe.open(QIODevice::WriteOnly)) {
+            m_command = {writer};
+            return;
+        }
+        probe.remove();
+        const QString setpriv = QStandardPaths::findExecutable("setpriv");
+        m_command = {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups", writer};
+        // Started without arguments, the writer ends with 2.
+        if (setpriv.isEmpty())
+            m_unavailable = "This process passes over permission bits, and setpriv to drop that right is missing.";
+        else if (QProcess::execute(setpriv, m_command.mid(1)) != 2)
+            m_unavailable = "setpriv cannot start record_writer as the user nobody here.";
+    }
+    ~UnprivilegedWriter() { QFile::setPermissions(m_dir.path(), ReadAll | EnterAll | QFileDevice::WriteOwner); }
+
+    QString unavailable() const { return m_unavailable; }
+
+    // The code of the error the save met, 0 for none, -1 where it did not run.
+    int write(const QString &path, int size) const
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(m_command.constFirst(), m_command.mid(1) + QStringList{path, QString::number(size)});
+        process.waitForFinished();
+        bool ok = false;
+        const int code = process.readAllStandardOutput().trimmed().toInt(&ok);
+        return ok ? code : -1;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QStringList m_command;
+    QString m_unavailable;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
 
 class RecordFileTest : public QObject {
     Q_OBJECT
@@ -20,6 +82,8 @@ private slots:
     void write_readOnlyFile_keepsIt();
     void write_diskFull_keepsPreviousFile();
     void write_leavesNoTemporaryFile();
+    void write_asUserWhoMayNotCreateFiles_data();
+    void write_asUserWhoMayNotCreateFiles();
 };
 
 void RecordFileTest::messages_data()
@@ -133,6 +197,64 @@ void RecordFileTest::write_leavesNoTemporaryFile()
     recordfile::write(folder.path("data/a.dat"), QByteArray(76, 'a'));
     recordfile::write(folder.path("data/a.dat"), QByteArray(76, 'b'));
     QCOMPARE(QDir(folder.path("data")).entryList(QDir::Files), QStringList{"a.dat"});
+}
+
+void RecordFileTest::write_asUserWhoMayNotCreateFiles_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<bool>("folderTakesNewFiles");
+    QTest::addColumn<int>("code");
+    QTest::newRow("file, written in place") << "data/a.dat" << Entry::File << false << 0;
+    QTest::newRow("file, replaced where the folder takes new files") << "data/a.dat" << Entry::File << true << 0;
+    QTest::newRow("new file") << "data/a.dat" << Entry::None << false << 5;
+    QTest::newRow("read-only file") << "data/a.dat" << Entry::ReadOnlyFile << false << 5;
+    QTest::newRow("folder at the path") << "data/a.dat" << Entry::Folder << false << 5;
+    QTest::newRow("missing folder") << "data/none/a.dat" << Entry::None << false << 3;
+}
+
+// As the administrator passes over permission bits, the save runs in a
+// process of a user without that right, who may write the file (it is
+// writable for everyone) but not the folder, unless the row opens it.
+void RecordFileTest::write_asUserWhoMayNotCreateFiles()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(Entry, entry);
+    QFETCH(bool, folderTakesNewFiles);
+    QFETCH(int, code);
+    const UnprivilegedWriter writer;
+    if (!writer.unavailable().isEmpty())
+        QSKIP(qPrintable(writer.unavailable()));
+    WorkingFolder folder({"data"});
+    const QString path = folder.path(relativePath);
+    const QByteArray before(200, 'a'); // longer than the record
+    if (entry == Entry::Folder) {
+        QDir().mkpath(path);
+    } else if (entry != Entry::None) {
+        folder.writeFile(relativePath, before);
+        QFile::setPermissions(path, entry == Entry::ReadOnlyFile ? ReadAll : ReadAll | WriteAll);
+    }
+    // Held open, it shows whether the save wrote this file or put another in its place.
+    QFile held(path);
+    QVERIFY(entry != Entry::File || held.open(QIODevice::ReadOnly));
+    QFile::setPermissions(folder.path(), ReadAll | EnterAll | QFileDevice::WriteOwner);
+    QFile::setPermissions(folder.path("data"), ReadAll | EnterAll | (folderTakesNewFiles ? WriteAll : Permissions()));
+    // Opened again at the end, so that the folder can be removed.
+    const auto reopen = qScopeGuard([&] { QFile::setPermissions(folder.path("data"), ReadAll | EnterAll | WriteAll); });
+
+    QCOMPARE(writer.write(path, 76), code);
+
+    if (code == 0) {
+        QCOMPARE(folder.readFile(relativePath), QByteArray(76, 'w'));
+        QCOMPARE(held.readAll(), folderTakesNewFiles ? before : QByteArray(76, 'w'));
+    } else if (entry == Entry::Folder) {
+        QVERIFY(QFileInfo(path).isDir());
+    } else {
+        QCOMPARE(folder.readFile(relativePath), entry == Entry::None ? QByteArray() : before);
+        QCOMPARE(QFileInfo::exists(path), entry != Entry::None);
+    }
+    const bool fileThere = entry == Entry::File || entry == Entry::ReadOnlyFile;
+    QCOMPARE(QDir(folder.path("data")).entryList(QDir::Files), fileThere ? QStringList{"a.dat"} : QStringList());
 }
 
 QTEST_GUILESS_MAIN(RecordFileTest)

@@ -167,7 +167,7 @@ void GridEditingTest::keys_markChangesAsTheirCharacters_data()
     QTest::newRow("undo") << int(Qt::Key_Z) << ctrl << true;
     QTest::newRow("redo") << int(Qt::Key_Y) << ctrl << true;
     QTest::newRow("redo with shift") << int(Qt::Key_Z) << (Qt::ControlModifier | Qt::ShiftModifier) << true;
-    QTest::newRow("delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers() << false;
+    QTest::newRow("delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers() << true;
 }
 
 void GridEditingTest::keys_markChangesAsTheirCharacters()
