@@ -33,7 +33,8 @@ trap cleanup EXIT
 
 # The programs as just built, copied so that a rebuild meanwhile changes nothing.
 mkdir "$results/bin"
-cp build/src/tabulo build/bench/floor_window build/bench/bench_printout build/bench/bench_records "$results/bin/"
+cp build/src/tabulo build/bench/floor_window build/bench/bench_printout build/bench/bench_records \
+    build/bench/bench_school build/bench/bench_school_output "$results/bin/"
 bin="$results/bin"
 
 # A display of its own, chosen by the server; the same one for both programs,
@@ -57,5 +58,9 @@ echo "== Printout"
 "$bin/bench_printout" "${benchmark_options[@]}" --benchmark_out="$results/printout.json"
 echo "== Plan files, in $(df --output=fstype "${TMPDIR:-/tmp}" | tail -n 1 | tr -d ' ') under ${TMPDIR:-/tmp}"
 "$bin/bench_records" "${benchmark_options[@]}" --benchmark_out="$results/records.json"
+
+echo "== The whole school: 200 classes"
+"$bin/bench_school" "${benchmark_options[@]}"
+"$bin/bench_school_output" "${benchmark_options[@]}"
 
 /usr/bin/python3 bench/summary.py "$results/desktop.json" "$results/printout.json" "$results/records.json"

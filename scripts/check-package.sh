@@ -10,9 +10,8 @@ scripts/install-dependencies.sh
 scripts/install-packages.sh dpkg-dev appstream desktop-file-utils
 
 # A build of its own, so that a package never picks up a sanitizer build.
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTABULO_SANITIZE=OFF -DTABULO_FUZZERS=OFF >/dev/null
-cmake --build build-package --parallel --target tabulo
+cmake --preset package >/dev/null
+cmake --build --preset package --target tabulo tabulo-plan
 rm -f build-package/tabulo_*.deb
 (cd build-package && cpack >/dev/null)
 deb=$(ls build-package/tabulo_*.deb)
@@ -61,6 +60,7 @@ depends_on() {
 
 check "program usr/bin/tabulo is executable" listed usr/bin/tabulo -rwxr-xr-x
 check "launcher usr/bin/tabulo-launcher is executable" listed usr/bin/tabulo-launcher -rwxr-xr-x
+check "command line usr/bin/tabulo-plan is executable" listed usr/bin/tabulo-plan -rwxr-xr-x
 check "desktop entry" listed "usr/share/applications/$id.desktop"
 check "metainfo" listed "usr/share/metainfo/$id.metainfo.xml"
 for size in 16 32 48 64 128 256; do

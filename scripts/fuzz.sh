@@ -25,9 +25,8 @@ targets=(
 scripts/install-dependencies.sh
 scripts/install-packages.sh clang libclang-rt-14-dev
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DTABULO_FUZZERS=ON
-cmake --build build-fuzz --parallel --target "${targets[@]%%:*}"
+cmake --preset fuzz
+cmake --build --preset fuzz --target "${targets[@]%%:*}"
 
 runs=build-fuzz/fuzz-runs
 found=0

@@ -2,10 +2,11 @@
 
 #include "about/jpeg_image.h"
 #include "about/maker_card.h"
-#include "app/program.h"
 #include "shared/clock.h"
 #include "shared/clock_text.h"
 #include "shared/controls.h"
+#include "shared/handler_guard.h"
+#include "shared/services.h"
 #include "shared/window_placement.h"
 
 #include <QFile>
@@ -50,9 +51,9 @@ QPixmap photograph(const QString &path)
 
 // A frame that can be moved, with an empty title bar and no buttons in it:
 // "Powrót" is the way back.
-Tform3::Tform3(Program &program, QWidget *parent)
+Tform3::Tform3(Services &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_program(program)
+    , m_services(services)
 {
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -93,10 +94,10 @@ Tform3::Tform3(Program &program, QWidget *parent)
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
     Timer1->start();
-    connect(Timer1, &QTimer::timeout, this, &Tform3::Timer1Timer);
-    connect(SpeedButton1, &QToolButton::clicked, this, &Tform3::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &Tform3::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &Tform3::SpeedButton3Click);
+    connectGuarded(Timer1, &QTimer::timeout, this, m_services.dialogs, &Tform3::Timer1Timer);
+    connectGuarded(SpeedButton1, &QToolButton::clicked, this, m_services.dialogs, &Tform3::SpeedButton1Click);
+    connectGuarded(SpeedButton2, &QToolButton::clicked, this, m_services.dialogs, &Tform3::SpeedButton2Click);
+    connectGuarded(SpeedButton3, &QToolButton::clicked, this, m_services.dialogs, &Tform3::SpeedButton3Click);
 
     centreOnScreen(*this);
     // Made when first asked for: the clock is right from the first look.
@@ -105,12 +106,12 @@ Tform3::Tform3(Program &program, QWidget *parent)
 
 void Tform3::SpeedButton1Click()
 {
-    m_program.openAddress(QUrl(Maker.webAddress));
+    m_services.openAddress(QUrl(Maker.webAddress));
 }
 
 void Tform3::SpeedButton2Click()
 {
-    m_program.openAddress(QUrl(QStringLiteral("mailto:") + Maker.mailAddress));
+    m_services.openAddress(QUrl(QStringLiteral("mailto:") + Maker.mailAddress));
 }
 
 void Tform3::SpeedButton3Click()
@@ -120,5 +121,5 @@ void Tform3::SpeedButton3Click()
 
 void Tform3::Timer1Timer()
 {
-    controls::setLabelText(Label7, clockText(m_program.clock.now().time()));
+    controls::setLabelText(Label7, clockText(m_services.clock.now().time()));
 }

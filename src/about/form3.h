@@ -6,7 +6,7 @@ class QFrame;
 class QLabel;
 class QTimer;
 class QToolButton;
-struct Program;
+struct Services;
 
 // The about window: the maker's card with a photograph, a clock, and links
 // to the maker's web site and mail. Made hidden when first asked for;
@@ -14,7 +14,7 @@ struct Program;
 class Tform3 : public QWidget {
     Q_OBJECT
 public:
-    explicit Tform3(Program &program, QWidget *parent = nullptr);
+    explicit Tform3(Services &services, QWidget *parent = nullptr);
 
     QFrame *Panel2;
     QLabel *Label1;
@@ -37,5 +37,5 @@ public:
     void Timer1Timer();
 
 private:
-    Program &m_program;
+    Services &m_services;
 };

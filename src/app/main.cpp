@@ -1,21 +1,18 @@
 #include "app/application_setup.h"
-#include "app/plan_f.h"
-#include "app/program.h"
-#include "history/histo_f.h"
-#include "print/font_f.h"
+#include "app/program_windows.h"
 #include "print/print_dialogs.h"
 #include "shared/clock.h"
+#include "shared/services.h"
 #include "shared/user_dialogs.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 
 #include <cstdlib>
 
-// The windows come into being in this order, each once for the whole run;
-// the main window's creation runs its start-up sequence. The about window has
-// no start-up work and is made when first shown. Closing the main window
-// ends the program.
+// Makes the desktop's services, then the program's windows in their order,
+// and runs the message loop. Closing the main window ends the program.
 int main(int argc, char *argv[])
 {
     // The program reads no command line, and Qt would take options of its
@@ -29,19 +26,14 @@ int main(int argc, char *argv[])
     QtUserDialogs dialogs;
     QtPrintDialogs printDialogs;
     SystemClock clock;
-    Program program{.dialogs = dialogs,
-                    .printDialogs = printDialogs,
-                    .clock = clock,
-                    .endProgram = [] { std::_Exit(0); },
-                    .openAddress = [](const QUrl &address) { QDesktopServices::openUrl(address); },
-                    .editorFolder = QCoreApplication::applicationDirPath()};
+    Services services{.dialogs = dialogs,
+                      .clock = clock,
+                      .endProgram = [] { std::_Exit(0); },
+                      .openAddress = [](const QUrl &address) { QDesktopServices::openUrl(address); },
+                      .workingFolder = QDir::currentPath(),
+                      .editorFolder = QCoreApplication::applicationDirPath()};
 
-    Tplan_f plan_f(program);
-    Thisto_f histo_f(program);
-    program.histo_f = &histo_f;
-    Tfont_f font_f(program);
-    program.font_f = &font_f;
-
-    plan_f.show();
+    ProgramWindows windows(services, printDialogs);
+    windows.plan_f.show();
     return application.exec();
 }

@@ -1,30 +1,30 @@
 #include "app/plan_f.h"
 
-#include "about/form3.h"
 #include "about/maker_card.h"
-#include "app/program.h"
+#include "app/school_commands.h"
 #include "companions/backup_config.h"
 #include "companions/companion_programs.h"
-#include "history/histo_f.h"
 #include "history/run_history.h"
-#include "print/font_f.h"
+#include "print/grid_font.h"
 #include "print/plan_printout.h"
 #include "print/print_dialogs.h"
+#include "print/print_font.h"
 #include "shared/clickable_label.h"
 #include "shared/clock.h"
 #include "shared/clock_text.h"
 #include "shared/controls.h"
 #include "shared/handler_guard.h"
+#include "shared/services.h"
 #include "shared/window_placement.h"
 #include "shared/window_system.h"
 #include "timetable/plan_file.h"
 #include "timetable/plan_grid.h"
+#include "timetable/school.h"
 
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -113,9 +113,14 @@ void emptyText(QComboBox *box)
 
 // The title bar has no system menu and so no buttons, not even a close box:
 // "Koniec pracy" is the way out.
-Tplan_f::Tplan_f(Program &program, QWidget *parent)
+Tplan_f::Tplan_f(Services &services, PrintDialogs &printDialogs, RunHistory &history, PrintFontState &printFont,
+                 MainWindowLinks links, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_program(program)
+    , m_services(services)
+    , m_printDialogs(printDialogs)
+    , m_history(history)
+    , m_printFont(printFont)
+    , m_links(std::move(links))
 {
     setFixedSize(776, 422);
     controls::setBackground(this, WindowColour);
@@ -125,12 +130,15 @@ Tplan_f::Tplan_f(Program &program, QWidget *parent)
     createPanels();
     createComponents();
     addPreviewToGridMenu();
-    setTabOrder();
+    schoolCommands = new SchoolCommands(*this, *plan, services, printDialogs, printFont, [this] {
+        return SchoolClass{poziom->currentText() + nrklasy->currentText(), recordOfGrid()};
+    });
+    setUpTabOrder();
     wireHandlers();
     centreOnScreen(*this);
     plan->setFocus();
 
-    runGuarded(m_program.dialogs, this, [this] { FormCreate(); });
+    runGuarded(m_services.dialogs, this, [this] { FormCreate(); });
 }
 
 // Windowed controls (grid, boxes, panels) lie above labels, pictures, bevels
@@ -240,10 +248,10 @@ void Tplan_f::addPreviewToGridMenu()
     separator->setSeparator(true);
     auto *preview = new QAction("Podgląd wydruku", plan);
     plan->addActions({separator, preview});
-    wire(preview, &QAction::triggered, &Tplan_f::showPrintPreview);
+    connectGuarded(preview, &QAction::triggered, this, m_services.dialogs, &Tplan_f::showPrintPreview);
 }
 
-void Tplan_f::setTabOrder()
+void Tplan_f::setUpTabOrder()
 {
     QWidget::setTabOrder(plan, BitBtn22);
     QWidget::setTabOrder(BitBtn22, nrklasy);
@@ -251,49 +259,41 @@ void Tplan_f::setTabOrder()
     QWidget::setTabOrder(poziom, BitBtn1);
 }
 
-template<typename Sender, typename Signal>
-void Tplan_f::wire(Sender *sender, Signal signal, void (Tplan_f::*handler)())
-{
-    connect(sender, signal, this,
-            [this, handler] { runGuarded(m_program.dialogs, this, [this, handler] { (this->*handler)(); }); });
-}
-
 void Tplan_f::wireHandlers()
 {
-    wire(Timer1, &QTimer::timeout, &Tplan_f::Timer1Timer);
-    wire(SpeedButton1, &QToolButton::clicked, &Tplan_f::SpeedButton1Click);
-    wire(SpeedButton9, &QToolButton::clicked, &Tplan_f::SpeedButton9Click);
-    wire(BitBtn1, &QPushButton::clicked, &Tplan_f::BitBtn1Click);
-    wire(SpeedButton10, &QToolButton::clicked, &Tplan_f::SpeedButton10Click);
-    wire(BitBtn22, &QPushButton::clicked, &Tplan_f::BitBtn22Click);
-    wire(Label7, &ClickableLabel::clicked, &Tplan_f::Label7Click);
-    wire(SpeedButton6, &QToolButton::clicked, &Tplan_f::SpeedButton6Click);
-    wire(SpeedButton7, &QToolButton::clicked, &Tplan_f::SpeedButton7Click);
-    wire(SpeedButton2, &QToolButton::clicked, &Tplan_f::SpeedButton2Click);
-    wire(SpeedButton8, &QToolButton::clicked, &Tplan_f::SpeedButton8Click);
-    wire(SpeedButton5, &QToolButton::clicked, &Tplan_f::SpeedButton5Click);
-    wire(SpeedButton4, &QToolButton::clicked, &Tplan_f::SpeedButton4Click);
-    wire(SpeedButton3, &QToolButton::clicked, &Tplan_f::SpeedButton3Click);
-    wire(poziom, &QComboBox::editTextChanged, &Tplan_f::poziomChange);
-    wire(nrklasy, &QComboBox::editTextChanged, &Tplan_f::nrklasyChange);
-    wire(plan, &PlanGrid::characterKeyPressed, &Tplan_f::planKeyPress);
+    connectGuarded(Timer1, &QTimer::timeout, this, m_services.dialogs, &Tplan_f::Timer1Timer);
+    connectGuarded(SpeedButton1, &QToolButton::clicked, this, m_services.dialogs, &Tplan_f::SpeedButton1Click);
+    connectGuarded(SpeedButton9, &QToolButton::clicked, this, m_services.dialogs, &Tplan_f::SpeedButton9Click);
+    connectGuarded(BitBtn1, &QPushButton::clicked, this, m_services.dialogs, &Tplan_f::BitBtn1Click);
+    connectGuarded(SpeedButton10, &QToolButton::clicked, this, m_services.dialogs, &Tplan_f::SpeedButton10Click);
+    connectGuarded(BitBtn22, &QPushButton::clicked, this, m_services.dialogs, &Tplan_f::BitBtn22Click);
+    connectGuarded(Label7, &ClickableLabel::clicked, this, m_services.dialogs, &Tplan_f::Label7Click);
+    connectGuarded(SpeedButton6, &QToolButton::clicked, this, m_services.dialogs, &Tplan_f::SpeedButton6Click);
+    connectGuarded(SpeedButton7, &QToolButton::clicked, this, m_services.dialogs, &Tplan_f::SpeedButton7Click);
+    connectGuarded(SpeedButton2, &QToolButton::clicked, this, m_services.dialogs, &Tplan_f::SpeedButton2Click);
+    connectGuarded(SpeedButton8, &QToolButton::clicked, this, m_services.dialogs, &Tplan_f::SpeedButton8Click);
+    connectGuarded(SpeedButton5, &QToolButton::clicked, this, m_services.dialogs, &Tplan_f::SpeedButton5Click);
+    connectGuarded(SpeedButton4, &QToolButton::clicked, this, m_services.dialogs, &Tplan_f::SpeedButton4Click);
+    connectGuarded(SpeedButton3, &QToolButton::clicked, this, m_services.dialogs, &Tplan_f::SpeedButton3Click);
+    connectGuarded(poziom, &QComboBox::editTextChanged, this, m_services.dialogs, &Tplan_f::poziomChange);
+    connectGuarded(nrklasy, &QComboBox::editTextChanged, this, m_services.dialogs, &Tplan_f::nrklasyChange);
+    connectGuarded(plan, &PlanGrid::characterKeyPressed, this, m_services.dialogs, &Tplan_f::planKeyPress);
 }
 
 // The start-up sequence. A failing step abandons the rest; the guard that
 // runs it shows the error once, and the window runs on with what was done.
-// Steps whose subsystems are not part of the program yet do nothing.
 void Tplan_f::FormCreate()
 {
     setWindowTitle("Tabulo v 2.01");
-    PobierzDane(m_program.History, m_program.clock);
+    PobierzDane(m_history, m_services.clock, m_services.workingFolder);
     controls::setLabelText(Label4, QString());
     fillClassLists();
     showTodayHeader();
     emptyClassTexts();
-    ProgramDir = QDir::currentPath();
+    ProgramDir = m_services.workingFolder;
     writeBackupConfig(ProgramDir);
-    CzytajFonty(m_program.PrintFont, FontFileName);
-    UstawFontPlanu();
+    CzytajFonty(m_printFont, FontFileName);
+    applyPrintFontToGrid();
     loadStartupPlan();
     writeHeaderRow();
 }
@@ -306,7 +306,7 @@ void Tplan_f::fillClassLists()
 
 void Tplan_f::showTodayHeader()
 {
-    Today = todayHeader(m_program.clock.now().date());
+    Today = todayHeader(m_services.clock.now().date());
     controls::setLabelText(Label6, Today.nameDayLine);
     controls::setLabelText(Label5, Today.dateLine);
     if (Today.classLabelColour)
@@ -333,14 +333,29 @@ void Tplan_f::emptyClassTexts()
     emptyText(nrklasy);
 }
 
-void Tplan_f::UstawFontPlanu()
+void Tplan_f::applyPrintFontToGrid()
 {
-    ::UstawFontPlanu(*plan, m_program.PrintFont.record);
+    UstawFontPlanu(*plan, m_printFont.record);
 }
 
 void Tplan_f::loadStartupPlan()
 {
-    plan->fillFrom(CzytajPlan(SciezkaPlanu(ProgramDir, poziom->currentText(), nrklasy->currentText())));
+    readPlan(SciezkaPlanu(ProgramDir, poziom->currentText(), nrklasy->currentText()));
+}
+
+void Tplan_f::readPlan(const QString &path)
+{
+    const TPlanRecord record = CzytajPlan(path);
+    m_planFiles.remember(path, record.bytes());
+    plan->fillFrom(record);
+    markRoomsTakenElsewhere();
+}
+
+// The other classes are read from disk here, when a class is read or saved,
+// not at each key press.
+void Tplan_f::markRoomsTakenElsewhere()
+{
+    plan->setRoomBookings(RoomBookings(readSchool(ProgramDir).classes, poziom->currentText() + nrklasy->currentText()));
 }
 
 void Tplan_f::writeHeaderRow()
@@ -356,7 +371,7 @@ void Tplan_f::Timer1Timer()
     const QString level = poziom->currentText();
     const QString section = nrklasy->currentText();
     const bool classNamed = !level.isEmpty() && !section.isEmpty();
-    controls::setLabelText(Label8, clockText(m_program.clock.now().time()));
+    controls::setLabelText(Label8, clockText(m_services.clock.now().time()));
     controls::setLabelText(Label4, classNamed ? "Klasa " + level + section : QString());
     controls::setLabelText(Label3, Modified ? "zmiany !" : QString());
     Image1->setVisible(Modified);
@@ -389,13 +404,7 @@ void Tplan_f::BitBtn22Click()
 
 void Tplan_f::Label7Click()
 {
-    // Nothing of the card is needed before it is first shown.
-    if (!m_program.form3)
-        m_program.form3 = new Tform3(m_program, this);
-    m_program.form3->setEnabled(true);
-    m_program.form3->show();
-    m_program.form3->raise();
-    m_program.form3->activateWindow();
+    m_links.showAbout();
 }
 
 // The exit. Writing the run history comes first, so that an error there
@@ -403,7 +412,7 @@ void Tplan_f::Label7Click()
 // the program (Qt would end it only for a visible window).
 void Tplan_f::SpeedButton1Click()
 {
-    ZapiszUruchomienia(m_program.History);
+    ZapiszUruchomienia(m_history, m_services.workingFolder);
     Wygaszaj();
     setEnabled(false);
     hide();
@@ -437,8 +446,7 @@ void Tplan_f::SpeedButton6Click()
 {
     Panel1->hide();
     plan->dropOpenEditor();
-    const QString path = SciezkaPlanu(ProgramDir, poziom->currentText(), nrklasy->currentText());
-    plan->fillFrom(CzytajPlan(path));
+    readPlan(SciezkaPlanu(ProgramDir, poziom->currentText(), nrklasy->currentText()));
 }
 
 void Tplan_f::SpeedButton7Click()
@@ -446,29 +454,46 @@ void Tplan_f::SpeedButton7Click()
     Panel1->hide();
     const QString level = poziom->currentText();
     const QString section = nrklasy->currentText();
-    if (!m_program.dialogs.askYesNo(this, "Pytanie", "Zapisać dane dla klasy " + level + section + " ?"))
+    if (!m_services.dialogs.askYesNo(this, "Pytanie", "Zapisać dane dla klasy " + level + section + " ?"))
         return;
-    TPlanRecord record;
-    record.setLevel(level);
-    record.setSection(section);
-    plan->storeInto(record);
-    ZapiszPlan(SciezkaPlanu(ProgramDir, level, section), record);
+    const TPlanRecord record = recordOfGrid();
+    const QString path = SciezkaPlanu(ProgramDir, level, section);
+    // Another copy of the program may have saved this class meanwhile.
+    if (m_planFiles.changedOnDisk(path)
+        && !m_services.dialogs.askYesNo(this, "Pytanie",
+                                        "Klasa " + level + section
+                                            + " została w międzyczasie zapisana przez kogoś innego. Zapisać mimo to ?",
+                                        false))
+        return;
+    ZapiszPlan(path, record);
+    m_planFiles.remember(path, record.bytes());
     Modified = false;
+    markRoomsTakenElsewhere();
+}
+
+// The grid's plan under the class boxes' texts, each field cut to its size.
+TPlanRecord Tplan_f::recordOfGrid() const
+{
+    TPlanRecord record;
+    record.setLevel(poziom->currentText());
+    record.setSection(nrklasy->currentText());
+    plan->storeInto(record);
+    return record;
 }
 
 // "Czcionka druku": the grid shows the record afterwards whatever the
 // chooser's outcome.
 void Tplan_f::SpeedButton2Click()
 {
-    m_program.font_f->ZapiszFonty(FontFileName);
-    UstawFontPlanu();
+    m_links.choosePrintFont();
+    applyPrintFontToGrid();
 }
 
 // Prints the grid as it stands, saved or not.
 void Tplan_f::SpeedButton8Click()
 {
     Panel1->hide();
-    PrintCanvas *printer = m_program.printDialogs.choosePrinter(this);
+    PrintCanvas *printer = m_printDialogs.choosePrinter(this);
     if (!printer)
         return;
     drawPrintout(*printer);
@@ -477,15 +502,15 @@ void Tplan_f::SpeedButton8Click()
 // The preview shows the very page the print command prints.
 void Tplan_f::showPrintPreview()
 {
-    m_program.printDialogs.showPreview(this, [this](PrintCanvas &canvas) {
-        runGuarded(m_program.dialogs, this, [&] { drawPrintout(canvas); });
+    m_printDialogs.showPreview(this, [this](PrintCanvas &canvas) {
+        runGuarded(m_services.dialogs, this, [&] { drawPrintout(canvas); });
     });
 }
 
 void Tplan_f::drawPrintout(PrintCanvas &canvas)
 {
-    CzytajFonty(m_program.PrintFont, FontFileName);
-    printPlan(canvas, m_program.PrintFont, Label4->text(),
+    CzytajFonty(m_printFont, FontFileName);
+    printPlan(canvas, m_printFont, Label4->text(),
               [this](int column, int row) { return plan->cell(column, row); });
 }
 
@@ -493,22 +518,19 @@ void Tplan_f::drawPrintout(PrintCanvas &canvas)
 // may end the program in network mode) and shown, not modally.
 void Tplan_f::SpeedButton5Click()
 {
-    m_program.histo_f->setEnabled(true);
-    m_program.histo_f->FormCreate();
-    m_program.histo_f->show();
-    m_program.histo_f->raise();
+    m_links.showHistory();
 }
 
 // "Ochrona danych" and "Moje zadania" start the companion programs and show
 // nothing, whether they start or not.
 void Tplan_f::SpeedButton4Click()
 {
-    startCompanion(BackupProgram, {}, m_program.editorFolder);
+    startCompanion(BackupProgram, {}, m_services.editorFolder);
 }
 
 void Tplan_f::SpeedButton3Click()
 {
-    startCompanion(TaskOrganizer, TaskOrganizerArguments, m_program.editorFolder);
+    startCompanion(TaskOrganizer, TaskOrganizerArguments, m_services.editorFolder);
 }
 
 void Tplan_f::poziomChange()

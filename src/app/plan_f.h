@@ -1,24 +1,38 @@
 #pragma once
 
-// The main window. Map of the program:
+// The main window. Map of the program, by folder:
+//   app/        the program entry (main.cpp), this window and the program's
+//               windows made in their order and wired (ProgramWindows);
 //   timetable/  the plan record file and its path (TPlanRecord, SciezkaPlanu,
 //               CzytajPlan, ZapiszPlan) and the grid widget (PlanGrid);
+//   print/      the print font (its record file, the chooser and its holder
+//               window Tfont_f) and the one-page printout;
 //   today/      the date line, the weekday and the name days;
+//   history/    the run history, the data location and the history window;
+//   companions/ the backup configuration and the companion programs;
+//   about/      the about window;
 //   shared/     record files, the input/output error, Windows-1250 short
-//               strings, clock and date texts, the message boxes and the
-//               handler guard.
-// A click becomes a file like this: a handler below, run by runGuarded,
-// takes the two class boxes' texts, builds the path with SciezkaPlanu and
-// reads or writes the record; an IoError on the way is shown in the error box
-// and abandons the handler. The 100 ms state timer only shows the state.
+//               strings, clock and date texts, the message boxes, the
+//               handler guard and the desktop services.
+// The file logic lives in tabulo_core (no widgets), the windows in
+// tabulo_windows. A click becomes a file like this: a handler below, run by
+// the guard, takes the two class boxes' texts, builds the path with
+// SciezkaPlanu on the working folder and reads or writes the record; an
+// IoError on the way is shown in the error box and abandons the handler. The
+// 100 ms state timer only shows the state.
 
+#include "timetable/plan_watch.h"
 #include "today/today_header.h"
 
 #include <QList>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class ClickableLabel;
+class SchoolCommands;
+class TPlanRecord;
 class PrintCanvas;
 class PlanGrid;
 class QCalendarWidget;
@@ -30,13 +44,27 @@ class QPushButton;
 class QSystemTrayIcon;
 class QTimer;
 class QToolButton;
-struct Program;
+class PrintDialogs;
+struct PrintFontState;
+struct RunHistory;
+struct Services;
+
+// Where the main window reaches the program's other windows.
+struct MainWindowLinks {
+    // "Historia": the history window, initialised again.
+    std::function<void()> showHistory;
+    // "Czcionka druku": the font chooser, storing a confirmed choice.
+    std::function<void()> choosePrintFont;
+    // The credit line: the about window.
+    std::function<void()> showAbout;
+};
 
 class Tplan_f : public QWidget {
     Q_OBJECT
 public:
     // Builds the window and runs its start-up sequence (FormCreate).
-    explicit Tplan_f(Program &program, QWidget *parent = nullptr);
+    Tplan_f(Services &services, PrintDialogs &printDialogs, RunHistory &history, PrintFontState &printFont,
+            MainWindowLinks links, QWidget *parent = nullptr);
 
     // The controls, in the window's creation order.
     QToolButton *SpeedButton1;
@@ -71,6 +99,7 @@ public:
     QPlainTextEdit *Memo1;
     QTimer *Timer1;
     QSystemTrayIcon *TrayIcon1;
+    SchoolCommands *schoolCommands; // the grid's commands for every class
 
     // The window's state for the whole run.
     QString ProgramDir;
@@ -105,23 +134,30 @@ private:
     void createControls();
     void createPanels();
     void createComponents();
-    void setTabOrder();
+    void setUpTabOrder();
     void wireHandlers();
-    // Connects a control's signal to a handler that runs inside the guard.
-    template<typename Sender, typename Signal>
-    void wire(Sender *sender, Signal signal, void (Tplan_f::*handler)());
 
     void FormCreate();
     void fillClassLists();
     void showTodayHeader();
     void createMonthCalendar();
     void emptyClassTexts();
-    void UstawFontPlanu();
+    void applyPrintFontToGrid();
     void loadStartupPlan();
+    // Reads the class's plan file into the grid and remembers what it held.
+    void readPlan(const QString &path);
+    void markRoomsTakenElsewhere();
+    TPlanRecord recordOfGrid() const;
     void writeHeaderRow();
     void addPreviewToGridMenu();
     // The page of "Drukuj plan lekcji", with the stored print font.
     void drawPrintout(PrintCanvas &canvas);
 
-    Program &m_program;
+    Services &m_services;
+    PrintDialogs &m_printDialogs;
+    RunHistory &m_history;
+    PrintFontState &m_printFont;
+    MainWindowLinks m_links;
+    // The plan files as this window last read or saved them.
+    PlanFileWatch m_planFiles;
 };

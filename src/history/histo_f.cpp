@@ -1,17 +1,14 @@
 #include "history/histo_f.h"
 
-#include "app/program.h"
 #include "history/run_history.h"
 #include "shared/clock.h"
 #include "shared/clock_text.h"
 #include "shared/controls.h"
 #include "shared/handler_guard.h"
-#include "shared/record_file.h"
+#include "shared/services.h"
 #include "shared/short_date_format.h"
 #include "shared/window_placement.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -53,14 +50,6 @@ const QString NetworkQuestion = QStringLiteral(
     "\r"
     "Czy anulować połączenie sieciowe i przełączyć się w tryb lokalny ?");
 
-// The test open of the network check: raises nothing and holds nothing open.
-// A read-only file fails it, as it fails every open of a record file.
-bool opensForReadingAndWriting(const QString &path)
-{
-    QFile file(path);
-    return !recordfile::isReadOnly(path) && file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
-}
-
 } // namespace
 
 QString locationText(const QString &folder)
@@ -68,9 +57,10 @@ QString locationText(const QString &folder)
     return folder.size() <= 30 ? folder : folder.right(31);
 }
 
-Thisto_f::Thisto_f(Program &program, QWidget *parent)
+Thisto_f::Thisto_f(Services &services, RunHistory &history, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_program(program)
+    , m_services(services)
+    , m_history(history)
 {
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -96,17 +86,16 @@ Thisto_f::Thisto_f(Program &program, QWidget *parent)
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
     Timer1->start();
-    connect(Timer1, &QTimer::timeout, this, &Thisto_f::Timer1Timer);
-    connect(SpeedButton1, &QToolButton::clicked, this, &Thisto_f::SpeedButton1Click);
+    connectGuarded(Timer1, &QTimer::timeout, this, m_services.dialogs, &Thisto_f::Timer1Timer);
+    connectGuarded(SpeedButton1, &QToolButton::clicked, this, m_services.dialogs, &Thisto_f::SpeedButton1Click);
 
     centreOnScreen(*this);
 
-    runGuarded(m_program.dialogs, this, [this] { FormCreate(); });
+    runGuarded(m_services.dialogs, this, [this] { FormCreate(); });
 }
 
 void Thisto_f::FormCreate()
 {
-    RunHistory &state = m_program.History;
     shortdate::setFormat(QStringLiteral("dd/mm/yyyy"));
     controls::setLabelText(Label4, "nieznana");
     controls::setLabelText(Label5, "nieznany");
@@ -114,41 +103,32 @@ void Thisto_f::FormCreate()
     controls::setLabelText(Label8, QString());
     Label8->setToolTip(QString());
 
-    const QString workingFolder = QDir::currentPath();
-    state.DataDir = workingFolder;
-    const QString locationFile = locationFilePath(workingFolder);
-    if (!recordfile::entryExists(locationFile)) {
-        TLocationRecord created;
-        created.setMode(TLocationRecord::Local);
-        created.setLocalPath(workingFolder);
-        recordfile::write(locationFile, created.bytes());
-    }
-    state.location = TLocationRecord::fromBytes(recordfile::read(locationFile, TLocationRecord::Size));
-    state.DataDir = dataFolder(state.location, workingFolder);
-
-    if (state.location.mode() == TLocationRecord::Network
-        && !opensForReadingAndWriting(locationFilePath(state.DataDir))) {
+    if (!chooseDataFolder(m_history, m_services.workingFolder)) {
         offerLocalMode();
         return;
     }
+    readHistory(m_history, m_history.DataDir);
+    controls::setLabelText(Label4, m_history.history.date());
+    controls::setLabelText(Label5, m_history.history.time());
+    controls::setLabelText(Label6, m_history.history.counter());
+    showLocation(m_history.DataDir);
+}
 
-    readHistory(state, state.DataDir);
-    controls::setLabelText(Label4, state.history.date());
-    controls::setLabelText(Label5, state.history.time());
-    controls::setLabelText(Label6, state.history.counter());
-    showLocation(state.DataDir);
+void Thisto_f::showAgain()
+{
+    setEnabled(true);
+    FormCreate();
+    show();
+    raise();
 }
 
 void Thisto_f::offerLocalMode()
 {
-    RunHistory &state = m_program.History;
-    if (m_program.dialogs.askYesNo(this, "Informacja", NetworkQuestion)) {
-        state.DataDir = QDir::currentPath();
-        state.location.setMode(TLocationRecord::Local);
-        recordfile::write(locationFilePath(state.DataDir), state.location.bytes());
-        m_program.dialogs.showInformation(this, "Informacja", "Uruchom ponownie program");
+    if (m_services.dialogs.askYesNo(this, "Informacja", NetworkQuestion)) {
+        switchToLocalMode(m_history, m_services.workingFolder);
+        m_services.dialogs.showInformation(this, "Informacja", "Uruchom ponownie program");
     }
-    m_program.endProgram();
+    m_services.endProgram();
 }
 
 void Thisto_f::showLocation(const QString &folder)
@@ -167,5 +147,5 @@ void Thisto_f::SpeedButton1Click()
 
 void Thisto_f::Timer1Timer()
 {
-    controls::setLabelText(Label13, clockText(m_program.clock.now().time()));
+    controls::setLabelText(Label13, clockText(m_services.clock.now().time()));
 }

@@ -7,7 +7,8 @@ class QFrame;
 class QLabel;
 class QTimer;
 class QToolButton;
-struct Program;
+struct RunHistory;
+struct Services;
 
 // The history window: the last run's date, time and counter and the data
 // location. Created hidden at start, when its initialisation also checks a
@@ -15,7 +16,7 @@ struct Program;
 class Thisto_f : public QWidget {
     Q_OBJECT
 public:
-    explicit Thisto_f(Program &program, QWidget *parent = nullptr);
+    Thisto_f(Services &services, RunHistory &history, QWidget *parent = nullptr);
 
     QFrame *Panel1;
     QLabel *Label1;
@@ -31,8 +32,11 @@ public:
     QLabel *Label13;
     QTimer *Timer1;
 
-    // The initialisation; the main window's "Historia" runs it again.
+    // The initialisation, run when the window is made.
     void FormCreate();
+    // "Historia" on the main window: the initialisation again from disk
+    // (which may end the program), then the window, not modally.
+    void showAgain();
     void SpeedButton1Click();
     void Timer1Timer();
 
@@ -42,7 +46,8 @@ private:
     void offerLocalMode();
     void showLocation(const QString &folder);
 
-    Program &m_program;
+    Services &m_services;
+    RunHistory &m_history;
 };
 
 // The text of the location label: a folder of up to 30 characters whole,

@@ -6,7 +6,7 @@
 #include "shared/short_date_format.h"
 #include "shared/short_string.h"
 
-#include <QDir>
+#include <QFile>
 
 #include <limits>
 
@@ -47,16 +47,14 @@ QString nextRunCounter(const QString &stored)
 
 void readHistory(RunHistory &state, const QString &baseFolder)
 {
-    const QString path = historyFilePath(baseFolder);
-    if (!recordfile::entryExists(path))
-        recordfile::write(path, THistoryRecord().bytes());
     state.history = THistoryRecord();
-    state.history = THistoryRecord::fromBytes(recordfile::read(path, THistoryRecord::Size));
+    state.history = THistoryRecord::fromBytes(
+        recordfile::readOrCreate(historyFilePath(baseFolder), THistoryRecord().bytes()));
 }
 
-void PobierzDane(RunHistory &state, const Clock &clock)
+void PobierzDane(RunHistory &state, const Clock &clock, const QString &workingFolder)
 {
-    state.DataDir = QDir::currentPath();
+    state.DataDir = workingFolder;
     readHistory(state, state.DataDir);
     shortdate::setFormat(QStringLiteral("dd/mm/yyyy"));
     const QDateTime now = clock.now();
@@ -65,13 +63,44 @@ void PobierzDane(RunHistory &state, const Clock &clock)
     state.RunCounter = nextRunCounter(state.history.counter());
 }
 
-void ZapiszUruchomienia(RunHistory &state)
+void ZapiszUruchomienia(RunHistory &state, const QString &workingFolder)
 {
-    state.DataDir = QDir::currentPath();
+    state.DataDir = workingFolder;
     THistoryRecord record = state.history;
     record.setTime(state.RunTime);
     record.setDate(state.RunDate);
     record.setCounter(state.RunCounter);
     recordfile::write(historyFilePath(state.DataDir), record.bytes());
     state.history = record;
+}
+
+namespace {
+
+// The test open of the network check: raises nothing and holds nothing open.
+// A read-only file fails it, as it fails every open of a record file.
+bool opensForReadingAndWriting(const QString &path)
+{
+    QFile file(path);
+    return !recordfile::isReadOnly(path) && file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+}
+
+} // namespace
+
+bool chooseDataFolder(RunHistory &state, const QString &workingFolder)
+{
+    state.DataDir = workingFolder;
+    TLocationRecord local;
+    local.setMode(TLocationRecord::Local);
+    local.setLocalPath(workingFolder);
+    state.location = TLocationRecord::fromBytes(recordfile::readOrCreate(locationFilePath(workingFolder), local.bytes()));
+    state.DataDir = dataFolder(state.location, workingFolder);
+    return state.location.mode() != TLocationRecord::Network
+           || opensForReadingAndWriting(locationFilePath(state.DataDir));
+}
+
+void switchToLocalMode(RunHistory &state, const QString &workingFolder)
+{
+    state.DataDir = workingFolder;
+    state.location.setMode(TLocationRecord::Local);
+    recordfile::write(locationFilePath(state.DataDir), state.location.bytes());
 }

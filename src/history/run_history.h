@@ -35,13 +35,24 @@ QString nextRunCounter(const QString &stored);
 // Reads the history of the working folder (creating it empty when missing),
 // sets the short date format and takes this run's date, time and number.
 // Works before any window exists.
-void PobierzDane(RunHistory &state, const Clock &clock);
+void PobierzDane(RunHistory &state, const Clock &clock, const QString &workingFolder);
 
 // Writes this run's date, time and number into the history buffer and the
 // buffer into the working folder's history file. The reserved bytes stay as
 // read.
-void ZapiszUruchomienia(RunHistory &state);
+void ZapiszUruchomienia(RunHistory &state, const QString &workingFolder);
 
 // Reads the history file under `baseFolder`, created empty when missing, into
 // the history buffer.
 void readHistory(RunHistory &state, const QString &baseFolder);
+
+// The start of the history window's initialisation: reads the working
+// folder's location record, writing one for the local mode first where there
+// is none, and takes the data folder from it. Returns whether the data folder
+// answers: false only for a network folder whose location file does not open
+// for reading and writing.
+bool chooseDataFolder(RunHistory &state, const QString &workingFolder);
+
+// Makes the working folder the data folder and writes the local mode into its
+// location record, the rest of the record as read.
+void switchToLocalMode(RunHistory &state, const QString &workingFolder);

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QWidget>
 
-struct Program;
+class PrintDialogs;
+struct PrintFontState;
 
 // The print-font holder: a window that is never shown. It owns the font
 // chooser's font for the whole run: Tahoma 8 points in the window-text
@@ -13,7 +14,7 @@ struct Program;
 class Tfont_f : public QWidget {
     Q_OBJECT
 public:
-    explicit Tfont_f(Program &program, QWidget *parent = nullptr);
+    Tfont_f(PrintDialogs &printDialogs, PrintFontState &printFont, QWidget *parent = nullptr);
 
     // Lets the user choose the print font, starting from the stored one, and
     // stores a confirmed choice in FONT/ + name. A failing read shows no
@@ -23,6 +24,7 @@ public:
     const FontChoice &dialogFont() const { return m_dialogFont; }
 
 private:
-    Program &m_program;
+    PrintDialogs &m_printDialogs;
+    PrintFontState &m_printFont;
     FontChoice m_dialogFont;
 };

@@ -37,6 +37,11 @@ void PainterCanvas::endJob()
     m_painter.end();
 }
 
+void PainterCanvas::newPage()
+{
+    m_device.newPage();
+}
+
 void PainterCanvas::setFontFace(const QString &face)
 {
     m_font.setFamily(face);

@@ -16,6 +16,7 @@ public:
     void setLandscape(bool landscape) override;
     void beginJob() override;
     void endJob() override;
+    void newPage() override;
     void setFontFace(const QString &face) override;
     void setFontHeight(int dots) override;
     void setFontStyle(quint8 style) override;

@@ -3,7 +3,7 @@
 #include "print/print_canvas.h"
 #include "print/print_font.h"
 #include "shared/colour_value.h"
-
+#include "timetable/plan_record.h"
 
 namespace {
 
@@ -21,7 +21,6 @@ constexpr int HeaderHeight = 10;
 constexpr int HeaderTextTop = 16;
 constexpr int FirstRowTop = 23;
 constexpr int RowHeight = 6;
-constexpr int LessonRows = 13;
 
 // The lesson number, the hours, then the subject and room of each day.
 QList<Box> rowBoxes()
@@ -93,14 +92,22 @@ void PlanPrinter::Pogrub(quint8 flag)
         m_canvas.setFontStyle(0);
 }
 
-void printPlan(PrintCanvas &canvas, const PrintFontState &font, const QString &classLabel,
-               const std::function<QString(int column, int row)> &cell)
+void printJob(PrintCanvas &canvas, const PrintFontState &font, const std::function<void()> &drawPages)
 {
     PlanPrinter printer(canvas);
     canvas.setFontStyle(font.record.style());
     canvas.setFontColour(colourvalue::toColour(font.record.colour()));
     printer.Poziomo();
     canvas.beginJob();
+    drawPages();
+    canvas.endJob();
+    printer.Pionowo();
+}
+
+void printPlanPage(PrintCanvas &canvas, const PrintFontState &font, const QString &classLabel,
+                   const std::function<QString(int column, int row)> &cell)
+{
+    PlanPrinter printer(canvas);
     printer.UstawMiary();
     printer.Czcionka(font.printFaceName, font.printSize + 5);
     printer.Napis(11, 5, "Tabulo " + classLabel);
@@ -115,14 +122,18 @@ void printPlan(PrintCanvas &canvas, const PrintFontState &font, const QString &c
     canvas.setFontStyle(font.record.style());
 
     const QList<Box> boxes = rowBoxes();
-    for (int row = 1; row <= LessonRows; ++row) {
+    for (int row = 1; row <= TPlanRecord::Rows; ++row) {
         const int top = FirstRowTop + RowHeight * (row - 1);
         for (const Box &box : boxes)
             printer.Ramka(box.x, top, box.width, RowHeight);
         printer.Napis(boxes[0].x + 1, top + 1, QString::number(row));
-        for (int column = 0; column < 15; ++column)
+        for (int column = 0; column < TPlanRecord::Columns; ++column)
             printer.Napis(boxes[column + 1].x + 1, top + 1, cell(column, row));
     }
-    canvas.endJob();
-    printer.Pionowo();
+}
+
+void printPlan(PrintCanvas &canvas, const PrintFontState &font, const QString &classLabel,
+               const std::function<QString(int column, int row)> &cell)
+{
+    printJob(canvas, font, [&] { printPlanPage(canvas, font, classLabel, cell); });
 }

@@ -42,3 +42,12 @@ int characterHeight(int points, int verticalResolution);
 // colour). The printer is left in portrait.
 void printPlan(PrintCanvas &canvas, const PrintFontState &font, const QString &classLabel,
                const std::function<QString(int column, int row)> &cell);
+
+// One printout job of any number of pages: in the print font's style and
+// colour, in landscape, `drawPages` drawing between the job's start and end.
+// The printer is left in portrait.
+void printJob(PrintCanvas &canvas, const PrintFontState &font, const std::function<void()> &drawPages);
+
+// The page that printPlan prints, drawn inside a job begun by printJob.
+void printPlanPage(PrintCanvas &canvas, const PrintFontState &font, const QString &classLabel,
+                   const std::function<QString(int column, int row)> &cell);

@@ -16,6 +16,8 @@ public:
     virtual void setLandscape(bool landscape) = 0;
     virtual void beginJob() = 0;
     virtual void endJob() = 0;
+    // Ends the job's page and starts its next one, in the same orientation.
+    virtual void newPage() = 0;
 
     // The font stays as set, from job to job.
     virtual void setFontFace(const QString &face) = 0;

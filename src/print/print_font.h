@@ -1,11 +1,11 @@
 #pragma once
 
 #include "print/font_record.h"
+#include "shared/font_choice.h"
 
 #include <QString>
 
 class QFont;
-class QTableView;
 
 // The print font for the whole run: the record as last read or stored, and
 // the working copies of its face and size that the printout takes. Starts
@@ -26,6 +26,9 @@ QString fontFilePath(const QString &name);
 // Works before any window exists.
 void CzytajFonty(PrintFontState &font, const QString &name);
 
+// As CzytajFonty, from the print-font file at `path` wherever it lies.
+void readPrintFontAt(PrintFontState &font, const QString &path);
+
 // Reads the file's record only, leaving the working copies alone. Returns
 // false when there is no file.
 bool readFontRecord(PrintFontState &font, const QString &name);
@@ -34,6 +37,7 @@ bool readFontRecord(PrintFontState &font, const QString &name);
 // points (0 or less: the default size), style bits and nothing else.
 void applyRecordFont(QFont &font, const QString &face, int points, quint8 style);
 
-// UstawFontPlanu: gives the grid, its header row included, the record's
-// face, size, colour and style.
-void UstawFontPlanu(QTableView &grid, const TFontRecord &record);
+// Stores a confirmed choice of the font chooser into the file at `path` and,
+// once written, into the state's record and its working copies. A failing
+// write leaves the state as it was.
+void storeChoice(PrintFontState &font, const FontChoice &choice, const QString &path);

@@ -5,6 +5,8 @@
 
 #include <exception>
 
+class QFileDevice;
+
 // The program's one input/output error: a code of the classic run-time table
 // and its message. Every failing file step raises it; the window that runs the
 // handler shows it (see handler_guard.h).
@@ -30,10 +32,12 @@ public:
 
     static QString messageFor(int code);
 
-    // The code of an operating-system error number (errno). Errors without a
-    // table entry keep the Windows code of the same meaning, so a message reads
-    // the same on every platform.
-    static int codeForErrno(int error);
+    // The code of the step on the file that just failed or fell short. A
+    // step that Qt reports no error for fell short (end of file, no room
+    // left) and has `shortfall`. Of a failed step Qt tells only the kind
+    // (open, read, write, rename) and a text, so the operating system's error
+    // of that step tells the code; take it before any other call on files.
+    static int codeForFailure(const QFileDevice &file, int shortfall);
 
 private:
     int m_code;

@@ -6,33 +6,28 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cerrno>
-
 namespace recordfile {
 namespace {
 
 // The code of a failed open: a missing folder on the path is "Invalid
 // filename", a folder at the path is "File access denied", as the program has
 // always reported them.
-int openFailureCode(const QString &path, int error)
+int openFailureCode(const QFileDevice &file)
 {
-    const QFileInfo entry(path);
+    // Taken first: looking at the path may replace the system's error.
+    const int code = IoError::codeForFailure(file, IoError::GeneralFailure);
+    const QFileInfo entry(file.fileName());
     if (!QFileInfo(entry.absolutePath()).isDir())
         return IoError::InvalidFilename;
     if (entry.isDir())
         return IoError::AccessDenied;
-    return IoError::codeForErrno(error);
+    return code;
 }
 
 void refuseReadOnly(const QString &path)
 {
     if (isReadOnly(path))
         throw IoError(IoError::AccessDenied);
-}
-
-int lastErrorOr(int fallback)
-{
-    return errno != 0 ? IoError::codeForErrno(errno) : fallback;
 }
 
 } // namespace
@@ -53,20 +48,23 @@ QByteArray read(const QString &path, qsizetype size)
 {
     refuseReadOnly(path);
     QFile file(path);
-    errno = 0;
     // Unbuffered: a buffered device would read ahead past the record.
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-        throw IoError(openFailureCode(path, errno));
-    errno = 0;
+        throw IoError(openFailureCode(file));
     QByteArray record = file.read(size);
-    if (file.error() == QFileDevice::ReadError)
-        throw IoError(lastErrorOr(IoError::DeviceError));
     if (record.size() < size)
-        throw IoError(IoError::ReadBeyondEnd);
+        throw IoError(IoError::codeForFailure(file, IoError::ReadBeyondEnd));
     return record;
 }
 
-void write(const QString &path, QByteArrayView record)
+QByteArray readOrCreate(const QString &path, QByteArrayView emptyRecord)
+{
+    if (!entryExists(path))
+        write(path, emptyRecord);
+    return read(path, emptyRecord.size());
+}
+
+void write(const QString &path, QByteArrayView record, const SaveWatcher &watcher)
 {
     refuseReadOnly(path);
     if (QFileInfo(path).isDir())
@@ -76,18 +74,19 @@ void write(const QString &path, QByteArrayView record)
     // save, though not crash-safe then. Qt writes in place so only on Unix,
     // where it tells that case by EACCES from the temporary file.
     file.setDirectWriteFallback(true);
-    errno = 0;
     // Unbuffered, so that a write that falls short fails here and the commit
     // refuses to replace the file (a buffered one would fail only inside the
     // commit, which then puts the short file in place all the same).
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw IoError(openFailureCode(path, errno));
-    errno = 0;
+        throw IoError(openFailureCode(file));
+    if (watcher)
+        watcher(SaveStep::Opened, file);
     if (file.write(record.data(), record.size()) != record.size())
-        throw IoError(lastErrorOr(IoError::DiskFull));
-    errno = 0;
+        throw IoError(IoError::codeForFailure(file, IoError::DiskFull));
+    if (watcher)
+        watcher(SaveStep::Written, file);
     if (!file.commit())
-        throw IoError(lastErrorOr(IoError::GeneralFailure));
+        throw IoError(IoError::codeForFailure(file, IoError::GeneralFailure));
 }
 
 } // namespace recordfile

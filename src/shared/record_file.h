@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QIODevice;
+
 // Each data file holds exactly one fixed-size record, read whole from its
 // start and written whole. Every failure raises IoError.
 namespace recordfile {
@@ -22,10 +26,21 @@ bool isReadOnly(const QString &path);
 // the record are never read.
 QByteArray read(const QString &path, qsizetype size);
 
+// Reads the record as read() does, of the empty record's size, first
+// creating the file with the empty record where nothing at all stands at the
+// path. A file that exists is never written here.
+QByteArray readOrCreate(const QString &path, QByteArrayView emptyRecord);
+
+// The steps of a save that a watcher is told of, with the file being written:
+// that file opened (a temporary one unless written in place), and the record
+// written to it, not yet in place. A test stops a saving process at each.
+enum class SaveStep { Opened, Written };
+using SaveWatcher = std::function<void(SaveStep, QIODevice &)>;
+
 // Replaces the file with the record. The record goes to a temporary file in
 // the same folder that takes the file's place only when it is complete, so a
 // failed write (disk full, a killed process) leaves the previous file whole.
 // Where the folder takes no new file, an existing file is written in place.
-void write(const QString &path, QByteArrayView record);
+void write(const QString &path, QByteArrayView record, const SaveWatcher &watcher = {});
 
 } // namespace recordfile

@@ -1,6 +1,7 @@
 #include "shared/user_dialogs.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -17,9 +18,10 @@ int showBox(QMessageBox::Icon icon, QWidget *parent, const QString &caption, con
 
 } // namespace
 
-bool QtUserDialogs::askYesNo(QWidget *parent, const QString &caption, const QString &text)
+bool QtUserDialogs::askYesNo(QWidget *parent, const QString &caption, const QString &text, bool yesIsDefault)
 {
-    return showBox(QMessageBox::NoIcon, parent, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+    return showBox(QMessageBox::NoIcon, parent, caption, text, QMessageBox::Yes | QMessageBox::No,
+                   yesIsDefault ? QMessageBox::Yes : QMessageBox::No)
            == QMessageBox::Yes;
 }
 
@@ -34,4 +36,9 @@ void QtUserDialogs::showError(QWidget *parent, const QString &text)
     // error box always has.
     showBox(QMessageBox::Critical, parent, QCoreApplication::applicationName(), text, QMessageBox::Ok,
             QMessageBox::Ok);
+}
+
+QString QtUserDialogs::chooseFolder(QWidget *parent, const QString &caption)
+{
+    return QFileDialog::getExistingDirectory(parent, caption);
 }

@@ -10,8 +10,9 @@ class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
 
-    // A question with the buttons Yes and No, Yes the default, no icon.
-    virtual bool askYesNo(QWidget *parent, const QString &caption, const QString &text) = 0;
+    // A question with the buttons Yes and No, no icon; Yes is the default
+    // unless `yesIsDefault` is false.
+    virtual bool askYesNo(QWidget *parent, const QString &caption, const QString &text, bool yesIsDefault = true) = 0;
 
     // A notice with an OK button, no icon.
     virtual void showInformation(QWidget *parent, const QString &caption, const QString &text) = 0;
@@ -19,12 +20,16 @@ public:
     // The error box of an input/output error (or any other failure a handler
     // lets escape), with an OK button.
     virtual void showError(QWidget *parent, const QString &text) = 0;
+
+    // A folder chosen by the user; empty when cancelled.
+    virtual QString chooseFolder(QWidget *parent, const QString &caption) = 0;
 };
 
 // The real boxes, drawn by Qt.
 class QtUserDialogs : public UserDialogs {
 public:
-    bool askYesNo(QWidget *parent, const QString &caption, const QString &text) override;
+    bool askYesNo(QWidget *parent, const QString &caption, const QString &text, bool yesIsDefault = true) override;
     void showInformation(QWidget *parent, const QString &caption, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
+    QString chooseFolder(QWidget *parent, const QString &caption) override;
 };

@@ -26,9 +26,7 @@ QString SciezkaPlanu(const QString &programDir, const QString &level, const QStr
 
 TPlanRecord CzytajPlan(const QString &path)
 {
-    if (!recordfile::entryExists(path))
-        recordfile::write(path, TPlanRecord().bytes());
-    return TPlanRecord::fromBytes(recordfile::read(path, TPlanRecord::Size));
+    return TPlanRecord::fromBytes(recordfile::readOrCreate(path, TPlanRecord().bytes()));
 }
 
 void ZapiszPlan(const QString &path, const TPlanRecord &record)

@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QUndoStack>
 
@@ -19,6 +21,12 @@ namespace {
 constexpr int ColumnWidths[PlanGrid::Columns] = {67, 66, 29, 67, 27, 66, 27, 67, 28, 66, 26, 67, 27, 66, 30};
 constexpr int RowHeight = 16;
 constexpr int GridLine = 1;
+const QColor RoomTakenColour(0xFF, 0xC0, 0xC0);
+
+bool isRoomColumn(int column)
+{
+    return column >= roomColumn(0) && (column - roomColumn(0)) % 2 == 0;
+}
 
 bool isCharacterKey(const QEvent *event)
 {
@@ -37,6 +45,40 @@ public:
         : QStyledItemDelegate(grid)
         , m_grid(grid)
     {
+    }
+
+    // A room is marked as it is typed.
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor); line && isRoomColumn(index.column())) {
+            connect(line, &QLineEdit::textEdited, m_grid, [grid = m_grid, index](const QString &room) {
+                grid->markRoom(index.column(), index.row() + 1, room);
+            });
+        }
+        return editor;
+    }
+
+    // Setting a room's mark while it is typed changes its item, and the view
+    // then hands the item's text back to the editor: what is typed stays.
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (const auto *line = qobject_cast<QLineEdit *>(editor); line && line->isModified())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (index.data(PlanGrid::RoomTakenRole).toString().isEmpty())
+            return;
+        const QPoint corner = option.rect.topRight();
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(Qt::black);
+        painter->drawPolygon(QPolygon({corner - QPoint(7, 0), corner, corner + QPoint(0, 7)}));
+        painter->restore();
     }
 
     void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
@@ -105,6 +147,10 @@ PlanGrid::PlanGrid(QWidget *parent)
 
     m_undoStack = new QUndoStack(this);
     createActions();
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *changed) {
+        if (isRoomColumn(changed->column()))
+            markRoom(changed->column(), changed->row() + 1, changed->text());
+    });
 }
 
 void PlanGrid::createActions()
@@ -181,6 +227,28 @@ void PlanGrid::setHeaderTexts(const QStringList &texts)
 QString PlanGrid::headerText(int column) const
 {
     return horizontalHeaderItem(column)->text();
+}
+
+void PlanGrid::setRoomBookings(RoomBookings bookings)
+{
+    m_bookings = std::move(bookings);
+    for (int day = 0; day < DaysInWeek; ++day)
+        for (int row = 1; row <= LessonRows; ++row)
+            markRoom(roomColumn(day), row, cell(roomColumn(day), row));
+}
+
+void PlanGrid::markRoom(int column, int row, const QString &room)
+{
+    const int day = (column - roomColumn(0)) / 2;
+    const QString taken = roomTakenText(room, m_bookings.usesOf(day, row, room));
+    QTableWidgetItem *changed = item(row - 1, column);
+    if (changed->data(RoomTakenRole).toString() == taken)
+        return;
+    const QSignalBlocker blocker(this); // a mark is no change of the cell
+    changed->setData(RoomTakenRole, taken);
+    changed->setToolTip(taken);
+    changed->setData(Qt::AccessibleDescriptionRole, taken);
+    changed->setBackground(taken.isEmpty() ? QBrush() : QBrush(RoomTakenColour));
 }
 
 void PlanGrid::changeCells(const QString &name, const QList<SetCellsCommand::Change> &changes)

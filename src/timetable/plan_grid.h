@@ -1,5 +1,7 @@
 #pragma once
 
+#include "timetable/plan_record.h"
+#include "timetable/room_clashes.h"
 #include "timetable/set_cells_command.h"
 
 #include <QStringList>
@@ -7,7 +9,6 @@
 
 class QAction;
 class QUndoStack;
-class TPlanRecord;
 
 // The timetable grid: 15 columns, the header row 0 and the lesson rows 1 to
 // 13, in the numbering the rest of the program uses. The header row is the
@@ -20,8 +21,8 @@ class TPlanRecord;
 class PlanGrid : public QTableWidget {
     Q_OBJECT
 public:
-    static constexpr int Columns = 15;
-    static constexpr int LessonRows = 13;
+    static constexpr int Columns = TPlanRecord::Columns;
+    static constexpr int LessonRows = TPlanRecord::Rows;
 
     explicit PlanGrid(QWidget *parent = nullptr);
 
@@ -41,6 +42,16 @@ public:
     // The texts of header row 0.
     void setHeaderTexts(const QStringList &texts);
     QString headerText(int column) const;
+
+    // The rooms the other classes hold. Each room cell that another class
+    // holds too at that lesson is marked: a different background, a dark
+    // corner (seen on a grey-scale screen as well) and a tooltip and
+    // accessible description naming the other classes and subjects. The
+    // marks follow the cells as they change and as a room is typed.
+    void setRoomBookings(RoomBookings bookings);
+    // The mark's text for a cell, empty for none.
+    static constexpr int RoomTakenRole = Qt::UserRole;
+    void markRoom(int column, int row, const QString &room);
 
     // Changes cells as the user does: one step of the undo history.
     void changeCells(const QString &name, const QList<SetCellsCommand::Change> &changes);
@@ -73,6 +84,7 @@ private:
     QRect selectedBlock() const;
     void clearSelectedBlock(const QString &name);
 
+    RoomBookings m_bookings{{}};
     QUndoStack *m_undoStack;
     QAction *m_undo;
     QAction *m_redo;

@@ -58,7 +58,7 @@ void AboutWindowTest::jpeg()
 void AboutWindowTest::card_showsSettingsAndStretchedPhotograph()
 {
     TestProgram t;
-    Tform3 card(t.program);
+    Tform3 card(t.services);
     QCOMPARE(card.size(), QSize(349, 175));
     QCOMPARE(card.windowTitle().trimmed(), QString());
     QCOMPARE(card.Label7->text(), clockText(t.clock.pinned.time()));
@@ -74,7 +74,7 @@ void AboutWindowTest::card_showsSettingsAndStretchedPhotograph()
 void AboutWindowTest::links_handAddressesToDesktop()
 {
     TestProgram t;
-    Tform3 card(t.program);
+    Tform3 card(t.services);
     card.SpeedButton1->click();
     card.SpeedButton2->click();
     QCOMPARE(t.addressesOpened,
@@ -85,7 +85,7 @@ void AboutWindowTest::links_handAddressesToDesktop()
 void AboutWindowTest::back_hidesSameWindow()
 {
     TestProgram t;
-    Tform3 card(t.program);
+    Tform3 card(t.services);
     card.show();
     card.SpeedButton3->click();
     QVERIFY(card.isHidden());

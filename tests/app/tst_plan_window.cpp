@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -63,6 +64,8 @@ private slots:
     void editAndSave_yesWritesRecord();
     void save_noWritesNothing();
     void failedRead_keepsGrid();
+    void save_whenAnotherSavedMeanwhile_data();
+    void save_whenAnotherSavedMeanwhile();
     void read_dropsOpenCellEdit();
     void classBoxes_arrowStartsAtFirstItem_data();
     void classBoxes_arrowStartsAtFirstItem();
@@ -74,7 +77,7 @@ void PlanWindowTest::startup_inPreparedFolder()
 {
     WorkingFolder folder({"Admini", "PLAN", "FONT"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
 
     QCOMPARE(t.dialogs.errors, QStringList());
     QCOMPARE(window.windowTitle(), QStringLiteral("Tabulo v 2.01"));
@@ -102,7 +105,7 @@ void PlanWindowTest::startup_showsPlanOfEmptyClass()
     record.replace(279, 10, "Matematyka");
     folder.writeFile("PLAN/.dat", record);
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
 
     QCOMPARE(window.plan->cell(1, 1), QStringLiteral("Matematyka"));
     QCOMPARE(folder.readFile("PLAN/.dat"), record);
@@ -112,7 +115,7 @@ void PlanWindowTest::startup_withoutPlanFolder_showsErrorOnceAndSkipsHeader()
 {
     WorkingFolder folder({"Admini"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
 
     QCOMPARE(t.dialogs.errors, QStringList{"Invalid filename"});
     QCOMPARE(headerTexts(window.plan), QStringList(PlanGrid::Columns, QString()));
@@ -125,7 +128,7 @@ void PlanWindowTest::classChange_readsEachClassCreatingItsFile()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     window.Panel1->show();
 
     typeInto(window.nrklasy, "A");
@@ -142,7 +145,7 @@ void PlanWindowTest::classWithSeparator_isRefusedWithoutTouchingDisk()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     window.plan->setCell(0, 1, "8:00");
 
     window.poziom->setEditText("../x"); // as a paste into the box
@@ -158,7 +161,7 @@ void PlanWindowTest::editAndSave_yesWritesRecord()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     typeInto(window.poziom, "1");
@@ -188,7 +191,7 @@ void PlanWindowTest::save_noWritesNothing()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     typeInto(window.poziom, "10");
     typeInto(window.nrklasy, "AB");
     window.plan->setCell(1, 1, "Fizyka");
@@ -210,7 +213,7 @@ void PlanWindowTest::failedRead_keepsGrid()
     WorkingFolder folder({"Admini", "PLAN"});
     folder.writeFile("PLAN/1B.dat", QByteArray(100, 'x'));
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     typeInto(window.poziom, "1");
     typeInto(window.nrklasy, "A");
     window.plan->setCell(3, 2, "Historia");
@@ -224,13 +227,67 @@ void PlanWindowTest::failedRead_keepsGrid()
     QCOMPARE(folder.readFile("PLAN/1B.dat"), QByteArray(100, 'x'));
 }
 
+void PlanWindowTest::save_whenAnotherSavedMeanwhile_data()
+{
+    QTest::addColumn<QByteArray>("onDisk"); // what the file holds at the save; empty: removed
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("written");
+    QByteArray other = EmptyPlan;
+    other.replace(278, 7, QByteArray("\x06" "Chemia", 7));
+    QTest::newRow("unchanged: one question") << EmptyPlan << QList<bool>{true} << true;
+    QTest::newRow("saved by another, No") << other << QList<bool>{true, false} << false;
+    QTest::newRow("saved by another, Yes") << other << QList<bool>{true, true} << true;
+    QTest::newRow("removed by another, Yes") << QByteArray() << QList<bool>{true, true} << true;
+}
+
+// Two copies of the program on one folder: a save never overwrites what
+// the other saved without asking, and "Nie" (the default) writes nothing.
+void PlanWindowTest::save_whenAnotherSavedMeanwhile()
+{
+    QFETCH(QByteArray, onDisk);
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, written);
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    typeInto(window.poziom, "1");
+    typeInto(window.nrklasy, "A");
+    window.plan->setCell(1, 1, "Fizyka");
+    window.Modified = true;
+    if (onDisk.isEmpty())
+        QFile::remove(folder.path("PLAN/1A.dat"));
+    else
+        folder.writeFile("PLAN/1A.dat", onDisk);
+
+    t.dialogs.answers = answers;
+    window.SpeedButton7->click();
+
+    QCOMPARE(t.dialogs.questions.size(), answers.size());
+    if (answers.size() == 2) {
+        QCOMPARE(t.dialogs.questions[1].caption, QStringLiteral("Pytanie"));
+        QCOMPARE(t.dialogs.questions[1].text,
+                 QStringLiteral("Klasa 1A została w międzyczasie zapisana przez kogoś innego. Zapisać mimo to ?"));
+        QVERIFY(!t.dialogs.questions[1].yesIsDefault);
+    }
+    QCOMPARE(folder.readFile("PLAN/1A.dat").mid(279, 6), written ? QByteArray("Fizyka") : onDisk.mid(279, 6));
+    QCOMPARE(window.Modified, !written);
+    QCOMPARE(window.plan->cell(1, 1), QStringLiteral("Fizyka"));
+
+    // What this copy saved is what it knows: the next save asks once.
+    if (written) {
+        t.dialogs.answers = {true};
+        window.SpeedButton7->click();
+        QCOMPARE(t.dialogs.questions.size(), answers.size() + 1);
+    }
+}
+
 // A text typed into a cell but not ended with Enter belongs to the plan that
 // was shown: after a read, Enter must not put it into the plan read.
 void PlanWindowTest::read_dropsOpenCellEdit()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     typeInto(window.poziom, "1");
@@ -269,7 +326,7 @@ void PlanWindowTest::classBoxes_arrowStartsAtFirstItem()
     QFETCH(QString, file);
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QComboBox *box = sectionBox ? window.nrklasy : window.poziom;
@@ -306,7 +363,7 @@ void PlanWindowTest::keys_setModified()
     QFETCH(bool, modified);
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.plan->setFocus();

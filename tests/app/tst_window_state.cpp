@@ -1,5 +1,6 @@
 #include "about/form3.h"
 #include "app/plan_f.h"
+#include "app/program_windows.h"
 #include "shared/clickable_label.h"
 #include "shared/clock_text.h"
 #include "support/test_program.h"
@@ -72,7 +73,7 @@ void WindowStateTest::designValuesUntilFirstTick()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     QCOMPARE(window.Label3->text(), QStringLiteral("zmiany !"));
     QVERIFY(!window.Image1->isHidden());
     QCOMPARE(window.Label8->text(), QStringLiteral("00:00:00"));
@@ -104,7 +105,7 @@ void WindowStateTest::timer()
     QFETCH(bool, enabled);
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     window.poziom->setEditText(level);
     window.nrklasy->setEditText(section);
 
@@ -122,7 +123,7 @@ void WindowStateTest::timer_marksChangesUntilSave()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClicks(window.poziom->lineEdit(), "1");
@@ -147,7 +148,7 @@ void WindowStateTest::timer_clockFollowsTime()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     window.Timer1Timer();
     QCOMPARE(window.Label8->text(), clockText(QTime(9, 5, 7)));
     t.clock.pinned = t.clock.pinned.addSecs(3600);
@@ -172,7 +173,7 @@ void WindowStateTest::todayHeader()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     t.clock.pinned = QDateTime(today, QTime(12, 0));
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
 
     const TodayHeader expected = ::todayHeader(today);
     QCOMPARE(window.Label5->text(), expected.dateLine);
@@ -187,7 +188,7 @@ void WindowStateTest::startupFailure_leavesDesignTexts()
     WorkingFolder folder({"Admini"}); // no PLAN: the start-up load fails
     TestProgram t;
     t.clock.pinned = QDateTime(QDate(2025, 1, 4), QTime(12, 0));
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     QCOMPARE(t.dialogs.errors, QStringList{"Invalid filename"});
     QCOMPARE(window.Label5->text(), QStringLiteral("04-01-2025 sobota")); // done before the failing step
     QCOMPARE(window.poziom->currentText(), QString());
@@ -197,7 +198,7 @@ void WindowStateTest::helpPanel_coversCalendarAndKeepsIt()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     QCOMPARE(window.Memo1->toPlainText().split(u'\n').size(), 9);
     QCOMPARE(window.Memo1->toPlainText().split(u'\n')[5],
              QStringLiteral("4.Przycisk drukowania jest zawsze włączony.Możesz drukować \"pusty\" plan."));
@@ -217,7 +218,7 @@ void WindowStateTest::calendarPanel_placedEachTimeItIsShown()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     QCOMPARE(window.Panel22->geometry(), QRect(261, 128, 60, 49));
     window.SpeedButton10->click();
     QCOMPARE(window.Panel22->geometry(), QRect(96, 72, 537, 241));
@@ -229,29 +230,33 @@ void WindowStateTest::calendarPanel_placedEachTimeItIsShown()
     QCOMPARE(window.Panel22->geometry(), QRect(96, 72, 537, 241));
 }
 
+// Through the program's own wiring: the card is made by the first click.
 void WindowStateTest::creditLine_showsAboutWindowWithoutModality()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
-    Tform3 about(t.program);
-    t.program.form3 = &about;
-    about.setEnabled(false);
+    ProgramWindows windows(t.services, t.printDialogs);
+    Tplan_f &window = windows.plan_f;
     window.show();
+    QVERIFY(!windows.form3());
 
     QTest::mouseClick(window.Label7, Qt::LeftButton);
 
-    QVERIFY(about.isVisible());
-    QVERIFY(about.isEnabled());
-    QVERIFY(!about.isModal());
+    Tform3 *about = windows.form3();
+    QVERIFY(about);
+    QVERIFY(about->isVisible());
+    QVERIFY(about->isWindow());
+    QVERIFY(about->isEnabled());
+    QVERIFY(!about->isModal());
     QVERIFY(window.isEnabled());
 
-    // Without a card yet, the first click makes it.
-    t.program.form3 = nullptr;
+    // Later clicks show the same card, enabled whatever it was.
+    about->setEnabled(false);
+    about->hide();
     QTest::mouseClick(window.Label7, Qt::LeftButton);
-    QVERIFY(t.program.form3 && t.program.form3 != &about);
-    QVERIFY(t.program.form3->isVisible());
-    QVERIFY(t.program.form3->isWindow());
+    QCOMPARE(windows.form3(), about);
+    QVERIFY(about->isVisible());
+    QVERIFY(about->isEnabled());
 }
 
 void WindowStateTest::exit_fadesHidesAndCloses()
@@ -264,7 +269,7 @@ void WindowStateTest::exit_fadesHidesAndCloses()
 
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
@@ -282,7 +287,7 @@ void WindowStateTest::classLabel_showsTypedTextLiterally()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     window.poziom->setEditText("<b>1</b>");
     window.nrklasy->setEditText("A");
     window.Timer1Timer();
@@ -310,7 +315,7 @@ void WindowStateTest::buttons_captionBesidePicture()
     QFETCH(bool, pictureRight);
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     QToolButton *button = nullptr;
     for (QToolButton *candidate : window.findChildren<QToolButton *>())
         if (candidate->text() == caption)

@@ -99,7 +99,7 @@ void CompanionsTest::config_failureEndsStartup()
 {
     WorkingFolder folder({"Admini", "PLAN", "kopiowiec_config.dat"}); // a folder where the file goes
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     QCOMPARE(t.dialogs.errors, QStringList{"File access denied"});
     QVERIFY(!QFile::exists(folder.path("PLAN/.dat")));
     QCOMPARE(window.plan->headerText(0), QString());
@@ -113,8 +113,8 @@ void CompanionsTest::companions_startWithTheirArguments()
     placeCompanion(folder.path("editor"), "zadaniak.exe", log);
     placeCompanion(folder.path("editor"), "kopiowiec.exe", log + ".backup");
     TestProgram t;
-    t.program.editorFolder = folder.path("editor");
-    Tplan_f window(t.program);
+    t.services.editorFolder = folder.path("editor");
+    TestMainWindow window(t);
 
     window.SpeedButton3->click();
     window.SpeedButton3->click();
@@ -129,8 +129,8 @@ void CompanionsTest::companions_missingDoesNothing()
 {
     WorkingFolder folder({"Admini", "PLAN", "editor"});
     TestProgram t;
-    t.program.editorFolder = folder.path("editor");
-    Tplan_f window(t.program);
+    t.services.editorFolder = folder.path("editor");
+    TestMainWindow window(t);
     window.SpeedButton4->click();
     window.SpeedButton3->click();
     QCOMPARE(t.dialogs.errors, QStringList());

@@ -15,9 +15,11 @@ done
 work=$(mktemp -d)
 xvfb_pid=""
 tabulo_pid=""
+other_pid=""
 wm_pid=""
 cleanup() {
     [ -n "$tabulo_pid" ] && kill "$tabulo_pid" 2>/dev/null || true
+    [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null || true
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
@@ -200,4 +202,81 @@ counter=$(od -An -c -j 32 -N 2 "$folder/Admini/historia.dat" | tr -d ' ')
 [ "$counter" = '0012' ] || fail "the second run's counter reads '$counter'"
 echo "ok: the second run counts 2"
 
-echo "8 passed, 0 failed"
+# Two copies on one folder. Both windows share the title and lie on each
+# other, so each is told by its id and pid and raised before it is used.
+question_open() { [ -n "$(xdotool search --onlyvisible --name '^Pytanie$' 2>/dev/null)" ]; }
+use_copy() {
+    window=$1
+    tabulo_pid=$2
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    sleep 0.3
+}
+save_with_enter() {
+    click 80 357
+    for _ in $(seq 50); do
+        question_open && break
+        sleep 0.1
+    done
+    question_open || fail "saving asked no question"
+    xdotool key Return
+    sleep 0.5
+}
+
+start_program
+window_a=$window
+pid_a=$tabulo_pid
+(cd "$folder" && exec "$program") >>"$work/tabulo.log" 2>&1 &
+pid_b=$!
+other_pid=$pid_b
+window_b=""
+for _ in $(seq 100); do
+    window_b=$(xdotool search --onlyvisible --name '^Tabulo v 2\.01$' | grep -vx "$window_a" | head -n 1 || true)
+    [ -n "$window_b" ] && break
+    sleep 0.2
+done
+[ -n "$window_b" ] || fail "the second copy's window did not appear"
+[ "$(xprop -id "$window_b" _NET_WM_PID | sed -n 's/.* = //p')" = "$pid_b" ] || fail "window $window_b is not the second copy's"
+sleep 0.3
+
+use_copy "$window_a" "$pid_a"
+click 520 395
+xdotool type --delay 50 1
+click 570 395
+xdotool type --delay 50 A
+sleep 0.3
+
+# B reads 1A after A did and saves Monday's third lesson.
+use_copy "$window_b" "$pid_b"
+click 520 395
+xdotool type --delay 50 1
+click 570 395
+xdotool type --delay 50 A
+sleep 0.3
+click 110 99
+xdotool type --delay 30 Chemia
+xdotool key Return
+save_with_enter
+printf '\006Chemia' | dd of="$expected" bs=1 seek=320 conv=notrunc status=none
+cmp "$folder/PLAN/1A.dat" "$expected" || fail "the second copy did not save PLAN/1A.dat"
+
+# A, still on the plan it read before B saved, is asked once more, with No
+# as the default: Enter keeps B's plan.
+use_copy "$window_a" "$pid_a"
+click 110 116
+xdotool type --delay 30 Fizyka
+xdotool key Return
+save_with_enter
+question_open || fail "the first copy saved over the second's plan without asking again"
+xdotool key Return
+sleep 0.5
+question_open && fail "Enter did not answer the second question"
+cmp "$folder/PLAN/1A.dat" "$expected" || fail "the first copy wrote over the second's plan"
+echo "ok: a class saved meanwhile by another copy is asked about again, Enter keeps it"
+
+exit_program
+use_copy "$window_b" "$pid_b"
+other_pid=""
+exit_program
+echo "ok: both copies end on Alt+K"
+
+echo "10 passed, 0 failed"

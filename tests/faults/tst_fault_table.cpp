@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTest>
 #include <QToolButton>
 
@@ -61,6 +60,7 @@ private slots:
     void faults();
     void planLengthsAboveCapacity_readNoFurtherThanTheCell();
     void diskFullDuringSave_keepsPreviousPlan();
+    void killedWhileSaving_leavesAWholePlan_data();
     void killedWhileSaving_leavesAWholePlan();
     void twoCopiesSaving_leaveAWholePlan();
 };
@@ -157,12 +157,12 @@ void FaultTableTest::faults()
         makeFault();
 
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     const QStringList startupErrors = t.dialogs.errors;
-    Tfont_f fontHolder(t.program);
-    t.program.font_f = &fontHolder;
-    Thisto_f history(t.program);
-    t.program.histo_f = &history;
+    Tfont_f fontHolder(t.printDialogs, t.printFont);
+    t.links.choosePrintFont = [&] { fontHolder.ZapiszFonty(FontFileName); };
+    Thisto_f history(t.services, t.history);
+    t.links.showHistory = [&] { history.showAgain(); };
     t.dialogs.answers = {true};
     t.printDialogs.fontAnswer = FontChoice{"Liberation Serif", 12, 0, 0};
     window.show();
@@ -223,12 +223,9 @@ void FaultTableTest::planLengthsAboveCapacity_readNoFurtherThanTheCell()
 
 void FaultTableTest::diskFullDuringSave_keepsPreviousPlan()
 {
-    WorkingFolder folder({"Admini"});
-    SmallDisk disk(folder.path("PLAN"), 64);
-    if (!disk.mounted())
-        QSKIP("Filling a disk needs a small tmpfs, which only root can mount here.");
+    WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     window.poziom->setEditText("1");
     window.nrklasy->setEditText("A");
     window.plan->setCell(1, 1, "Matematyka");
@@ -236,41 +233,54 @@ void FaultTableTest::diskFullDuringSave_keepsPreviousPlan()
     window.SpeedButton7->click();
     const QByteArray saved = folder.readFile("PLAN/1A.dat");
     QCOMPARE(saved.size(), 4100);
-    disk.fill();
     window.plan->setCell(1, 1, "Fizyka");
     window.Modified = true;
 
-    window.SpeedButton7->click();
+    { // only the save meets the full disk
+        const ProcessLimit noRoom(ProcessLimit::FileSize, 0);
+        if (!noRoom.applied())
+            QSKIP("Only Unix limits the files of a process.");
+        window.SpeedButton7->click();
+    }
 
     QCOMPARE(t.dialogs.errors, QStringList{"Disk full"});
     QCOMPARE(folder.readFile("PLAN/1A.dat"), saved);
     QVERIFY(window.Modified);
 }
 
+void FaultTableTest::killedWhileSaving_leavesAWholePlan_data()
+{
+    QTest::addColumn<QString>("point"); // where plan_saver stops to be killed
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("before the save") << "before" << false;
+    QTest::newRow("temporary file opened") << "opened" << false;
+    QTest::newRow("half the plan written") << "part" << false;
+    QTest::newRow("whole plan written, not in place") << "written" << false;
+    QTest::newRow("after the save") << "after" << true;
+}
+
 void FaultTableTest::killedWhileSaving_leavesAWholePlan()
 {
+    QFETCH(QString, point);
+    QFETCH(bool, saved);
     WorkingFolder folder({"PLAN"});
     const QString path = SciezkaPlanu(folder.path(), "1", "A");
     TPlanRecord first;
     first.setCell(0, 1, u"8:00");
     ZapiszPlan(path, first);
     const QByteArray before = first.bytes();
-    QByteArray saverRecord;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        QProcess saver;
-        saver.start(QCoreApplication::applicationDirPath() + "/plan_saver", {folder.path(), "k", "1000000"});
-        QVERIFY(saver.waitForStarted());
-        QTest::qWait(static_cast<int>(QRandomGenerator::global()->bounded(40, 250)));
-        saver.kill();
-        saver.waitForFinished();
-        const QByteArray after = folder.readFile("PLAN/1A.dat");
-        QCOMPARE(after.size(), 4100);
-        if (after != before) {
-            QCOMPARE(CzytajPlan(path).cell(7, 7), QString(20, u'k'));
-            saverRecord = after;
-        }
-    }
-    QVERIFY2(!saverRecord.isEmpty(), "the saver was never killed after its first save");
+    QProcess saver;
+    saver.start(QCoreApplication::applicationDirPath() + "/plan_saver", {folder.path(), "k", "1", point});
+    while (!saver.canReadLine())
+        QVERIFY2(saver.waitForReadyRead(), "the saver ended before the point");
+    QCOMPARE(saver.readLine().trimmed(), point.toLatin1());
+    saver.kill();
+    saver.waitForFinished();
+    const QByteArray after = folder.readFile("PLAN/1A.dat");
+    QCOMPARE(after.size(), 4100);
+    if (after != before)
+        QCOMPARE(CzytajPlan(path).cell(7, 7), QString(20, u'k'));
+    QCOMPARE(after != before, saved);
 }
 
 void FaultTableTest::twoCopiesSaving_leaveAWholePlan()

@@ -166,21 +166,21 @@ void RunHistoryTest::workingFolderOutsideTheCodePage_runsAndShowsHistory()
     const QString working = QDir::currentPath();
     {
         TestProgram t;
-        Tplan_f window(t.program);
-        Thisto_f history(t.program);
-        ZapiszUruchomienia(t.program.History);
+        TestMainWindow window(t);
+        Thisto_f history(t.services, t.history);
+        ZapiszUruchomienia(t.history, t.services.workingFolder);
         QCOMPARE(t.dialogs.errors, QStringList());
         QCOMPARE(TLocationRecord::fromBytes(folder.readFile("plan α/Admini/siec.dat")).localPath(),
                  QString(working).replace(u'α', u'?'));
-        QCOMPARE(t.program.History.DataDir, working);
+        QCOMPARE(t.history.DataDir, working);
         QCOMPARE(shownText(history.Label8->toolTip()), working);
     }
     TestProgram t;
-    Tplan_f window(t.program);
-    Thisto_f history(t.program);
+    TestMainWindow window(t);
+    Thisto_f history(t.services, t.history);
     QCOMPARE(t.dialogs.errors, QStringList());
     QCOMPARE(history.Label6->text(), QStringLiteral("1"));
-    QCOMPARE(t.program.History.RunCounter, QStringLiteral("2"));
+    QCOMPARE(t.history.RunCounter, QStringLiteral("2"));
 }
 
 void RunHistoryTest::locationToolTip_showsFolderLiterally_data()
@@ -198,7 +198,7 @@ void RunHistoryTest::locationToolTip_showsFolderLiterally()
         QSKIP("This file system takes no such folder name.");
     QDir::setCurrent(folder.path(name));
     TestProgram t;
-    Thisto_f history(t.program);
+    Thisto_f history(t.services, t.history);
     QCOMPARE(t.dialogs.errors, QStringList());
     QVERIFY(QDir::currentPath().endsWith(name));
     QCOMPARE(shownText(history.Label8->toolTip()), QDir::currentPath());
@@ -208,10 +208,10 @@ void RunHistoryTest::firstRun_createsBothFilesAndShowsLocation()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
-    Thisto_f history(t.program);
+    TestMainWindow window(t);
+    Thisto_f history(t.services, t.history);
 
-    QCOMPARE(t.program.History.RunCounter, QStringLiteral("1"));
+    QCOMPARE(t.history.RunCounter, QStringLiteral("1"));
     QCOMPARE(folder.readFile("Admini/historia.dat"), QByteArray(79, '\0'));
     QCOMPARE(folder.readFile("Admini/siec.dat"), locationFile(1, QDir::currentPath(), ""));
     QCOMPARE(history.Label4->text(), QString());
@@ -230,8 +230,8 @@ void RunHistoryTest::runCountedAcrossStartAndExit()
     folder.writeFile("Admini/historia.dat", historyFile("01/03/2024", "08:00:00", "41"));
     TestProgram t;
     t.clock.pinned = QDateTime(QDate(2024, 3, 5), QTime(9, 5, 7));
-    Tplan_f window(t.program);
-    Thisto_f history(t.program);
+    TestMainWindow window(t);
+    Thisto_f history(t.services, t.history);
     QCOMPARE(history.Label4->text(), QStringLiteral("01/03/2024")); // the previous run
     QCOMPARE(history.Label6->text(), QStringLiteral("41"));
 
@@ -250,7 +250,7 @@ void RunHistoryTest::exit_cutsLongTextsTo15()
     state.RunDate = "05/03/2024";
     state.RunTime = "9:05:07 przed południem";
     state.RunCounter = "3";
-    ZapiszUruchomienia(state);
+    ZapiszUruchomienia(state, QDir::currentPath());
     const QByteArray bytes = folder.readFile("Admini/historia.dat");
     QCOMPARE(bytes.size(), 79);
     QCOMPARE(bytes.mid(16, 16), QByteArray("\x0f" "9:05:07 przed p"));
@@ -275,7 +275,7 @@ void RunHistoryTest::failures()
         folder.writeFile("Admini/historia.dat", history);
     RunHistory state;
     PinnedClock clock;
-    QCOMPARE(ioErrorCode([&] { PobierzDane(state, clock); }), code);
+    QCOMPARE(ioErrorCode([&] { PobierzDane(state, clock, QDir::currentPath()); }), code);
     QCOMPARE(state.RunCounter, QString());
     if (!history.isNull())
         QCOMPARE(folder.readFile("Admini/historia.dat"), history);
@@ -285,7 +285,7 @@ void RunHistoryTest::startupWithoutAdmini_skipsLaterStepsAndExitKeepsWindow()
 {
     WorkingFolder folder({"PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     window.show();
     QCOMPARE(t.dialogs.errors, QStringList{"Invalid filename"});
     QCOMPARE(window.Label5->text(), QStringLiteral("Label5"));
@@ -311,11 +311,11 @@ void RunHistoryTest::networkReachable_readsHistoryThere()
     QFile(network.filePath("Admini/siec.dat")).open(QIODevice::WriteOnly);
     folder.writeFile("Admini/siec.dat", locationFile(2, "/lokalnie", network.path()));
     TestProgram t;
-    Tplan_f window(t.program);
-    Thisto_f history(t.program);
+    TestMainWindow window(t);
+    Thisto_f history(t.services, t.history);
 
     QVERIFY(t.dialogs.questions.isEmpty());
-    QCOMPARE(t.program.History.DataDir, network.path());
+    QCOMPARE(t.history.DataDir, network.path());
     QCOMPARE(QFileInfo(network.filePath("Admini/historia.dat")).size(), 79); // created there
     QCOMPARE(shownText(history.Label8->toolTip()), network.path());
 
@@ -347,10 +347,10 @@ void RunHistoryTest::networkUnreachable()
     const QByteArray stored = locationFile(2, "/lokalnie", network);
     folder.writeFile("Admini/siec.dat", stored);
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     t.dialogs.answers = {yes};
 
-    Thisto_f history(t.program);
+    Thisto_f history(t.services, t.history);
 
     QCOMPARE(t.dialogs.questions.size(), 1);
     QCOMPARE(t.dialogs.questions[0].caption, QStringLiteral("Informacja"));
@@ -384,18 +384,18 @@ void RunHistoryTest::otherModes_useWorkingFolder()
     WorkingFolder folder({"Admini"});
     folder.writeFile("Admini/siec.dat", locationFile(mode, "/lokalnie", "/nie/ma"));
     TestProgram t;
-    Thisto_f history(t.program);
+    Thisto_f history(t.services, t.history);
     QVERIFY(t.dialogs.questions.isEmpty());
-    QCOMPARE(t.program.History.DataDir, QDir::currentPath());
+    QCOMPARE(t.history.DataDir, QDir::currentPath());
 }
 
 void RunHistoryTest::historyButton_readsAgainAndShows()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
-    Thisto_f history(t.program);
-    t.program.histo_f = &history;
+    TestMainWindow window(t);
+    Thisto_f history(t.services, t.history);
+    t.links.showHistory = [&] { history.showAgain(); };
     folder.writeFile("Admini/historia.dat", historyFile("04/03/2024", "10:00:00", "7"));
     history.setEnabled(false);
 
@@ -416,7 +416,7 @@ void RunHistoryTest::backButton_hidesWindow()
 {
     WorkingFolder folder({"Admini"});
     TestProgram t;
-    Thisto_f history(t.program);
+    Thisto_f history(t.services, t.history);
     history.show();
     history.SpeedButton1->click();
     QVERIFY(history.isHidden());

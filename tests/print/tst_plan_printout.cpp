@@ -182,7 +182,7 @@ void PlanPrintoutTest::window_printsGridAsShown()
 {
     WorkingFolder folder({"Admini", "PLAN", "FONT"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     window.poziom->setEditText("3");
     window.nrklasy->setEditText("C");
     window.plan->setCell(0, 1, "8:00-8:45"); // not saved
@@ -200,7 +200,7 @@ void PlanPrintoutTest::window_cancelPrintsNothing()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     t.printDialogs.printerConfirmed = false;
     window.Panel1->show();
     window.SpeedButton8->click();
@@ -213,7 +213,7 @@ void PlanPrintoutTest::window_shortFontFilePrintsNothing()
 {
     WorkingFolder folder({"Admini", "PLAN", "FONT"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     folder.writeFile("FONT/font_wabiko_2007.dat", QByteArray(20, 'x'));
     window.SpeedButton8->click();
     QCOMPARE(t.dialogs.errors, QStringList{"Read beyond end of file"});

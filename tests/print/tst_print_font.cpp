@@ -1,5 +1,6 @@
 #include "app/plan_f.h"
 #include "print/font_f.h"
+#include "print/grid_font.h"
 #include "print/print_font.h"
 #include "shared/colour_value.h"
 #include "support/io_error_code.h"
@@ -174,14 +175,14 @@ void PrintFontTest::choose_confirmedWritesRecord()
 {
     WorkingFolder folder({"FONT"});
     TestProgram t;
-    Tfont_f holder(t.program);
+    Tfont_f holder(t.printDialogs, t.printFont);
     t.printDialogs.fontAnswer = FontChoice{"Liberation Serif", 14, 3, 0x000080};
 
     holder.ZapiszFonty(FontFileName);
 
     QCOMPARE(folder.readFile(FontFile), fontFile(0x000080, "Liberation Serif", 14, 3));
-    QCOMPARE(t.program.PrintFont.printFaceName, QStringLiteral("Liberation Serif"));
-    QCOMPARE(t.program.PrintFont.printSize, 14);
+    QCOMPARE(t.printFont.printFaceName, QStringLiteral("Liberation Serif"));
+    QCOMPARE(t.printFont.printSize, 14);
     // Without a file the chooser opened with its own first font.
     QCOMPARE(t.printDialogs.fontShown, QList<FontChoice>{FontChoice({"Tahoma", 8, 0, colourvalue::WindowText})});
     QCOMPARE(holder.dialogFont(), *t.printDialogs.fontAnswer);
@@ -192,7 +193,7 @@ void PrintFontTest::choose_presetsChooserFromFile()
     WorkingFolder folder({"FONT"});
     folder.writeFile(FontFile, fontFile(0x00FF00, "", 0, 4)); // an empty face keeps the chooser's
     TestProgram t;
-    Tfont_f holder(t.program);
+    Tfont_f holder(t.printDialogs, t.printFont);
     holder.ZapiszFonty(FontFileName);
     QCOMPARE(t.printDialogs.fontShown.last(), FontChoice({"Tahoma", 0, 4, 0x00FF00}));
 }
@@ -203,15 +204,15 @@ void PrintFontTest::choose_cancelWithFileRereadsRecordOnly()
     const QByteArray file = fontFile(0, "Liberation Mono", 12, 1);
     folder.writeFile(FontFile, file);
     TestProgram t;
-    Tfont_f holder(t.program);
-    t.program.PrintFont.printFaceName = "Earlier";
-    t.program.PrintFont.printSize = 7;
+    Tfont_f holder(t.printDialogs, t.printFont);
+    t.printFont.printFaceName = "Earlier";
+    t.printFont.printSize = 7;
 
     holder.ZapiszFonty(FontFileName);
 
-    QCOMPARE(t.program.PrintFont.record.faceName(), QStringLiteral("Liberation Mono"));
-    QCOMPARE(t.program.PrintFont.printFaceName, QStringLiteral("Earlier"));
-    QCOMPARE(t.program.PrintFont.printSize, 7);
+    QCOMPARE(t.printFont.record.faceName(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(t.printFont.printFaceName, QStringLiteral("Earlier"));
+    QCOMPARE(t.printFont.printSize, 7);
     QCOMPARE(folder.readFile(FontFile), file);
 }
 
@@ -219,24 +220,24 @@ void PrintFontTest::choose_cancelWithoutFileWritesNothing()
 {
     WorkingFolder folder({"FONT"});
     TestProgram t;
-    Tfont_f holder(t.program);
+    Tfont_f holder(t.printDialogs, t.printFont);
     holder.ZapiszFonty(FontFileName);
     QCOMPARE(QDir(folder.path("FONT")).entryList(QDir::Files), QStringList());
-    QCOMPARE(t.program.PrintFont.record.bytes(), QByteArray(TFontRecord::Size, '\0'));
+    QCOMPARE(t.printFont.record.bytes(), QByteArray(TFontRecord::Size, '\0'));
 }
 
 void PrintFontTest::choose_missingFolderKeepsFontButChooserKeepsChoice()
 {
     WorkingFolder folder;
     TestProgram t;
-    Tfont_f holder(t.program);
+    Tfont_f holder(t.printDialogs, t.printFont);
     const FontChoice chosen{"Liberation Sans", 20, 0, 0xFF};
     t.printDialogs.fontAnswer = chosen;
 
     QCOMPARE(ioErrorCode([&] { holder.ZapiszFonty(FontFileName); }), 3);
 
-    QCOMPARE(t.program.PrintFont.record.bytes(), QByteArray(TFontRecord::Size, '\0'));
-    QCOMPARE(t.program.PrintFont.printSize, 0);
+    QCOMPARE(t.printFont.record.bytes(), QByteArray(TFontRecord::Size, '\0'));
+    QCOMPARE(t.printFont.printSize, 0);
     t.printDialogs.fontAnswer.reset();
     holder.ZapiszFonty(FontFileName);
     QCOMPARE(t.printDialogs.fontShown.last(), chosen);
@@ -249,7 +250,7 @@ void PrintFontTest::choose_readOnlyFileKeepsIt()
     folder.writeFile(FontFile, file);
     folder.makeReadOnly(FontFile);
     TestProgram t;
-    Tfont_f holder(t.program);
+    Tfont_f holder(t.printDialogs, t.printFont);
     t.printDialogs.fontAnswer = FontChoice{"Liberation Sans", 20, 0, 0};
 
     QCOMPARE(ioErrorCode([&] { holder.ZapiszFonty(FontFileName); }), 5);
@@ -262,7 +263,7 @@ void PrintFontTest::window_startupAppliesFontToGrid()
     WorkingFolder folder({"Admini", "PLAN", "FONT"});
     folder.writeFile(FontFile, fontFile(0x0000FF, "Liberation Serif", 13, TFontRecord::Italic));
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     QCOMPARE(t.dialogs.errors, QStringList());
     QCOMPARE(window.plan->font().family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(window.plan->font().pointSize(), 13);
@@ -276,7 +277,7 @@ void PrintFontTest::window_startupShortFontFileStopsSequence()
     WorkingFolder folder({"Admini", "PLAN", "FONT"});
     folder.writeFile(FontFile, QByteArray(10, 'x'));
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     QCOMPARE(t.dialogs.errors, QStringList{"Read beyond end of file"});
     QVERIFY(!QFile::exists(folder.path("PLAN/.dat"))); // no plan was loaded
     QCOMPARE(window.plan->headerText(0), QString());
@@ -286,9 +287,9 @@ void PrintFontTest::window_buttonAppliesChoiceToGrid()
 {
     WorkingFolder folder({"Admini", "PLAN", "FONT"});
     TestProgram t;
-    Tplan_f window(t.program);
-    Tfont_f holder(t.program);
-    t.program.font_f = &holder;
+    TestMainWindow window(t);
+    Tfont_f holder(t.printDialogs, t.printFont);
+    t.links.choosePrintFont = [&] { holder.ZapiszFonty(FontFileName); };
     t.printDialogs.fontAnswer = FontChoice{"Liberation Mono", 16, TFontRecord::Bold, 0x008000};
 
     window.SpeedButton2->click();

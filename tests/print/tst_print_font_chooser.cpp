@@ -162,13 +162,7 @@ void PrintFontChooserTest::zapiszFonty_okUntouchedStoresSameRecord()
     WorkingFolder folder({"FONT"});
     TestProgram t;
     QtPrintDialogs dialogs;
-    Program program{.dialogs = t.dialogs,
-                    .printDialogs = dialogs,
-                    .clock = t.clock,
-                    .endProgram = {},
-                    .openAddress = {},
-                    .editorFolder = {}};
-    Tfont_f holder(program);
+    Tfont_f holder(dialogs, t.printFont);
     if (!stored.face.isEmpty()) {
         TFontRecord record;
         record.setColour(stored.colour);

@@ -72,25 +72,29 @@ void MessageBoxesTest::initTestCase()
 
 void MessageBoxesTest::question_data()
 {
+    QTest::addColumn<bool>("yesIsDefault");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("answer");
-    QTest::newRow("Enter takes the default, Yes") << int(Qt::Key_Return) << true;
-    QTest::newRow("Escape is No") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Enter takes the default, Yes") << true << int(Qt::Key_Return) << true;
+    QTest::newRow("Escape is No") << true << int(Qt::Key_Escape) << false;
+    QTest::newRow("Enter takes the default, No") << false << int(Qt::Key_Return) << false;
 }
 
 void MessageBoxesTest::question()
 {
+    QFETCH(bool, yesIsDefault);
     QFETCH(int, key);
     QFETCH(bool, answer);
     QtUserDialogs dialogs;
     bool given = !answer;
-    const SeenBox box = answerWithKey(key, [&] { given = dialogs.askYesNo(nullptr, "Pytanie", Literal); });
+    const SeenBox box =
+        answerWithKey(key, [&] { given = dialogs.askYesNo(nullptr, "Pytanie", Literal, yesIsDefault); });
     QCOMPARE(given, answer);
     QCOMPARE(box.title, QStringLiteral("Pytanie"));
     QCOMPARE(box.text, Literal);
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttons, QStringList({"&Nie", "&Tak"}));
-    QCOMPARE(box.defaultButton, QStringLiteral("&Tak"));
+    QCOMPARE(box.defaultButton, yesIsDefault ? QStringLiteral("&Tak") : QStringLiteral("&Nie"));
 }
 
 void MessageBoxesTest::question_noButtonAnswersNo()

@@ -68,6 +68,7 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(Entry)
+Q_DECLARE_METATYPE(ProcessLimit::Resource)
 
 class RecordFileTest : public QObject {
     Q_OBJECT
@@ -77,10 +78,13 @@ private slots:
     void read_data();
     void read();
     void read_readOnlyFile_isAccessDenied();
+    void readOrCreate_data();
+    void readOrCreate();
     void write_data();
     void write();
     void write_readOnlyFile_keepsIt();
-    void write_diskFull_keepsPreviousFile();
+    void systemLimit_keepsPreviousFile_data();
+    void systemLimit_keepsPreviousFile();
     void write_leavesNoTemporaryFile();
     void write_asUserWhoMayNotCreateFiles_data();
     void write_asUserWhoMayNotCreateFiles();
@@ -146,6 +150,38 @@ void RecordFileTest::read_readOnlyFile_isAccessDenied()
     QCOMPARE(ioErrorCode([&] { recordfile::read(folder.path("r.dat"), 76); }), 5);
 }
 
+void RecordFileTest::readOrCreate_data()
+{
+    QTest::addColumn<QByteArray>("content"); // of the file; null: none
+    QTest::addColumn<bool>("linkToNothing");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("nothing there, created") << QByteArray() << false << 0 << QByteArray(76, 'e');
+    QTest::newRow("longer file, read and kept") << QByteArray(76, 'a') + "tail" << false << 0 << QByteArray(76, 'a');
+    // A link is an entry too: no file is made where it points.
+    QTest::newRow("link to nothing") << QByteArray() << true << 2 << QByteArray();
+}
+
+void RecordFileTest::readOrCreate()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, linkToNothing);
+    QFETCH(int, code);
+    QFETCH(QByteArray, record);
+    WorkingFolder folder;
+    const QString path = folder.path("a.dat");
+    if (!content.isNull())
+        folder.writeFile("a.dat", content);
+    if (linkToNothing)
+        QVERIFY(QFile::link(folder.path("none.dat"), path));
+
+    QByteArray read;
+    QCOMPARE(ioErrorCode([&] { read = recordfile::readOrCreate(path, QByteArray(76, 'e')); }), code);
+    QCOMPARE(read, record);
+    QCOMPARE(folder.readFile("a.dat"), content.isNull() ? record : content);
+    QVERIFY(!QFileInfo::exists(folder.path("none.dat")));
+}
+
 void RecordFileTest::write_data()
 {
     QTest::addColumn<QString>("relativePath");
@@ -177,17 +213,42 @@ void RecordFileTest::write_readOnlyFile_keepsIt()
     QCOMPARE(folder.readFile("r.dat"), QByteArray(76, 'a'));
 }
 
-void RecordFileTest::write_diskFull_keepsPreviousFile()
+void RecordFileTest::systemLimit_keepsPreviousFile_data()
 {
-    WorkingFolder folder;
-    SmallDisk disk(folder.path("disk"), 64);
-    if (!disk.mounted())
-        QSKIP("Filling a disk needs a small tmpfs, which only root can mount here.");
+    QTest::addColumn<ProcessLimit::Resource>("resource");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("writing");
+    QTest::addColumn<int>("code");
+    // Qt reports a write that fails, but not one that falls short.
+    QTest::newRow("disk full, no room") << ProcessLimit::FileSize << 0 << true << 101;
+    QTest::newRow("disk full, room for part of the record") << ProcessLimit::FileSize << 1000 << true << 101;
+    QTest::newRow("too many open files at read") << ProcessLimit::OpenFiles << 0 << false << 4;
+    QTest::newRow("too many open files at write") << ProcessLimit::OpenFiles << 0 << true << 4;
+}
+
+void RecordFileTest::systemLimit_keepsPreviousFile()
+{
+    QFETCH(ProcessLimit::Resource, resource);
+    QFETCH(int, value);
+    QFETCH(bool, writing);
+    QFETCH(int, code);
+    WorkingFolder folder({"disk"});
     const QString path = folder.path("disk/plan.dat");
     recordfile::write(path, QByteArray(4100, 'a'));
-    disk.fill();
 
-    QCOMPARE(ioErrorCode([&] { recordfile::write(path, QByteArray(4100, 'b')); }), 101);
+    int met = 0;
+    { // only the step under test meets the limit
+        const ProcessLimit limit(resource, value);
+        if (!limit.applied())
+            QSKIP("Only Unix limits the files of a process.");
+        met = ioErrorCode([&] {
+            if (writing)
+                recordfile::write(path, QByteArray(4100, 'b'));
+            else
+                recordfile::read(path, 4100);
+        });
+    }
+    QCOMPARE(met, code);
     QCOMPARE(folder.readFile("disk/plan.dat"), QByteArray(4100, 'a'));
 }
 

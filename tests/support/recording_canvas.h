@@ -18,6 +18,7 @@ public:
     void setLandscape(bool landscape) override { calls << (landscape ? "landscape" : "portrait"); }
     void beginJob() override { calls << "begin"; }
     void endJob() override { calls << "end"; }
+    void newPage() override { calls << "page"; }
     void setFontFace(const QString &face) override { calls << "face " + face; }
     void setFontHeight(int dots) override { calls << QStringLiteral("height %1").arg(dots); }
     void setFontStyle(quint8 style) override { calls << QStringLiteral("style %1").arg(style); }

@@ -1,8 +1,8 @@
 #include "support/scripted_dialogs.h"
 
-bool ScriptedDialogs::askYesNo(QWidget *, const QString &caption, const QString &text)
+bool ScriptedDialogs::askYesNo(QWidget *, const QString &caption, const QString &text, bool yesIsDefault)
 {
-    questions.append({caption, text});
+    questions.append({caption, text, yesIsDefault});
     return !answers.isEmpty() && answers.takeFirst();
 }
 
@@ -14,4 +14,9 @@ void ScriptedDialogs::showError(QWidget *, const QString &text)
 void ScriptedDialogs::showInformation(QWidget *, const QString &caption, const QString &text)
 {
     notices.append({caption, text});
+}
+
+QString ScriptedDialogs::chooseFolder(QWidget *, const QString &)
+{
+    return folder;
 }

@@ -12,6 +12,7 @@ public:
     struct Question {
         QString caption;
         QString text;
+        bool yesIsDefault = true;
     };
 
     // Answers for the next questions, in order; a question without a
@@ -20,8 +21,11 @@ public:
     QList<Question> questions;
     QList<Question> notices;
     QStringList errors;
+    // The folder every folder dialog answers; empty: cancelled.
+    QString folder;
 
-    bool askYesNo(QWidget *parent, const QString &caption, const QString &text) override;
+    bool askYesNo(QWidget *parent, const QString &caption, const QString &text, bool yesIsDefault = true) override;
     void showInformation(QWidget *parent, const QString &caption, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
+    QString chooseFolder(QWidget *parent, const QString &caption) override;
 };

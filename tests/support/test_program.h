@@ -1,23 +1,45 @@
 #pragma once
 
-#include "app/program.h"
+#include "app/plan_f.h"
+#include "history/run_history.h"
+#include "print/print_font.h"
+#include "shared/services.h"
 #include "support/pinned_clock.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_print_dialogs.h"
 
+#include <QDir>
+
 // The program's shared parts with scripted boxes, a recording printer, a
 // pinned clock (Tuesday, 5 March 2024, 09:05:07 unless a test sets another
-// time), and an end of the program and a desktop that only take notes.
+// time), and an end of the program and a desktop that only take notes. The
+// working folder is the current folder when it is made.
 struct TestProgram {
     ScriptedDialogs dialogs;
     ScriptedPrintDialogs printDialogs;
     PinnedClock clock;
     int programEnds = 0;
     QList<QUrl> addressesOpened;
-    Program program{.dialogs = dialogs,
-                    .printDialogs = printDialogs,
-                    .clock = clock,
-                    .endProgram = [this] { ++programEnds; },
-                    .openAddress = [this](const QUrl &address) { addressesOpened << address; },
-                    .editorFolder = QString()};
+    Services services{.dialogs = dialogs,
+                      .clock = clock,
+                      .endProgram = [this] { ++programEnds; },
+                      .openAddress = [this](const QUrl &address) { addressesOpened << address; },
+                      .workingFolder = QDir::currentPath(),
+                      .editorFolder = QString()};
+    RunHistory history;
+    PrintFontState printFont;
+    // What the main window's links do; a test sets those it uses, at any time.
+    MainWindowLinks links;
+};
+
+// The main window on a test's shared parts, following the test's links.
+class TestMainWindow : public Tplan_f {
+public:
+    explicit TestMainWindow(TestProgram &t)
+        : Tplan_f(t.services, t.printDialogs, t.history, t.printFont,
+                  {.showHistory = [&t] { t.links.showHistory(); },
+                   .choosePrintFont = [&t] { t.links.choosePrintFont(); },
+                   .showAbout = [&t] { t.links.showAbout(); }})
+    {
+    }
 };

@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 WorkingFolder::WorkingFolder(const QStringList &folders)
     : m_previous(QDir::currentPath())
@@ -40,27 +44,59 @@ void WorkingFolder::makeReadOnly(const QString &relative) const
     QFile::setPermissions(path(relative), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
-SmallDisk::SmallDisk(const QString &folder, int kilobytes)
-    : m_folder(folder)
+#ifdef Q_OS_UNIX
+
+namespace {
+
+auto limitOf(ProcessLimit::Resource resource)
 {
-    QDir().mkpath(folder);
-    m_mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", QStringLiteral("size=%1k").arg(kilobytes), "tmpfs",
-                                            folder})
-        == 0;
+    return resource == ProcessLimit::FileSize ? RLIMIT_FSIZE : RLIMIT_NOFILE;
 }
 
-SmallDisk::~SmallDisk()
+quint64 currentLimit(ProcessLimit::Resource resource)
 {
-    if (m_mounted)
-        QProcess::execute("umount", {m_folder});
+    rlimit limit{};
+    getrlimit(limitOf(resource), &limit);
+    return limit.rlim_cur;
 }
 
-void SmallDisk::fill() const
+// Fails above the hard limit, which only a privileged process may raise.
+bool setCurrentLimit(ProcessLimit::Resource resource, quint64 value)
 {
-    QFile filler(m_folder + "/filler");
-    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    rlimit limit{};
+    getrlimit(limitOf(resource), &limit);
+    limit.rlim_cur = value;
+    return setrlimit(limitOf(resource), &limit) == 0;
+}
+
+} // namespace
+
+ProcessLimit::ProcessLimit(Resource resource, quint64 value)
+    : m_resource(resource)
+    , m_previous(currentLimit(resource))
+    , m_applied(setCurrentLimit(resource, value))
+{
+    // Past the file size limit, a write would end the process; ignored, it fails.
+    if (m_applied && resource == FileSize)
+        m_previousSignalHandler = std::signal(SIGXFSZ, SIG_IGN);
+}
+
+ProcessLimit::~ProcessLimit()
+{
+    if (!m_applied)
         return;
-    const QByteArray block(1024, 'x');
-    while (filler.write(block) == block.size()) {
-    }
+    setCurrentLimit(m_resource, m_previous);
+    if (m_resource == FileSize)
+        std::signal(SIGXFSZ, m_previousSignalHandler);
 }
+
+#else
+
+ProcessLimit::ProcessLimit(Resource resource, quint64)
+    : m_resource(resource)
+{
+}
+
+ProcessLimit::~ProcessLimit() = default;
+
+#endif

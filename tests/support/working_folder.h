@@ -22,17 +22,26 @@ private:
     QString m_previous;
 };
 
-// Mounts a small tmpfs over a folder, so that a test can fill the disk. Only
-// root can; `mounted()` says whether it worked.
-class SmallDisk {
+// While it lives, this process may not go past `value` of a resource: make
+// a file longer than `value` bytes (a write falls short there and fails at
+// the limit with "file too large", as on a full disk) or hold more than
+// `value` files open. Any user may lower the limits of a process of theirs,
+// so no rights are needed; only Unix has them, and `applied()` says whether
+// this one holds.
+class ProcessLimit {
 public:
-    explicit SmallDisk(const QString &folder, int kilobytes);
-    ~SmallDisk();
-    bool mounted() const { return m_mounted; }
-    // Fills the remaining space with a file of its own.
-    void fill() const;
+    enum Resource { FileSize, OpenFiles };
+
+    ProcessLimit(Resource resource, quint64 value);
+    ~ProcessLimit();
+    ProcessLimit(const ProcessLimit &) = delete;
+    ProcessLimit &operator=(const ProcessLimit &) = delete;
+
+    bool applied() const { return m_applied; }
 
 private:
-    QString m_folder;
-    bool m_mounted = false;
+    Resource m_resource;
+    quint64 m_previous = 0;
+    bool m_applied = false;
+    void (*m_previousSignalHandler)(int) = nullptr;
 };

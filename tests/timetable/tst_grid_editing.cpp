@@ -107,7 +107,7 @@ void GridEditingTest::undoRedo_acrossTypingPasteAndClear()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     PlanGrid *grid = window.plan;
@@ -147,7 +147,7 @@ void GridEditingTest::classChange_startsNewHistory()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     window.plan->changeCells("wpisanie", {{0, 1, QString(), "8:00"}});
     QVERIFY(window.plan->undoStack()->canUndo());
     window.poziom->setEditText("1");
@@ -177,7 +177,7 @@ void GridEditingTest::keys_markChangesAsTheirCharacters()
     QFETCH(bool, modified);
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.plan->setCell(0, 1, "8:00");
@@ -197,12 +197,14 @@ void GridEditingTest::menu_holdsCommandsAndPreview()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     QStringList texts;
     for (const QAction *action : window.plan->actions())
         if (!action->isSeparator())
             texts << action->text();
-    QCOMPARE(texts, QStringList({"Cofnij", "Ponów", "Wytnij", "Kopiuj", "Wklej", "Usuń", "Podgląd wydruku"}));
+    QCOMPARE(texts, QStringList({"Cofnij", "Ponów", "Wytnij", "Kopiuj", "Wklej", "Usuń", "Podgląd wydruku",
+                                 "Sprawdź sale we wszystkich klasach...", "Drukuj wszystkie klasy...",
+                                 "Zapisz plan szkoły jako strony WWW..."}));
     QCOMPARE(window.plan->contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 
@@ -210,14 +212,16 @@ void GridEditingTest::preview_drawsThePrintedPage()
 {
     WorkingFolder folder({"Admini", "PLAN", "FONT"});
     TestProgram t;
-    Tplan_f window(t.program);
+    TestMainWindow window(t);
     window.poziom->setEditText("2");
     window.nrklasy->setEditText("B");
     window.plan->setCell(5, 4, "Biologia");
     window.Timer1Timer();
     window.Panel1->show();
 
-    window.plan->actions().last()->trigger();
+    for (QAction *action : window.plan->actions())
+        if (action->text() == "Podgląd wydruku")
+            action->trigger();
     window.SpeedButton8->click();
 
     QVERIFY(!t.printDialogs.preview.calls.isEmpty());

@@ -1,0 +1,70 @@
+// The whole school at once, 200 busy classes: every page into one PDF at
+// 600 dpi, as "tabulo-plan pdf" prints it, and the web pages, as
+// "tabulo-plan www" writes them (crash-safe, each file synced).
+#include "print/painter_canvas.h"
+#include "print/print_font.h"
+#include "print/school_printout.h"
+#include "sample_plan.h"
+#include "web/school_site.h"
+
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Levels 1 to 8, sections A to Y.
+School sampleSchool()
+{
+    School school;
+    for (int level = 1; level <= 8; ++level) {
+        for (char section = 'A'; section < 'Z'; ++section)
+            school.classes.append({QString::number(level) + QChar(section), samplePlan()});
+    }
+    return school;
+}
+
+void printAllClasses(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("szkola.pdf"));
+    const School school = sampleSchool();
+    PrintFontState font;
+    font.printFaceName = QStringLiteral("Liberation Sans");
+    font.printSize = 10;
+    for (auto _ : state) {
+        QPdfWriter pdf(path);
+        pdf.setResolution(600);
+        PainterCanvas canvas(pdf);
+        printSchool(canvas, font, school.classes);
+    } // the file is complete once the writer is gone
+    state.counters["pages"] = double(school.classes.size());
+}
+BENCHMARK(printAllClasses)->Name("printSchool (200 pages at 600 dpi to PDF)")->Unit(benchmark::kMillisecond);
+
+void writeAllPages(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const School school = sampleSchool();
+    for (auto _ : state)
+        writeSchoolSite(school, folder.path()); // replacing the pages, as a second run does
+    state.counters["classes"] = double(school.classes.size());
+}
+BENCHMARK(writeAllPages)->Name("writeSchoolSite (200 class pages)")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Fonts and painting need a GUI application; no screen is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

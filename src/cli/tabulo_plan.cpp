@@ -1,0 +1,28 @@
+#include "cli/plan_commands.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+// tabulo-plan: the school's plans from the command line (see --help).
+int main(int argc, char *argv[])
+{
+    // Drawing text into a PDF needs a GUI application, though no screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt would take options of its own (-platform, -reverse ...) out of the
+    // command line: it gets the program's name alone.
+    int qtArgc = 1;
+    char programName[] = "tabulo-plan";
+    char *qtArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(TABULO_VERSION));
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return runTabuloPlan(arguments, out, err);
+}
