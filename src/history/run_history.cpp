@@ -92,7 +92,8 @@ bool chooseDataFolder(RunHistory &state, const QString &workingFolder)
     TLocationRecord local;
     local.setMode(TLocationRecord::Local);
     local.setLocalPath(workingFolder);
-    state.location = TLocationRecord::fromBytes(recordfile::readOrCreate(locationFilePath(workingFolder), local.bytes()));
+    state.location = TLocationRecord::fromBytes(
+        recordfile::readOrCreate(locationFilePath(workingFolder), local.bytes()));
     state.DataDir = dataFolder(state.location, workingFolder);
     return state.location.mode() != TLocationRecord::Network
            || opensForReadingAndWriting(locationFilePath(state.DataDir));

@@ -2,9 +2,9 @@
 
 #include "shared/record_file.h"
 
-#include <QGuiApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 
 QString fontFilePath(const QString &name)
 {

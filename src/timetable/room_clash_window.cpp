@@ -49,7 +49,8 @@ void RoomClashWindow::showClashes(const QList<RoomClash> &clashes, const QList<U
     table->setRowCount(clashes.size());
     for (int row = 0; row < clashes.size(); ++row) {
         const RoomClash &clash = clashes[row];
-        const QStringList texts = {clash.room, dayName(clash.day), QString::number(clash.lesson), roomUsesText(clash.uses)};
+        const QStringList texts = {clash.room, dayName(clash.day), QString::number(clash.lesson),
+                                   roomUsesText(clash.uses)};
         for (int column = 0; column < texts.size(); ++column)
             table->setItem(row, column, new QTableWidgetItem(texts[column]));
     }

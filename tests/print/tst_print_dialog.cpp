@@ -45,9 +45,8 @@ void PrintDialogTest::confirmed_printsOneLandscapePageWhereChosen()
     QVERIFY(printer);
     QCOMPARE(title, QStringLiteral("Drukowanie")); // Qt's own dialog speaks Polish
 
-    printPlan(*printer, PrintFontState{}, "Klasa 1A", [](int column, int row) {
-        return column == 1 && row == 1 ? QStringLiteral("Matematyka") : QString();
-    });
+    printPlan(*printer, PrintFontState{}, "Klasa 1A",
+              [](int column, int row) { return column == 1 && row == 1 ? QStringLiteral("Matematyka") : QString(); });
 
     const QByteArray pdf = folder.readFile("plan.pdf");
     QVERIFY(pdf.startsWith("%PDF"));

@@ -87,8 +87,8 @@ void MessageBoxesTest::question()
     QFETCH(bool, answer);
     QtUserDialogs dialogs;
     bool given = !answer;
-    const SeenBox box =
-        answerWithKey(key, [&] { given = dialogs.askYesNo(nullptr, "Pytanie", Literal, yesIsDefault); });
+    const SeenBox box = answerWithKey(key,
+                                      [&] { given = dialogs.askYesNo(nullptr, "Pytanie", Literal, yesIsDefault); });
     QCOMPARE(given, answer);
     QCOMPARE(box.title, QStringLiteral("Pytanie"));
     QCOMPARE(box.text, Literal);

@@ -37,9 +37,9 @@ class TestMainWindow : public Tplan_f {
 public:
     explicit TestMainWindow(TestProgram &t)
         : Tplan_f(t.services, t.printDialogs, t.history, t.printFont,
-                  {.showHistory = [&t] { t.links.showHistory(); },
-                   .choosePrintFont = [&t] { t.links.choosePrintFont(); },
-                   .showAbout = [&t] { t.links.showAbout(); }})
+                  {.showHistory = [program = &t] { program->links.showHistory(); },
+                   .choosePrintFont = [program = &t] { program->links.choosePrintFont(); },
+                   .showAbout = [program = &t] { program->links.showAbout(); }})
     {
     }
 };
