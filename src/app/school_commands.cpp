@@ -13,18 +13,6 @@
 #include <QDir>
 #include <QProgressDialog>
 
-namespace {
-
-QString listOf(const QList<UnreadableFile> &files)
-{
-    QStringList lines;
-    for (const UnreadableFile &file : files)
-        lines << file.fileName + ": " + file.message;
-    return lines.join('\n');
-}
-
-} // namespace
-
 SchoolCommands::SchoolCommands(QWidget &window, PlanGrid &grid, Services &services, PrintDialogs &printDialogs,
                                PrintFontState &printFont, std::function<SchoolClass()> classOnScreen)
     : QObject(&window)
@@ -79,7 +67,7 @@ void SchoolCommands::printAll()
     if (!school.unreadable.isEmpty())
         m_services.dialogs.showInformation(&m_window, "Informacja",
                                            "Nie wydrukowano planów, których nie można odczytać:\n"
-                                               + listOf(school.unreadable));
+                                               + unreadableText(school.unreadable));
 }
 
 void SchoolCommands::publishSite()
@@ -91,6 +79,6 @@ void SchoolCommands::publishSite()
     writeSchoolSite(school, folder);
     QString text = "Zapisano strony WWW planu szkoły w folderze " + QDir::toNativeSeparators(folder) + ".";
     if (!school.unreadable.isEmpty())
-        text += "\nPominięto plany, których nie można odczytać:\n" + listOf(school.unreadable);
+        text += "\nPominięto plany, których nie można odczytać:\n" + unreadableText(school.unreadable);
     m_services.dialogs.showInformation(&m_window, "Informacja", text);
 }

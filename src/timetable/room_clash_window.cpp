@@ -55,9 +55,6 @@ void RoomClashWindow::showClashes(const QList<RoomClash> &clashes, const QList<U
             table->setItem(row, column, new QTableWidgetItem(texts[column]));
     }
     table->resizeColumnsToContents();
-    QStringList lines;
-    for (const UnreadableFile &file : unreadable)
-        lines << file.fileName + ": " + file.message;
-    unreadableList->setText(lines.isEmpty() ? QString() : "Nie odczytano planów:\n" + lines.join('\n'));
-    unreadableList->setVisible(!lines.isEmpty());
+    unreadableList->setText(unreadable.isEmpty() ? QString() : "Nie odczytano planów:\n" + unreadableText(unreadable));
+    unreadableList->setVisible(!unreadable.isEmpty());
 }

@@ -84,3 +84,11 @@ School readSchool(const QString &workingFolder)
     std::ranges::sort(school.unreadable, classOrder, &UnreadableFile::fileName);
     return school;
 }
+
+QString unreadableText(const QList<UnreadableFile> &files)
+{
+    QStringList lines;
+    for (const UnreadableFile &file : files)
+        lines << file.fileName + QStringLiteral(": ") + file.message;
+    return lines.join(u'\n');
+}

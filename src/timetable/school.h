@@ -31,6 +31,9 @@ struct School {
 // named like a plan is "File access denied" too, never opened.
 School readSchool(const QString &workingFolder);
 
+// The unreadable files one a line, "2B.dat: Read beyond end of file".
+QString unreadableText(const QList<UnreadableFile> &files);
+
 // Classes by level as a number (the leading digits of the name; none counts
 // as 0), then by the rest of the name, then by the whole name.
 // The rest compares without regard to letter case, so "1a" stands by "1A".
