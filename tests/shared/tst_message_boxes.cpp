@@ -4,9 +4,12 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -63,6 +66,7 @@ private slots:
     void question_noButtonAnswersNo();
     void notices_data();
     void notices();
+    void folder_chosenOrCancelled();
 };
 
 void MessageBoxesTest::initTestCase()
@@ -133,6 +137,28 @@ void MessageBoxesTest::notices()
     QCOMPARE(box.text, Literal);
     QCOMPARE(int(box.icon), icon);
     QCOMPARE(box.buttons, QStringList{"OK"});
+}
+
+// The folder dialog behind the same interface: the folder the user accepts,
+// or nothing when cancelled.
+void MessageBoxesTest::folder_chosenOrCancelled()
+{
+    QTemporaryDir chosen;
+    QtUserDialogs dialogs;
+    QString title;
+    whenModalShown([&](QWidget *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files);
+        title = files->windowTitle();
+        files->setDirectory(chosen.path());
+        static_cast<QDialog *>(files)->accept();
+    });
+    QCOMPARE(QDir(dialogs.chooseFolder(nullptr, "Folder stron WWW")).canonicalPath(),
+             QDir(chosen.path()).canonicalPath());
+    QCOMPARE(title, QStringLiteral("Folder stron WWW"));
+
+    whenModalShown([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+    QCOMPARE(dialogs.chooseFolder(nullptr, "Folder stron WWW"), QString());
 }
 
 QTEST_MAIN(MessageBoxesTest)
