@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Renders the PNG icons in packaging/icons/ from their drawings: 16 from the
 # pixel-grid tabulo-16.svg, 32 from the program's own app_icon.xpm, and the
-# larger sizes from tabulo.svg. The PNGs are kept in the repository so that a
-# build needs none of these tools; run this after changing a drawing.
+# larger sizes from tabulo.svg; then the Windows icon tabulo.ico from them.
+# The icons are kept in the repository so that a build needs none of these
+# tools; run this after changing a drawing.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,3 +15,4 @@ for size in 48 64 128 256; do
     rsvg-convert -w "$size" -h "$size" icons/tabulo.svg -o "icons/tabulo-$size.png"
 done
 optipng -quiet -o7 -strip all icons/tabulo-*.png
+convert icons/tabulo-{16,32,48,256}.png icons/tabulo.ico

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include <utility>
 
 void setUpApplication(QApplication &application)
 {
@@ -11,7 +14,15 @@ void setUpApplication(QApplication &application)
     if (translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
 
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+    // The program's faces are Windows's own; where one is missing (as on
+    // Linux), a free face of the same metrics or look takes its place.
+    const std::pair<QString, QString> standIns[] = {
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")},
+    };
+    for (const auto &[face, standIn] : standIns) {
+        if (!QFontDatabase::hasFamily(face))
+            QFont::insertSubstitution(face, standIn);
+    }
 }

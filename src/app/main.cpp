@@ -30,7 +30,9 @@ int main(int argc, char *argv[])
                       .clock = clock,
                       .endProgram = [] { std::_Exit(0); },
                       .openAddress = [](const QUrl &address) { QDesktopServices::openUrl(address); },
-                      .workingFolder = QDir::currentPath(),
+                      // In the platform's own separators: the folder is stored in
+                      // the data-location and backup files and shown as it stands.
+                      .workingFolder = QDir::toNativeSeparators(QDir::currentPath()),
                       .editorFolder = QCoreApplication::applicationDirPath()};
 
     ProgramWindows windows(services, printDialogs);

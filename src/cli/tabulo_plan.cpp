@@ -8,9 +8,13 @@
 // tabulo-plan: the school's plans from the command line (see --help).
 int main(int argc, char *argv[])
 {
-    // Drawing text into a PDF needs a GUI application, though no screen.
+    // Drawing text into a PDF needs a GUI application, though no screen:
+    // on Linux there may be no display, while Windows's own platform needs
+    // none and gives the system's fonts.
+#ifndef Q_OS_WIN
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     // Qt would take options of its own (-platform, -reverse ...) out of the
     // command line: it gets the program's name alone.
     int qtArgc = 1;

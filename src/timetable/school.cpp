@@ -12,6 +12,14 @@ namespace {
 
 const QString PlanExtension = QStringLiteral(".dat");
 
+// The plans are the files the editor would open for a class: Windows finds
+// "3A.DAT" for "3A.dat", Linux only the name as written.
+#ifdef Q_OS_WIN
+constexpr QDir::Filters PlanNameCase = {};
+#else
+constexpr QDir::Filters PlanNameCase = QDir::CaseSensitive;
+#endif
+
 qsizetype leadingDigits(QStringView name)
 {
     qsizetype digits = 0;
@@ -67,7 +75,7 @@ School readSchool(const QString &workingFolder)
     // Hidden and system entries too: "..dat" is a class, and a broken link
     // or a fifo named like a plan is reported rather than passed over.
     const QDir::Filters filters = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot
-                                  | QDir::CaseSensitive;
+                                  | PlanNameCase;
     for (const QFileInfo &entry : QDir(folder.filePath()).entryInfoList({u'*' + PlanExtension}, filters)) {
         const QString name = entry.fileName().chopped(PlanExtension.size());
         if (name.isEmpty())

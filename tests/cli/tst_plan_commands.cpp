@@ -8,10 +8,21 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextStream>
 
 namespace {
+
+// The text with each path that begins at `marker` (up to a blank or a colon)
+// in the folder, as the program shows it: in the platform's own separators.
+QString withFolder(QString text, QStringView marker, const QString &folder)
+{
+    const QRegularExpression path(QRegularExpression::escape(marker) + QStringLiteral(R"(([^\s:]*))"));
+    for (QRegularExpressionMatch match = path.match(text); match.hasMatch(); match = path.match(text))
+        text.replace(match.capturedStart(), match.capturedLength(), QDir::toNativeSeparators(folder + match.captured(1)));
+    return text;
+}
 
 // A lesson as "day lesson subject room", e.g. "0 3 Matematyka 12".
 QByteArray planWith(const QStringList &lessons)
@@ -190,7 +201,7 @@ void PlanCommandsTest::tsv_failures()
 
     QCOMPARE(run.code, 3);
     QCOMPARE(run.out, QString());
-    QCOMPARE(run.err, err.replace("%1", QDir::toNativeSeparators(school.path())));
+    QCOMPARE(run.err, withFolder(err, u"%1", school.path()));
     QCOMPARE(snapshot(school.path()), before); // no plan made for it
 }
 
@@ -209,7 +220,9 @@ void PlanCommandsTest::pdf_pageEachInTheFolderPrintFont()
     const QByteArray pdf = school.current.readFile("plany.pdf");
     QCOMPARE(pdfPageCount(pdf), Clashing.size());
     QCOMPARE(pdfOrientations(pdf), QStringList(Clashing.size(), "landscape"));
+#ifndef Q_OS_WIN // Qt's offscreen platform on Windows writes text as outlines
     QVERIFY(pdf.contains("/BaseFont /LiberationSerif"));
+#endif
 }
 
 void PlanCommandsTest::pdf_failures_data()
@@ -224,7 +237,8 @@ void PlanCommandsTest::pdf_failures_data()
                                      << "tabulo-plan: nie można odczytać czcionki wydruku "
                                         "%1/FONT/font_wabiko_2007.dat: Read beyond end of file\n";
     QTest::newRow("no folder for the file") << Clashing << QByteArray() << "brak/plany.pdf"
-                                            << "tabulo-plan: nie można zapisać brak/plany.pdf: Invalid filename\n";
+                                            << "tabulo-plan: nie można zapisać " + QDir::toNativeSeparators("brak/plany.pdf")
+                                                   + ": Invalid filename\n";
 }
 
 void PlanCommandsTest::pdf_failures()
@@ -240,7 +254,7 @@ void PlanCommandsTest::pdf_failures()
     const Run run([&](QTextStream &, QTextStream &e) { return writeSchoolPdf(pdfPath, school.path(), e); });
 
     QCOMPARE(run.code, 3);
-    QCOMPARE(run.err, err.replace("%1", QDir::toNativeSeparators(school.path())));
+    QCOMPARE(run.err, withFolder(err, u"%1", school.path()));
     QVERIFY(!QFileInfo::exists(school.current.path(pdfPath)));
 }
 
@@ -316,7 +330,7 @@ void PlanCommandsTest::commandLine()
     const Run run(
         [&](QTextStream &o, QTextStream &e) { return runTabuloPlan(QStringList{"tabulo-plan"} + arguments, o, e); });
 
-    QCOMPARE(run.err, err.replace("%2", QDir::toNativeSeparators(school.current.path())));
+    QCOMPARE(run.err, withFolder(err, u"%2", school.current.path()));
     QCOMPARE(run.out.left(out.size()), out);
     QCOMPARE(run.code, code);
 }
@@ -329,14 +343,16 @@ void PlanCommandsTest::program_exitCodeAndOutput()
     QVERIFY(program.waitForFinished());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
-    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()),
+    // A Windows console program ends its lines with CR LF.
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).replace("\r\n", "\n"),
              "Poniedziałek, lekcja 3, sala 12: 1A (Matematyka), 2B (Fizyka)\n"
              "Środa, lekcja 1, sala lab: 1A (Chemia), 2B (Biologia), 3C (Religia)\n");
 
     program.start(TABULO_PLAN, {"--version"});
     QVERIFY(program.waitForFinished());
     QCOMPARE(program.exitCode(), 0);
-    QCOMPARE(program.readAllStandardOutput(), "tabulo-plan " TABULO_VERSION "\n");
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).replace("\r\n", "\n"),
+             "tabulo-plan " TABULO_VERSION "\n");
 }
 
 QTEST_MAIN(PlanCommandsTest)

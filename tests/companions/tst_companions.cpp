@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -28,16 +29,15 @@ QByteArray configBytes(const QByteArray &dir, const QByteArray &slot1, const QBy
         + slotBytes(dir);
 }
 
-// A stand-in companion program that notes each start: its argument count and
-// arguments, one line a start.
-void placeCompanion(const QString &folder, const QString &name, const QString &log)
+// Puts the stand-in companion program under `name` into the folder, and
+// gives the file it notes its starts in.
+QString placeCompanion(const QString &folder, const QString &name)
 {
     const QString path = QDir(folder).filePath(name);
-    QFile script(path);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\nprintf '%s|%s|%s\\n' \"$#\" \"$1\" \"$2\" >> '%1'\n").arg(log).toUtf8());
-    script.close();
-    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    QFile::remove(path);
+    if (!QFile::copy(QStringLiteral(COMPANION_STUB), path))
+        qFatal("cannot copy the stand-in companion program to %s", qPrintable(path));
+    return path + ".log";
 }
 
 QStringList lines(const QString &path)
@@ -53,8 +53,8 @@ QStringList lines(const QString &path)
 class CompanionsTest : public QObject {
     Q_OBJECT
 private slots:
-    void config_normalFolder();
-    void config_rootFolder();
+    void config_slots_data();
+    void config_slots();
     void config_longFolderCutsMasks();
     void config_replacesFileOfOtherSize();
     void config_failureEndsStartup();
@@ -63,26 +63,51 @@ private slots:
     void companions_notLookedForInWorkingFolder();
 };
 
-void CompanionsTest::config_normalFolder()
+void CompanionsTest::config_slots_data()
 {
-    const QByteArray bytes = backupConfigFor("/home/szkola/tabulo").bytes();
-    QCOMPARE(bytes.size(), 10452);
-    QCOMPARE(bytes, configBytes("/home/szkola/tabulo", "/home/szkola/tabulo/", "/home/szkola/tabulo/Admini/*.*",
-                                "/home/szkola/tabulo/Plan/*.*", "/home/szkola/tabulo/Zapisownik/*.*"));
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QByteArrayList>("texts"); // slots 1 to 4, then 52
+#ifdef Q_OS_WIN
+    // A root folder ends in its separator already, so it doubles.
+    QTest::newRow("folder") << "C:\\Szkola\\tabulo"
+                            << QByteArrayList{"C:\\Szkola\\tabulo\\", "C:\\Szkola\\tabulo\\Admini\\*.*",
+                                              "C:\\Szkola\\tabulo\\Plan\\*.*",
+                                              "C:\\Szkola\\tabulo\\Zapisownik\\*.*", "C:\\Szkola\\tabulo"};
+    QTest::newRow("folder as Qt spells it") << "C:/Szkola/tabulo"
+                                            << QByteArrayList{"C:\\Szkola\\tabulo\\",
+                                                              "C:\\Szkola\\tabulo\\Admini\\*.*",
+                                                              "C:\\Szkola\\tabulo\\Plan\\*.*",
+                                                              "C:\\Szkola\\tabulo\\Zapisownik\\*.*",
+                                                              "C:\\Szkola\\tabulo"};
+    QTest::newRow("drive root") << "C:\\"
+                                << QByteArrayList{"C:\\\\", "C:\\\\Admini\\*.*", "C:\\\\Plan\\*.*",
+                                                  "C:\\\\Zapisownik\\*.*", "C:\\"};
+#else
+    QTest::newRow("folder") << "/home/szkola/tabulo"
+                            << QByteArrayList{"/home/szkola/tabulo/", "/home/szkola/tabulo/Admini/*.*",
+                                              "/home/szkola/tabulo/Plan/*.*",
+                                              "/home/szkola/tabulo/Zapisownik/*.*", "/home/szkola/tabulo"};
+    QTest::newRow("root") << "/" << QByteArrayList{"//", "//Admini/*.*", "//Plan/*.*", "//Zapisownik/*.*", "/"};
+#endif
 }
 
-void CompanionsTest::config_rootFolder()
+void CompanionsTest::config_slots()
 {
-    QCOMPARE(backupConfigFor("/").bytes(), configBytes("/", "//", "//Admini/*.*", "//Plan/*.*", "//Zapisownik/*.*"));
+    QFETCH(QString, folder);
+    QFETCH(QByteArrayList, texts);
+    const QByteArray bytes = backupConfigFor(folder).bytes();
+    QCOMPARE(bytes.size(), 10452);
+    QCOMPARE(bytes, configBytes(texts[4], texts[0], texts[1], texts[2], texts[3]));
 }
 
 void CompanionsTest::config_longFolderCutsMasks()
 {
-    const QString folder = "/" + QString(189, u'k'); // 190 characters
+    const QString folder = QDir::toNativeSeparators("/" + QString(189, u'k')); // 190 characters
+    const QString separator = QDir::separator();
     const TBackupConfig config = backupConfigFor(folder);
-    QCOMPARE(config.slot(1), folder + "/");
-    QCOMPARE(config.slot(2), (folder + "/Admini/*.*").left(200));
-    QCOMPARE(config.slot(4), (folder + "/Zapisownik/").left(200));
+    QCOMPARE(config.slot(1), folder + separator);
+    QCOMPARE(config.slot(2), QDir::toNativeSeparators(folder + "/Admini/*.*").left(200));
+    QCOMPARE(config.slot(4), QDir::toNativeSeparators(folder + "/Zapisownik/").left(200));
     QCOMPARE(config.slot(4).size(), 200);
     QCOMPARE(config.slot(52), folder);
 }
@@ -109,9 +134,8 @@ void CompanionsTest::config_failureEndsStartup()
 void CompanionsTest::companions_startWithTheirArguments()
 {
     WorkingFolder folder({"Admini", "PLAN", "editor"});
-    const QString log = folder.path("starts.log");
-    placeCompanion(folder.path("editor"), "zadaniak.exe", log);
-    placeCompanion(folder.path("editor"), "kopiowiec.exe", log + ".backup");
+    const QString organizerLog = placeCompanion(folder.path("editor"), "zadaniak.exe");
+    const QString backupLog = placeCompanion(folder.path("editor"), "kopiowiec.exe");
     TestProgram t;
     t.services.editorFolder = folder.path("editor");
     TestMainWindow window(t);
@@ -120,8 +144,8 @@ void CompanionsTest::companions_startWithTheirArguments()
     window.SpeedButton3->click();
     window.SpeedButton4->click();
 
-    QTRY_COMPARE(lines(log), QStringList({"1|Moje zadania|", "1|Moje zadania|"}));
-    QTRY_COMPARE(lines(log + ".backup"), QStringList{"0||"});
+    QTRY_COMPARE(lines(organizerLog), QStringList({"1|Moje zadania|", "1|Moje zadania|"}));
+    QTRY_COMPARE(lines(backupLog), QStringList{"0||"});
     QCOMPARE(t.dialogs.errors, QStringList());
 }
 
@@ -139,10 +163,17 @@ void CompanionsTest::companions_missingDoesNothing()
 
 void CompanionsTest::companions_notLookedForInWorkingFolder()
 {
-    WorkingFolder folder({"editor"});
-    placeCompanion(folder.path(), "zadaniak.exe", folder.path("starts.log"));
+    WorkingFolder folder({"editor", "bin"});
+    placeCompanion(folder.path(), "zadaniak.exe");
+    const QByteArray searchPath = qgetenv("PATH");
+    const auto restore = qScopeGuard([&] { qputenv("PATH", searchPath); });
+    // An empty or relative entry of the search path would be the working folder.
+    qputenv("PATH", QStringList({".", "", "bin", folder.path("bin")}).join(QDir::listSeparator()).toLocal8Bit());
+
     QCOMPARE(findCompanion("zadaniak.exe", folder.path("editor")), QString());
-    placeCompanion(folder.path("editor"), "zadaniak.exe", folder.path("starts.log"));
+    placeCompanion(folder.path("bin"), "zadaniak.exe");
+    QCOMPARE(findCompanion("zadaniak.exe", folder.path("editor")), folder.path("bin/zadaniak.exe"));
+    placeCompanion(folder.path("editor"), "zadaniak.exe");
     QCOMPARE(findCompanion("zadaniak.exe", folder.path("editor")), folder.path("editor/zadaniak.exe"));
 }
 

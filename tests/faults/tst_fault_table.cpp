@@ -5,6 +5,7 @@
 #include "app/plan_f.h"
 #include "history/histo_f.h"
 #include "print/font_f.h"
+#include "shared/io_error.h"
 #include "support/test_program.h"
 #include "support/working_folder.h"
 #include "timetable/plan_file.h"
@@ -285,6 +286,14 @@ void FaultTableTest::killedWhileSaving_leavesAWholePlan()
 
 void FaultTableTest::twoCopiesSaving_leaveAWholePlan()
 {
+#ifdef Q_OS_WIN
+    // Windows replaces no file that another program holds open, and opens
+    // none while it is replaced: there a step may fail with an error, and
+    // the plan stays whole all the same.
+    constexpr bool mayBeRefused = true;
+#else
+    constexpr bool mayBeRefused = false;
+#endif
     WorkingFolder folder({"PLAN"});
     const QString path = SciezkaPlanu(folder.path(), "1", "A");
     ZapiszPlan(path, TPlanRecord());
@@ -296,13 +305,19 @@ void FaultTableTest::twoCopiesSaving_leaveAWholePlan()
     QVERIFY(first.waitForStarted() && second.waitForStarted());
     int reads = 0;
     while (first.state() != QProcess::NotRunning || second.state() != QProcess::NotRunning) {
-        const QString cell = CzytajPlan(path).cell(14, 13); // never short, never mixed
-        QVERIFY2(cell.isEmpty() || cell == QString(20, u'x') || cell == QString(20, u'y'), qPrintable(cell));
-        ++reads;
+        try {
+            const QString cell = CzytajPlan(path).cell(14, 13); // never short, never mixed
+            QVERIFY2(cell.isEmpty() || cell == QString(20, u'x') || cell == QString(20, u'y'), qPrintable(cell));
+            ++reads;
+        } catch (const IoError &) {
+            QVERIFY(mayBeRefused);
+        }
         QCoreApplication::processEvents();
     }
-    QCOMPARE(first.exitCode(), 0);
-    QCOMPARE(second.exitCode(), 0);
+    if (!mayBeRefused) {
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+    }
     const QString last = CzytajPlan(path).cell(0, 1);
     QVERIFY(last == QString(20, u'x') || last == QString(20, u'y'));
     QVERIFY(reads > 0);

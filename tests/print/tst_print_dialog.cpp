@@ -22,6 +22,9 @@ private slots:
 
 void PrintDialogTest::initTestCase()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows's print dialog is the system's own, for its own printers: no test drives it.");
+#endif
     setUpApplication(*qApp);
 }
 

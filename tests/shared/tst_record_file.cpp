@@ -26,6 +26,10 @@ class UnprivilegedWriter {
 public:
     UnprivilegedWriter()
     {
+#ifdef Q_OS_WIN
+        m_unavailable = "Windows keeps no permission bits on folders.";
+        return;
+#endif
         const QString writer = m_dir.filePath("record_writer");
         QFile::copy(QCoreApplication::applicationDirPath() + "/record_writer", writer);
         QFile::setPermissions(m_dir.path(), ReadAll | EnterAll);
@@ -85,6 +89,7 @@ private slots:
     void write_readOnlyFile_keepsIt();
     void systemLimit_keepsPreviousFile_data();
     void systemLimit_keepsPreviousFile();
+    void write_onFullVolume_keepsPreviousFile();
     void write_leavesNoTemporaryFile();
     void write_asUserWhoMayNotCreateFiles_data();
     void write_asUserWhoMayNotCreateFiles();
@@ -158,8 +163,11 @@ void RecordFileTest::readOrCreate_data()
     QTest::addColumn<QByteArray>("record");
     QTest::newRow("nothing there, created") << QByteArray() << false << 0 << QByteArray(76, 'e');
     QTest::newRow("longer file, read and kept") << QByteArray(76, 'a') + "tail" << false << 0 << QByteArray(76, 'a');
-    // A link is an entry too: no file is made where it points.
+#ifdef Q_OS_UNIX
+    // A link is an entry too: no file is made where it points. (Windows's
+    // QFile::link makes a shortcut file instead.)
     QTest::newRow("link to nothing") << QByteArray() << true << 2 << QByteArray();
+#endif
 }
 
 void RecordFileTest::readOrCreate()
@@ -250,6 +258,26 @@ void RecordFileTest::systemLimit_keepsPreviousFile()
     }
     QCOMPARE(met, code);
     QCOMPARE(folder.readFile("disk/plan.dat"), QByteArray(4100, 'a'));
+}
+
+// A real full disk, where the build gives one: TABULO_FULL_VOLUME names an
+// empty folder on a file system of 8 KiB (scripts/windows.sh mounts one for
+// the tests under Wine, where no process limit stands in for it). A plan
+// fills it, so the next save has no room at all.
+void RecordFileTest::write_onFullVolume_keepsPreviousFile()
+{
+    const QString volume = qEnvironmentVariable("TABULO_FULL_VOLUME");
+    if (volume.isEmpty())
+        QSKIP("No small file system given in TABULO_FULL_VOLUME.");
+    const QString path = QDir(volume).filePath("plan.dat");
+    const auto empty = qScopeGuard([&] { QFile::remove(path); });
+    recordfile::write(path, QByteArray(4100, 'a'));
+
+    QCOMPARE(ioErrorCode([&] { recordfile::write(path, QByteArray(4100, 'b')); }), 101);
+    QCOMPARE(QDir(volume).entryList(QDir::Files), QStringList{"plan.dat"});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray(4100, 'a'));
 }
 
 void RecordFileTest::write_leavesNoTemporaryFile()

@@ -1,5 +1,6 @@
 #include "shared/short_string.h"
 
+#include <QStringDecoder>
 #include <QTest>
 
 #include <array>
@@ -14,6 +15,7 @@ private slots:
     void store_leavesRestOfFieldAsItWas();
     void read_lengthAboveCapacity_readsCapacityOnly();
     void everyByteReadsBackAsItself();
+    void codePageIsIcus();
 };
 
 void ShortStringTest::codePage_data()
@@ -84,13 +86,20 @@ void ShortStringTest::everyByteReadsBackAsItself()
         all[byte] = static_cast<char>(byte);
     const QString text = win1250::decode(all);
     QCOMPARE(text.size(), 256);
-    QByteArray expected = all;
-    for (int byte = 0; byte < 256; ++byte) {
-        // A byte the converter leaves undefined can only come back as "?".
-        if (text[byte] == QChar::ReplacementCharacter)
-            expected[byte] = '?';
-    }
-    QCOMPARE(win1250::encode(text), expected);
+    QVERIFY(!text.contains(QChar::ReplacementCharacter));
+    QCOMPARE(win1250::encode(text), all);
+}
+
+// The program's code page is ICU's, where Qt is built with ICU to tell.
+void ShortStringTest::codePageIsIcus()
+{
+    QStringDecoder icu("windows-1250");
+    if (!icu.isValid())
+        QSKIP("This Qt converts no Windows-1250 (built without ICU).");
+    QByteArray all(256, '\0');
+    for (int byte = 0; byte < 256; ++byte)
+        all[byte] = static_cast<char>(byte);
+    QCOMPARE(win1250::decode(all), icu.decode(all));
 }
 
 QTEST_APPLESS_MAIN(ShortStringTest)

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -119,7 +121,7 @@ void SchoolTest::classLevel()
 void SchoolTest::read_allClassesInOrderAndTheUnreadable()
 {
     WorkingFolder folder({"PLAN", "PLAN/folder.dat"});
-    for (const QString name : {"10A", "2B", "1A", "..", "1a"})
+    for (const QString name : {"10A", "2B", "1A", ".."})
         folder.writeFile("PLAN/" + name + ".dat", planOf(name));
     folder.writeFile("PLAN/2C.dat", planOf("2C") + "bytes after the record");
     folder.writeFile("PLAN/.dat", planOf("the empty selection"));
@@ -128,16 +130,26 @@ void SchoolTest::read_allClassesInOrderAndTheUnreadable()
     folder.makeReadOnly("PLAN/readonly.dat");
     folder.writeFile("PLAN/3A.DAT", planOf("3A"));
     folder.writeFile("PLAN/3A.txt", planOf("3A"));
+    QStringList classes = {"..: ..", "1A: 1A", "2B: 2B", "2C: 2C", "10A: 10A"};
+    QStringList unreadable = {"folder.dat: File access denied", "readonly.dat: File access denied",
+                              "short.dat: Read beyond end of file"};
+#ifdef Q_OS_WIN
+    // Names differ by case alone in the editor's eyes, as in the file system's.
+    classes.insert(4, "3A: 3A");
+#else
+    folder.writeFile("PLAN/1a.dat", planOf("1a"));
+    classes.insert(2, "1a: 1a");
     QVERIFY(QFile::link(folder.path("PLAN/gone"), folder.path("PLAN/link.dat")));
     QCOMPARE(mkfifo(QFile::encodeName(folder.path("PLAN/fifo.dat")).constData(), 0600), 0);
+    unreadable.insert(0, "fifo.dat: File access denied");
+    unreadable.insert(2, "link.dat: File not found");
+#endif
     const QStringList before = snapshot(folder.path("PLAN"));
 
     const School school = readSchool(folder.path());
 
-    QCOMPARE(classesOf(school), QStringList({"..: ..", "1A: 1A", "1a: 1a", "2B: 2B", "2C: 2C", "10A: 10A"}));
-    QCOMPARE(unreadableOf(school),
-             QStringList({"fifo.dat: File access denied", "folder.dat: File access denied", "link.dat: File not found",
-                          "readonly.dat: File access denied", "short.dat: Read beyond end of file"}));
+    QCOMPARE(classesOf(school), classes);
+    QCOMPARE(unreadableOf(school), unreadable);
     QCOMPARE(snapshot(folder.path("PLAN")), before);
 }
 

@@ -74,7 +74,12 @@ private slots:
 void SchoolSiteTest::textFromFilesIsEscaped()
 {
     WorkingFolder folder;
+#ifdef Q_OS_WIN
+    // Windows allows no "<", ">" or '"' in a file name, so no such class can be.
+    writeSchoolSite({{markupClass()}, {}}, folder.path("strony"));
+#else
     writeSchoolSite({{markupClass(), schoolClass("1<&'\">")}, {}}, folder.path("strony"));
+#endif
 
     const QString page = pageText(folder, "1A.html");
     QVERIFY(page.contains("<th scope=\"row\">&lt;i&gt;8:00</th>"));
@@ -82,10 +87,12 @@ void SchoolSiteTest::textFromFilesIsEscaped()
         "<td>&lt;b&gt;&amp;amp;&quot;x&#39; <span class=\"sala\" title=\"Sala\">&quot;12&quot;</span></td>"));
     QVERIFY(page.contains(QString("<td>a") + QChar::ReplacementCharacter + "b</td>"));
     QVERIFY(!page.contains(QChar(1)));
+#ifndef Q_OS_WIN
     const QString odd = pageText(folder, "1<&'\">.html");
     QVERIFY(odd.contains("<title>Klasa 1&lt;&amp;&#39;&quot;&gt; – plan lekcji</title>"));
     QVERIFY(odd.contains("<h1>Klasa 1&lt;&amp;&#39;&quot;&gt;</h1>"));
     QVERIFY(pageText(folder, "index.html").contains("<a href=\"1%3C%26%27%22%3E.html\">1&lt;&amp;&#39;&quot;&gt;</a>"));
+#endif
 }
 
 void SchoolSiteTest::pagesAreValidHtml5_data()
@@ -192,7 +199,12 @@ void SchoolSiteTest::everyLinkLeadsToAWrittenFile()
 {
     WorkingFolder folder;
     School school;
-    for (const QString name : {"1A", "1 A#?", "2Ł", "50%", "index", "%69ndex"})
+#ifdef Q_OS_WIN
+    const QString marks = "1 A#"; // Windows allows no "?" in a file name
+#else
+    const QString marks = "1 A#?";
+#endif
+    for (const QString &name : {QString("1A"), marks, QString("2Ł"), QString("50%"), QString("index"), QString("%69ndex")})
         school.classes << schoolClass(name);
     writeSchoolSite(school, folder.path("strony"));
 

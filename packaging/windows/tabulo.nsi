@@ -1,0 +1,74 @@
+; The Windows installer, made by scripts/windows.sh:
+;   makensis -INPUTCHARSET UTF8 -DSTAGE=<installed folder> -DFILES=<list>
+;            -DICON=<icon> -DOUTFILE=<setup.exe> tabulo.nsi
+; where <list> removes each installed file and folder, deepest first.
+;
+; The program goes into Program Files. The user's working folder is made here
+; under %APPDATA%\Tabulo, with the folders the program needs, since the program
+; itself never creates a folder; the Start-menu shortcut starts the program in
+; it. The uninstaller removes the program and leaves that folder, with the
+; user's timetables, alone.
+
+Unicode true
+!include MUI2.nsh
+
+!define VERSION "2.01"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tabulo"
+
+Name "Tabulo ${VERSION}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\Tabulo"
+RequestExecutionLevel admin
+SetCompressor /SOLID lzma
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Polish"
+
+Function .onInit
+    SetRegView 64
+FunctionEnd
+
+Function un.onInit
+    SetRegView 64
+FunctionEnd
+
+Section "Tabulo"
+    ; The working folder and the shortcut belong to the user who installs.
+    SetShellVarContext current
+
+    SetOutPath "$INSTDIR"
+    File /r "${STAGE}/*"
+    WriteUninstaller "$INSTDIR\odinstaluj.exe"
+
+    CreateDirectory "$APPDATA\Tabulo\Admini"
+    CreateDirectory "$APPDATA\Tabulo\PLAN"
+    CreateDirectory "$APPDATA\Tabulo\FONT"
+    ; A shortcut's working folder is the output folder at its creation.
+    SetOutPath "$APPDATA\Tabulo"
+    CreateShortCut "$SMPROGRAMS\Tabulo.lnk" "$INSTDIR\tabulo.exe" "" "$INSTDIR\tabulo.exe" 0 \
+        SW_SHOWNORMAL "" "Mini edytor planu lekcji"
+
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Tabulo — mini edytor planu lekcji"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\tabulo.exe"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\odinstaluj.exe"'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\odinstaluj.exe" /S'
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+    SetShellVarContext current
+    Delete "$SMPROGRAMS\Tabulo.lnk"
+    ; Only what was installed: the folder may have been chosen by the user.
+    !include "${FILES}"
+    Delete "$INSTDIR\odinstaluj.exe"
+    RMDir "$INSTDIR"
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The Windows release, made on this Debian machine and proven under Wine:
+# installs what is missing; builds Qt and libjpeg for Windows from Debian's
+# own source packages, once, into a cache; builds the programs and the tests
+# with the "windows" preset; runs the tests under Wine; starts tabulo.exe
+# under Wine and checks what it writes; exchanges plan files with the Linux
+# build; makes the installer build-windows/tabulo-2.01-setup.exe and checks
+# it under Wine.
+#   bash scripts/windows.sh
+# The cache is ${TABULO_WIN_CACHE:-~/.cache/tabulo-win}; the first run spends
+# most of an hour building Qt there, later runs reuse it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cache="${TABULO_WIN_CACHE:-$HOME/.cache/tabulo-win}"
+mkdir -p "$cache"
+started=$SECONDS
+step() { printf '\n== %s (at %d s)\n' "$*" $((SECONDS - started)); }
+
+step "Tools from Debian"
+scripts/windows/install.sh
+scripts/install-dependencies.sh
+
+step "Qt and libjpeg for Windows"
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+    # No OpenGL: the program draws with the raster engine. Qt 6.4 leaves
+    # dynamic GL on by itself, which then fails to build.
+    -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
+    # Debian's tarball leaves out the tablet header this needs.
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+)
+TABULO_WINDOWS_QT="$(scripts/windows/build-debian-source.sh "$cache" qt6-base "${qt_options[@]}")"
+TABULO_WINDOWS_JPEG="$(scripts/windows/build-debian-source.sh "$cache" libjpeg-turbo \
+    -DCMAKE_BUILD_TYPE=Release -DENABLE_STATIC=OFF -DWITH_TURBOJPEG=OFF)"
+export TABULO_WINDOWS_QT TABULO_WINDOWS_JPEG
+# Debian builds Qt's translations apart from Qt; the tests find Polish in Qt's
+# prefix, as the installed program does in its own folder.
+install -D -m 644 /usr/share/qt6/translations/qtbase_pl.qm "$TABULO_WINDOWS_QT/translations/qtbase_pl.qm"
+# The tests' offscreen platform takes its fonts from Qt's own folder, not
+# from Windows: the same free faces as on Linux.
+install -D -m 644 -t "$TABULO_WINDOWS_QT/lib/fonts" \
+    /usr/share/fonts/truetype/dejavu/*.ttf /usr/share/fonts/truetype/liberation/*.ttf
+
+step "Wine"
+export WINEPREFIX="$cache/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+[ -e "$WINEPREFIX/system.reg" ] || wineboot -i
+
+step "Windows build"
+cmake --preset windows
+cmake --build --preset windows
+rm -rf build-windows/stage
+cmake --install build-windows --prefix build-windows/stage
+
+step "Tests under Wine"
+# One Wine server for all the tests, so that the first ones do not race to
+# start it.
+wineserver -p
+# A full disk for the record files' test, where this user may mount one.
+full_volume="$(mktemp -d)"
+if mount -t tmpfs -o size=8k tmpfs "$full_volume" 2>/dev/null; then
+    export TABULO_FULL_VOLUME="$full_volume"
+    trap 'umount "$full_volume"; rmdir "$full_volume"' EXIT
+else
+    rmdir "$full_volume"
+fi
+ctest --preset windows
+
+step "tabulo.exe under Wine"
+scripts/windows/check-start.sh build-windows/stage build-windows/tabulo-under-wine.png
+
+step "Plan files between Windows and Linux"
+cmake --preset default >/dev/null
+cmake --build --preset default --target plan_saver tabulo-plan
+scripts/windows/check-exchange.sh build build-windows
+
+step "Installer"
+scripts/windows/make-installer.sh build-windows/stage build-windows/tabulo-2.01-setup.exe
+scripts/windows/check-installer.sh build-windows/tabulo-2.01-setup.exe
+
+step "Done: build-windows/tabulo-2.01-setup.exe"

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Starts the installed tabulo.exe under Wine in a new working folder, as a
+# person would, and checks the files of its start-up byte for byte: the empty
+# plan, the run history, the data location and the backup configuration, the
+# last two with the folder in Windows's own form (Wine's drive Z: is the Unix
+# root). Then a class is picked and a lesson saved, the program ends with
+# Alt+K, and the run history holds the first run.
+#   scripts/windows/check-start.sh INSTALLED-FOLDER SCREENSHOT.png
+set -euo pipefail
+program="$(realpath "$1")/tabulo.exe"
+screenshot="$(realpath -m "$2")"
+source "$(dirname "$0")/desktop.sh"
+
+work=$(mktemp -d)
+trap 'stop_desktop; rm -rf "$work"' EXIT
+start_desktop "$work"
+
+folder="$work/szkola"
+mkdir -p "$folder/Admini" "$folder/PLAN" "$folder/FONT"
+windows_folder="Z:${folder//\//\\}"
+
+(cd "$folder" && exec wine "$program") >"$work/tabulo.log" 2>&1 &
+window=$(wait_for_window '^Tabulo v 2\.01$')
+[ -n "$window" ] || fail "the main window did not appear: $(cat "$work/tabulo.log")"
+sleep 2
+
+python3 - "$folder" "$windows_folder" <<'PYTHON' || fail "the start-up files differ"
+import sys
+folder, windows_folder = sys.argv[1], sys.argv[2]
+
+def short_string(text, capacity):
+    data = text.encode("cp1250")[:capacity]
+    return bytes([len(data)]) + data + bytes(capacity - len(data))
+
+expected = {
+    "PLAN/.dat": bytes(4100),
+    "Admini/historia.dat": bytes(79),
+    "Admini/siec.dat": b"\x01" + short_string(windows_folder, 200) + short_string("", 200),
+    "kopiowiec_config.dat": b"".join(
+        short_string(text, 200) for text in
+        [windows_folder + "\\", windows_folder + "\\Admini\\*.*", windows_folder + "\\Plan\\*.*",
+         windows_folder + "\\Zapisownik\\*.*"] + [""] * 47 + [windows_folder]),
+}
+failed = False
+for name, content in expected.items():
+    with open(f"{folder}/{name}", "rb") as file:
+        actual = file.read()
+    if actual != content:
+        print(f"{name}: {len(actual)} bytes, not the {len(content)} expected: {actual[:60]!r}")
+        failed = True
+sys.exit(failed)
+PYTHON
+echo "ok: start-up files under Wine, folder $windows_folder"
+
+import -window root "$screenshot"
+
+# Class 1A from the boxes, Monday's first lesson, saved with Yes (Enter).
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    sleep 0.5
+}
+click 520 395
+xdotool type --delay 100 1
+click 570 395
+xdotool type --delay 100 A
+sleep 1
+click 110 65
+xdotool type --delay 50 Matematyka
+xdotool key Return
+click 80 357
+sleep 1
+xdotool key Return
+sleep 1
+expected="$work/1A.expected"
+head -c 4100 /dev/zero >"$expected"
+printf '\001\061\000\001\101' | dd of="$expected" conv=notrunc status=none
+printf '\012Matematyka' | dd of="$expected" bs=1 seek=278 conv=notrunc status=none
+cmp "$folder/PLAN/1A.dat" "$expected" || fail "PLAN\\1A.dat does not hold the saved plan"
+echo "ok: a lesson of class 1A saved under Wine, exact bytes"
+
+click 400 20
+xdotool key alt+k
+wineserver -w
+counter=$(od -An -c -j 32 -N 2 "$folder/Admini/historia.dat" | tr -d ' ')
+[ "$counter" = '0011' ] || fail "the run history's counter reads '$counter'"
+echo "ok: Alt+K ends the program, the run history holds the first run"
