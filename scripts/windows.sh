@@ -57,9 +57,10 @@ rm -rf build-windows/stage
 cmake --install build-windows --prefix build-windows/stage
 
 step "Tests under Wine"
-# One Wine server for all the tests, so that the first ones do not race to
-# start it.
-wineserver -p
+# Wine started once before the tests: the first program of a Wine session
+# starts Wine's own services, and a test that comes first may wait on them.
+wineserver -p || true # one may be running already
+wine cmd /c exit
 # A full disk for the record files' test, where this user may mount one.
 full_volume="$(mktemp -d)"
 if mount -t tmpfs -o size=8k tmpfs "$full_volume" 2>/dev/null; then

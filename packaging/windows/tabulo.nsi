@@ -9,7 +9,8 @@
 ; it. The uninstaller removes the program and leaves that folder, with the
 ; user's timetables, alone.
 
-Unicode true
+; A 64-bit installer for the 64-bit program: it runs where the program can.
+Target amd64-unicode
 !include MUI2.nsh
 
 !define VERSION "2.01"

@@ -32,6 +32,7 @@ done
 echo "ok: silent install into $program_folder, working folder $user_folder"
 
 (cd "$work" && exec wine start /wait /unix "$shortcut") >"$work/start.log" 2>&1 &
+start_pid=$!
 window=$(wait_for_window '^Tabulo v 2\.01$')
 [ -n "$window" ] || fail "the shortcut did not start the program: $(cat "$work/start.log")"
 sleep 2
@@ -40,7 +41,11 @@ for file in PLAN/.dat Admini/historia.dat Admini/siec.dat kopiowiec_config.dat; 
 done
 xdotool mousemove --window "$window" 400 20 click 1
 xdotool key alt+k
-timeout 60 wineserver -w || fail "the program did not end on Alt+K"
+for _ in $(seq 150); do
+    kill -0 "$start_pid" 2>/dev/null || break
+    sleep 0.2
+done
+kill -0 "$start_pid" 2>/dev/null && fail "the program did not end on Alt+K"
 echo "ok: the shortcut starts the program in $user_folder"
 
 wine "$program_folder/odinstaluj.exe" /S

@@ -20,6 +20,7 @@ mkdir -p "$folder/Admini" "$folder/PLAN" "$folder/FONT"
 windows_folder="Z:${folder//\//\\}"
 
 (cd "$folder" && exec wine "$program") >"$work/tabulo.log" 2>&1 &
+tabulo_pid=$!
 window=$(wait_for_window '^Tabulo v 2\.01$')
 [ -n "$window" ] || fail "the main window did not appear: $(cat "$work/tabulo.log")"
 sleep 2
@@ -52,8 +53,6 @@ sys.exit(failed)
 PYTHON
 echo "ok: start-up files under Wine, folder $windows_folder"
 
-import -window root "$screenshot"
-
 # Class 1A from the boxes, Monday's first lesson, saved with Yes (Enter).
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
@@ -77,10 +76,18 @@ printf '\001\061\000\001\101' | dd of="$expected" conv=notrunc status=none
 printf '\012Matematyka' | dd of="$expected" bs=1 seek=278 conv=notrunc status=none
 cmp "$folder/PLAN/1A.dat" "$expected" || fail "PLAN\\1A.dat does not hold the saved plan"
 echo "ok: a lesson of class 1A saved under Wine, exact bytes"
+import -window root "$screenshot"
 
 click 400 20
 xdotool key alt+k
-wineserver -w
+for _ in $(seq 150); do
+    kill -0 "$tabulo_pid" 2>/dev/null || break
+    sleep 0.2
+done
+kill -0 "$tabulo_pid" 2>/dev/null && fail "the program did not end on Alt+K"
+status=0
+wait "$tabulo_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with code $status"
 counter=$(od -An -c -j 32 -N 2 "$folder/Admini/historia.dat" | tr -d ' ')
 [ "$counter" = '0011' ] || fail "the run history's counter reads '$counter'"
 echo "ok: Alt+K ends the program, the run history holds the first run"

@@ -13,6 +13,8 @@ stop_desktop() {
 
 start_desktop() {
     local display
+    # Wine's own services bind to the display they started on.
+    wineserver -k 2>/dev/null || true
     exec 3<> <(:)
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$1/xvfb.log" 2>&1 &
     desktop_pids+=($!)
@@ -33,5 +35,5 @@ fail() {
 
 # Waits up to 60 s for a visible window whose title matches, and prints it.
 wait_for_window() {
-    timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+    timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1 || true
 }

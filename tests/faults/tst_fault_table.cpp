@@ -318,8 +318,10 @@ void FaultTableTest::twoCopiesSaving_leaveAWholePlan()
         QCOMPARE(first.exitCode(), 0);
         QCOMPARE(second.exitCode(), 0);
     }
+    // Whole: one of the two plans, or on Windows still the first one where
+    // every save of both copies was refused.
     const QString last = CzytajPlan(path).cell(0, 1);
-    QVERIFY(last == QString(20, u'x') || last == QString(20, u'y'));
+    QVERIFY(last == QString(20, u'x') || last == QString(20, u'y') || (mayBeRefused && last.isEmpty()));
     QVERIFY(reads > 0);
 }
 
