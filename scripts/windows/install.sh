@@ -28,4 +28,4 @@ fi
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
     wine wine64 xvfb xdotool x11-utils openbox imagemagick \
-    nsis fonts-dejavu-core
+    nsis fonts-dejavu-core python3
