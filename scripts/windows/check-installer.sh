@@ -39,13 +39,7 @@ sleep 2
 for file in PLAN/.dat Admini/historia.dat Admini/siec.dat kopiowiec_config.dat; do
     [ -f "$user_folder/$file" ] || fail "the program started from the shortcut did not write $file in its working folder"
 done
-xdotool mousemove --window "$window" 400 20 click 1
-xdotool key alt+k
-for _ in $(seq 150); do
-    kill -0 "$start_pid" 2>/dev/null || break
-    sleep 0.2
-done
-kill -0 "$start_pid" 2>/dev/null && fail "the program did not end on Alt+K"
+end_with_alt_k "$start_pid" "$window"
 echo "ok: the shortcut starts the program in $user_folder"
 
 wine "$program_folder/odinstaluj.exe" /S

@@ -78,13 +78,7 @@ cmp "$folder/PLAN/1A.dat" "$expected" || fail "PLAN\\1A.dat does not hold the sa
 echo "ok: a lesson of class 1A saved under Wine, exact bytes"
 import -window root "$screenshot"
 
-click 400 20
-xdotool key alt+k
-for _ in $(seq 150); do
-    kill -0 "$tabulo_pid" 2>/dev/null || break
-    sleep 0.2
-done
-kill -0 "$tabulo_pid" 2>/dev/null && fail "the program did not end on Alt+K"
+end_with_alt_k "$tabulo_pid" "$window"
 status=0
 wait "$tabulo_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with code $status"

@@ -37,3 +37,16 @@ fail() {
 wait_for_window() {
     timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1 || true
 }
+
+# Ends the program in WINDOW, started as process PID, with Alt+K as a person
+# would (a click into the window first), and waits up to 30 s for it to end.
+end_with_alt_k() {
+    xdotool mousemove --window "$2" 400 20 click 1
+    sleep 0.5
+    xdotool key alt+k
+    for _ in $(seq 150); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.2
+    done
+    fail "the program did not end on Alt+K"
+}
