@@ -1,9 +1,9 @@
 // One timetable page at 600 dpi into a PDF file, every cell filled: what the
 // print command costs apart from the printer itself.
-#include "app/application_setup.h"
-#include "print/painter_canvas.h"
-#include "print/plan_printout.h"
-#include "print/print_font.h"
+#include "windows/program/application_setup.h"
+#include "core/print/painter_canvas.h"
+#include "core/print/plan_printout.h"
+#include "core/print/print_font.h"
 #include "sample_plan.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // The save is the real crash-safe one: a temporary file, fsync, rename.
 // The folder is a new one under TMPDIR (or /tmp), so its disk is what counts.
 #include "sample_plan.h"
-#include "timetable/plan_file.h"
+#include "core/timetable/plan_file.h"
 
 #include <QTemporaryDir>
 

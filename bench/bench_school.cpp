@@ -2,7 +2,7 @@
 // bookings the grid builds when a class comes on screen, and the mark of one
 // typed room cell, which runs at each key press.
 #include "sample_plan.h"
-#include "timetable/room_clashes.h"
+#include "core/school/room_clashes.h"
 
 #include <benchmark/benchmark.h>
 

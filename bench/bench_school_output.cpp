@@ -1,11 +1,11 @@
 // The whole school at once, 200 busy classes: every page into one PDF at
 // 600 dpi, as "tabulo-plan pdf" prints it, and the web pages, as
 // "tabulo-plan www" writes them (crash-safe, each file synced).
-#include "print/painter_canvas.h"
-#include "print/print_font.h"
-#include "print/school_printout.h"
+#include "core/print/painter_canvas.h"
+#include "core/print/print_font.h"
+#include "core/print/school_printout.h"
 #include "sample_plan.h"
-#include "web/school_site.h"
+#include "core/web/school_site.h"
 
 #include <QGuiApplication>
 #include <QPdfWriter>

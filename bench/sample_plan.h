@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timetable/plan_record.h"
+#include "core/timetable/plan_record.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "fuzz_support.h"
 
-#include "print/font_record.h"
+#include "core/print/font_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

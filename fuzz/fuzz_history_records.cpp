@@ -1,6 +1,6 @@
 #include "fuzz_support.h"
 
-#include "history/history_records.h"
+#include "core/history/history_records.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "fuzz_support.h"
 
-#include "about/jpeg_image.h"
+#include "core/about/jpeg_image.h"
 
 #include <QImage>
 

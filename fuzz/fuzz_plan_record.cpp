@@ -1,6 +1,6 @@
 #include "fuzz_support.h"
 
-#include "timetable/plan_record.h"
+#include "core/timetable/plan_record.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "fuzz_support.h"
 
-#include "history/run_history.h"
+#include "core/history/run_history.h"
 
 #include <limits>
 

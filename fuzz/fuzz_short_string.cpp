@@ -1,6 +1,6 @@
 #include "fuzz_support.h"
 
-#include "shared/short_string.h"
+#include "core/shared/short_string.h"
 
 #include <span>
 #include <vector>

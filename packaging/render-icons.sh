@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 ../scripts/install-packages.sh librsvg2-bin imagemagick optipng
 
 rsvg-convert -w 16 -h 16 icons/tabulo-16.svg -o icons/tabulo-16.png
-convert ../src/app/pictures/app_icon.xpm icons/tabulo-32.png
+convert ../src/windows/shared/pictures/app_icon.xpm icons/tabulo-32.png
 for size in 48 64 128 256; do
     rsvg-convert -w "$size" -h "$size" icons/tabulo.svg -o "icons/tabulo-$size.png"
 done

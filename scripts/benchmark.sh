@@ -33,7 +33,7 @@ trap cleanup EXIT
 
 # The programs as just built, copied so that a rebuild meanwhile changes nothing.
 mkdir "$results/bin"
-cp build/src/tabulo build/bench/floor_window build/bench/bench_printout build/bench/bench_records \
+cp build/src/app/tabulo build/bench/floor_window build/bench/bench_printout build/bench/bench_records \
     build/bench/bench_school build/bench/bench_school_output "$results/bin/"
 bin="$results/bin"
 

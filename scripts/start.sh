@@ -9,4 +9,4 @@ cmake --preset default
 cmake --build --preset default --target tabulo
 mkdir -p work/Admini work/PLAN work/FONT
 cd work
-exec ../build/src/tabulo
+exec ../build/src/app/tabulo

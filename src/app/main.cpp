@@ -1,9 +1,9 @@
-#include "app/application_setup.h"
-#include "app/program_windows.h"
-#include "print/print_dialogs.h"
-#include "shared/clock.h"
-#include "shared/services.h"
-#include "shared/user_dialogs.h"
+#include "windows/program/application_setup.h"
+#include "windows/program/program_windows.h"
+#include "windows/print/print_dialogs.h"
+#include "core/shared/clock.h"
+#include "windows/shared/services.h"
+#include "windows/shared/user_dialogs.h"
 
 #include <QApplication>
 #include <QDesktopServices>

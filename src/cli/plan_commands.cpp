@@ -1,14 +1,14 @@
 #include "cli/plan_commands.h"
 
-#include "print/painter_canvas.h"
-#include "print/print_font.h"
-#include "print/school_printout.h"
-#include "shared/io_error.h"
-#include "shared/record_file.h"
-#include "timetable/cell_block_text.h"
-#include "timetable/room_clashes.h"
-#include "timetable/week_days.h"
-#include "web/school_site.h"
+#include "core/print/painter_canvas.h"
+#include "core/print/print_font.h"
+#include "core/print/school_printout.h"
+#include "core/shared/io_error.h"
+#include "core/shared/record_file.h"
+#include "core/timetable/cell_block_text.h"
+#include "core/school/room_clashes.h"
+#include "core/school/week_days.h"
+#include "core/web/school_site.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>

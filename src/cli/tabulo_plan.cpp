@@ -1,4 +1,5 @@
 #include "cli/plan_commands.h"
+#include "core/shared/version.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -21,7 +22,7 @@ int main(int argc, char *argv[])
     char programName[] = "tabulo-plan";
     char *qtArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
     QGuiApplication application(qtArgc, qtArgv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(TABULO_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(TabuloVersion));
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

@@ -1,9 +1,9 @@
 #include "cli/plan_commands.h"
-#include "print/print_font.h"
-#include "support/pdf_pages.h"
-#include "support/working_folder.h"
-#include "timetable/cell_block_text.h"
-#include "timetable/school.h"
+#include "core/print/print_font.h"
+#include "support/core/pdf_pages.h"
+#include "support/core/working_folder.h"
+#include "core/timetable/cell_block_text.h"
+#include "core/school/school.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,0 +1,66 @@
+#include "core/print/print_font.h"
+
+#include "core/shared/record_file.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+
+QString fontFilePath(const QString &name)
+{
+    return QStringLiteral("FONT/") + name;
+}
+
+namespace {
+
+bool readFontRecordAt(PrintFontState &font, const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    font.record = TFontRecord::fromBytes(recordfile::read(path, TFontRecord::Size));
+    return true;
+}
+
+} // namespace
+
+bool readFontRecord(PrintFontState &font, const QString &name)
+{
+    return readFontRecordAt(font, fontFilePath(name));
+}
+
+void readPrintFontAt(PrintFontState &font, const QString &path)
+{
+    if (!readFontRecordAt(font, path))
+        return;
+    font.printFaceName = font.record.faceName();
+    font.printSize = font.record.size();
+}
+
+void CzytajFonty(PrintFontState &font, const QString &name)
+{
+    readPrintFontAt(font, fontFilePath(name));
+}
+
+void applyRecordFont(QFont &font, const QString &face, int points, quint8 style)
+{
+    if (!face.isEmpty())
+        font.setFamily(face);
+    font.setPointSize(points > 0 ? points : QGuiApplication::font().pointSize());
+    font.setBold(style & TFontRecord::Bold);
+    font.setItalic(style & TFontRecord::Italic);
+    font.setUnderline(style & TFontRecord::Underline);
+    font.setStrikeOut(style & TFontRecord::StrikeOut);
+}
+
+void storeChoice(PrintFontState &font, const FontChoice &choice, const QString &path)
+{
+    TFontRecord record = font.record;
+    record.setColour(choice.colour);
+    record.setFaceName(choice.face);
+    record.setSize(choice.pointSize);
+    record.setStyle(choice.style);
+    recordfile::write(path, record.bytes());
+    font.record = record;
+    font.printFaceName = record.faceName();
+    font.printSize = record.size();
+}

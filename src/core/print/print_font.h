@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/print/font_record.h"
+#include "core/print/font_choice.h"
+
+#include <QString>
+
+class QFont;
+
+// The print font for the whole run: the record as last read or stored, and
+// the working copies of its face and size that the printout takes. Starts
+// all zero and empty.
+struct PrintFontState {
+    TFontRecord record;
+    QString printFaceName;
+    int printSize = 0;
+};
+
+// The program's one print-font file name, in FONT under the working folder.
+inline const QString FontFileName = QStringLiteral("font_wabiko_2007.dat");
+
+// Path of a print-font file: "FONT/" + name, relative to the working folder.
+QString fontFilePath(const QString &name);
+
+// Reads the print-font file into the state; without a file nothing changes.
+// Works before any window exists.
+void CzytajFonty(PrintFontState &font, const QString &name);
+
+// As CzytajFonty, from the print-font file at `path` wherever it lies.
+void readPrintFontAt(PrintFontState &font, const QString &path);
+
+// Reads the file's record only, leaving the working copies alone. Returns
+// false when there is no file.
+bool readFontRecord(PrintFontState &font, const QString &name);
+
+// Gives a font the record's face (an empty face changes nothing), size in
+// points (0 or less: the default size), style bits and nothing else.
+void applyRecordFont(QFont &font, const QString &face, int points, quint8 style);
+
+// Stores a confirmed choice of the font chooser into the file at `path` and,
+// once written, into the state's record and its working copies. A failing
+// write leaves the state as it was.
+void storeChoice(PrintFontState &font, const FontChoice &choice, const QString &path);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/school/school.h"
+
+#include <QList>
+
+#include <functional>
+
+class PrintCanvas;
+struct PrintFontState;
+
+// Told after each page how many of all the pages are printed; answers false
+// to stop there.
+using PrintProgress = std::function<bool(int printed, int total)>;
+
+// Prints every class in one job, one page each in the given order, each page
+// as printPlan prints that class alone, labelled "Klasa " + its name. A stop
+// ends the job after the pages printed so far; returns whether all were.
+// Without classes nothing is printed.
+bool printSchool(PrintCanvas &canvas, const PrintFontState &font, const QList<SchoolClass> &classes,
+                 const PrintProgress &progress = {});

@@ -1,0 +1,87 @@
+#include "core/school/room_clashes.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <tuple>
+
+RoomBookings::Slot RoomBookings::slotOf(int day, int lesson, QStringView room)
+{
+    return {day, lesson, room.trimmed().toString().toCaseFolded()};
+}
+
+RoomBookings::RoomBookings(const QList<SchoolClass> &classes, const QString &leftOut)
+{
+    QList<const SchoolClass *> ordered;
+    ordered.reserve(classes.size());
+    for (const SchoolClass &schoolClass : classes)
+        ordered.append(&schoolClass);
+    // Stable, so that of a class listed twice the first plan counts.
+    std::ranges::stable_sort(ordered, classOrder, &SchoolClass::name);
+    // Each room cell may be a booking of its own: no rehashing on the way.
+    m_bookings.reserve(classes.size() * DaysInWeek * TPlanRecord::Rows);
+    QSet<QString> booked{leftOut};
+    for (const SchoolClass *schoolClass : std::as_const(ordered)) {
+        if (booked.contains(schoolClass->name))
+            continue;
+        booked.insert(schoolClass->name);
+        for (int day = 0; day < DaysInWeek; ++day) {
+            for (int lesson = 1; lesson <= TPlanRecord::Rows; ++lesson) {
+                const QString room = schoolClass->plan.cell(roomColumn(day), lesson).trimmed();
+                if (room.isEmpty())
+                    continue;
+                Booking &booking = m_bookings[slotOf(day, lesson, room)];
+                if (booking.uses.isEmpty())
+                    booking.room = room;
+                booking.uses.append({schoolClass->name, schoolClass->plan.cell(subjectColumn(day), lesson).trimmed()});
+            }
+        }
+    }
+}
+
+QList<RoomUse> RoomBookings::usesOf(int day, int lesson, QStringView room) const
+{
+    return m_bookings.value(slotOf(day, lesson, room)).uses;
+}
+
+QList<RoomClash> RoomBookings::clashes() const
+{
+    QList<std::pair<Slot, RoomClash>> found;
+    for (auto booking = m_bookings.cbegin(); booking != m_bookings.cend(); ++booking) {
+        if (booking->uses.size() < 2)
+            continue;
+        const Slot &slot = booking.key();
+        found.append({slot, {booking->room, slot.day, slot.lesson, booking->uses}});
+    }
+    std::ranges::sort(found, [](const auto &a, const auto &b) {
+        return std::tie(a.first.day, a.first.lesson, a.first.room)
+               < std::tie(b.first.day, b.first.lesson, b.first.room);
+    });
+    QList<RoomClash> clashes;
+    clashes.reserve(found.size());
+    for (const auto &[slot, clash] : std::as_const(found))
+        clashes.append(clash);
+    return clashes;
+}
+
+QList<RoomClash> findClashes(const QList<SchoolClass> &classes)
+{
+    return RoomBookings(classes).clashes();
+}
+
+QString roomUsesText(const QList<RoomUse> &uses)
+{
+    QStringList holders;
+    holders.reserve(uses.size());
+    for (const RoomUse &use : uses)
+        holders.append(use.subject.isEmpty() ? use.className
+                                             : QStringLiteral("%1 (%2)").arg(use.className, use.subject));
+    return holders.join(QStringLiteral(", "));
+}
+
+QString roomTakenText(QStringView room, const QList<RoomUse> &others)
+{
+    if (others.isEmpty())
+        return QString();
+    return QStringLiteral("Sala %1 zajęta także przez: %2").arg(room.trimmed(), roomUsesText(others));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/print/font_choice.h"
+
+#include <QString>
+#include <QWidget>
+
+class PrintDialogs;
+struct PrintFontState;
+
+// The print-font holder: a window that is never shown. It owns the font
+// chooser's font for the whole run: Tahoma 8 points in the window-text
+// colour at first, then the last preset or confirmed choice.
+class Tfont_f : public QWidget {
+    Q_OBJECT
+public:
+    Tfont_f(PrintDialogs &printDialogs, PrintFontState &printFont, QWidget *parent = nullptr);
+
+    // Lets the user choose the print font, starting from the stored one, and
+    // stores a confirmed choice in FONT/ + name. A failing read shows no
+    // chooser; a failing write keeps the previous file and the print font.
+    void ZapiszFonty(const QString &name);
+
+    const FontChoice &dialogFont() const { return m_dialogFont; }
+
+private:
+    PrintDialogs &m_printDialogs;
+    PrintFontState &m_printFont;
+    FontChoice m_dialogFont;
+};

@@ -1,0 +1,28 @@
+#include "windows/program/application_setup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <utility>
+
+void setUpApplication(QApplication &application)
+{
+    auto *translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+
+    // The program's faces are Windows's own; where one is missing (as on
+    // Linux), a free face of the same metrics or look takes its place.
+    const std::pair<QString, QString> standIns[] = {
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")},
+    };
+    for (const auto &[face, standIn] : standIns) {
+        if (!QFontDatabase::hasFamily(face))
+            QFont::insertSubstitution(face, standIn);
+    }
+}

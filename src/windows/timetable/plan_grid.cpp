@@ -1,0 +1,322 @@
+#include "windows/timetable/plan_grid.h"
+
+#include "core/timetable/cell_block_text.h"
+#include "core/timetable/character_key.h"
+#include "core/timetable/plan_record.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QUndoStack>
+
+namespace {
+
+// Widths of the cell areas; each section is one pixel wider for its grid line.
+constexpr int ColumnWidths[PlanGrid::Columns] = {67, 66, 29, 67, 27, 66, 27, 67, 28, 66, 26, 67, 27, 66, 30};
+constexpr int RowHeight = 16;
+constexpr int GridLine = 1;
+const QColor RoomTakenColour(0xFF, 0xC0, 0xC0);
+
+bool isRoomColumn(int column)
+{
+    return column >= roomColumn(0) && (column - roomColumn(0)) % 2 == 0;
+}
+
+bool isCharacterKey(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return producesCharacter(key->key(), key->modifiers(), key->text());
+}
+
+// The delegate filters its cell editors' events before anybody else (it
+// takes Tab, Enter and Escape for itself), so it is where the editor's
+// character keys are seen. It also hands a finished edit to the undo history.
+class KeyWatchingDelegate : public QStyledItemDelegate {
+public:
+    explicit KeyWatchingDelegate(PlanGrid *grid)
+        : QStyledItemDelegate(grid)
+        , m_grid(grid)
+    {
+    }
+
+    // A room is marked as it is typed.
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor); line && isRoomColumn(index.column())) {
+            connect(line, &QLineEdit::textEdited, m_grid, [grid = m_grid, index](const QString &room) {
+                grid->markRoom(index.column(), index.row() + 1, room);
+            });
+        }
+        return editor;
+    }
+
+    // Setting a room's mark while it is typed changes its item, and the view
+    // then hands the item's text back to the editor: what is typed stays.
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (const auto *line = qobject_cast<QLineEdit *>(editor); line && line->isModified())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (index.data(PlanGrid::RoomTakenRole).toString().isEmpty())
+            return;
+        const QPoint corner = option.rect.topRight();
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(Qt::black);
+        painter->drawPolygon(QPolygon({corner - QPoint(7, 0), corner, corner + QPoint(0, 7)}));
+        painter->restore();
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
+    {
+        const int column = index.column();
+        const int row = index.row() + 1;
+        const QString before = m_grid->cell(column, row);
+        const QString after = static_cast<QLineEdit *>(editor)->text();
+        if (after != before)
+            m_grid->changeCells(QStringLiteral("wpisanie"), {{column, row, before, after}});
+    }
+
+protected:
+    bool eventFilter(QObject *editor, QEvent *event) override
+    {
+        if (isCharacterKey(event))
+            emit m_grid->characterKeyPressed();
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+
+private:
+    PlanGrid *m_grid;
+};
+
+} // namespace
+
+PlanGrid::PlanGrid(QWidget *parent)
+    : QTableWidget(LessonRows, Columns, parent)
+{
+    setItemDelegate(new KeyWatchingDelegate(this));
+    setHorizontalHeaderLabels(QStringList(Columns, QString()));
+    verticalHeader()->hide();
+    for (int column = 0; column < Columns; ++column)
+        setColumnWidth(column, ColumnWidths[column] + GridLine);
+
+    auto *header = horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsMovable(false);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setFixedHeight(RowHeight + GridLine);
+    // The sheet draws the sections' background and lines only: their text
+    // keeps the font and colours the header is given with the grid's.
+    header->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: #F2F2F2;"
+                                         " border: none; border-right: 1px solid #A0A0A0;"
+                                         " border-bottom: 1px solid #A0A0A0; padding: 0 2px; }"));
+
+    auto *rows = verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(RowHeight + GridLine);
+    rows->setDefaultSectionSize(RowHeight + GridLine);
+
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                    | QAbstractItemView::EditKeyPressed);
+    setTabKeyNavigation(true);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+
+    for (int column = 0; column < Columns; ++column)
+        for (int row = 1; row <= LessonRows; ++row)
+            setItem(row - 1, column, new QTableWidgetItem());
+
+    m_undoStack = new QUndoStack(this);
+    createActions();
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *changed) {
+        if (isRoomColumn(changed->column()))
+            markRoom(changed->column(), changed->row() + 1, changed->text());
+    });
+}
+
+void PlanGrid::createActions()
+{
+    m_undo = m_undoStack->createUndoAction(this, QStringLiteral("Cofnij"));
+    m_undo->setShortcut(QKeySequence::Undo);
+    m_redo = m_undoStack->createRedoAction(this, QStringLiteral("Ponów"));
+    m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    m_cut = new QAction(QStringLiteral("Wytnij"), this);
+    m_cut->setShortcut(QKeySequence::Cut);
+    m_copy = new QAction(QStringLiteral("Kopiuj"), this);
+    m_copy->setShortcut(QKeySequence::Copy);
+    m_paste = new QAction(QStringLiteral("Wklej"), this);
+    m_paste->setShortcut(QKeySequence::Paste);
+    m_delete = new QAction(QStringLiteral("Usuń"), this);
+    m_delete->setShortcut(QKeySequence::Delete);
+
+    connect(m_cut, &QAction::triggered, this, &PlanGrid::cutBlock);
+    connect(m_copy, &QAction::triggered, this, &PlanGrid::copyBlock);
+    connect(m_paste, &QAction::triggered, this, &PlanGrid::pasteBlock);
+    connect(m_delete, &QAction::triggered, this, &PlanGrid::clearBlock);
+    // Each command marks the plan as its key does (all of them produce a
+    // control character), and Delete since it clears cells.
+    for (QAction *action : {m_undo, m_redo, m_cut, m_copy, m_paste, m_delete})
+        connect(action, &QAction::triggered, this, &PlanGrid::characterKeyPressed);
+
+    auto *separator = new QAction(this);
+    separator->setSeparator(true);
+    addActions({m_undo, m_redo, separator, m_cut, m_copy, m_paste, m_delete});
+    for (QAction *action : actions())
+        action->setShortcutContext(Qt::WidgetShortcut);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QString PlanGrid::cell(int column, int row) const
+{
+    return item(row - 1, column)->text();
+}
+
+void PlanGrid::setCell(int column, int row, const QString &text)
+{
+    item(row - 1, column)->setText(text);
+}
+
+void PlanGrid::fillFrom(const TPlanRecord &record)
+{
+    dropOpenEditor();
+    for (int column = 0; column < Columns; ++column)
+        for (int row = 1; row <= LessonRows; ++row)
+            setCell(column, row, record.cell(column, row));
+    m_undoStack->clear();
+}
+
+void PlanGrid::dropOpenEditor()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget *editor = indexWidget(currentIndex()))
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void PlanGrid::storeInto(TPlanRecord &record) const
+{
+    for (int column = 0; column < Columns; ++column)
+        for (int row = 1; row <= LessonRows; ++row)
+            record.setCell(column, row, cell(column, row));
+}
+
+void PlanGrid::setHeaderTexts(const QStringList &texts)
+{
+    setHorizontalHeaderLabels(texts);
+}
+
+QString PlanGrid::headerText(int column) const
+{
+    return horizontalHeaderItem(column)->text();
+}
+
+void PlanGrid::setRoomBookings(RoomBookings bookings)
+{
+    m_bookings = std::move(bookings);
+    for (int day = 0; day < DaysInWeek; ++day)
+        for (int row = 1; row <= LessonRows; ++row)
+            markRoom(roomColumn(day), row, cell(roomColumn(day), row));
+}
+
+void PlanGrid::markRoom(int column, int row, const QString &room)
+{
+    const int day = (column - roomColumn(0)) / 2;
+    const QString taken = roomTakenText(room, m_bookings.usesOf(day, row, room));
+    QTableWidgetItem *changed = item(row - 1, column);
+    if (changed->data(RoomTakenRole).toString() == taken)
+        return;
+    const QSignalBlocker blocker(this); // a mark is no change of the cell
+    changed->setData(RoomTakenRole, taken);
+    changed->setToolTip(taken);
+    changed->setData(Qt::AccessibleDescriptionRole, taken);
+    changed->setBackground(taken.isEmpty() ? QBrush() : QBrush(RoomTakenColour));
+}
+
+void PlanGrid::changeCells(const QString &name, const QList<SetCellsCommand::Change> &changes)
+{
+    m_undoStack->push(new SetCellsCommand(this, name, changes));
+}
+
+QRect PlanGrid::selectedBlock() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (!ranges.isEmpty()) {
+        const QTableWidgetSelectionRange &range = ranges.first();
+        return QRect(range.leftColumn(), range.topRow() + 1, range.columnCount(), range.rowCount());
+    }
+    return QRect(std::max(currentColumn(), 0), std::max(currentRow(), 0) + 1, 1, 1);
+}
+
+void PlanGrid::copyBlock()
+{
+    const QRect block = selectedBlock();
+    CellBlock cells;
+    for (int row = block.top(); row <= block.bottom(); ++row) {
+        QStringList line;
+        for (int column = block.left(); column <= block.right(); ++column)
+            line << cell(column, row);
+        cells << line;
+    }
+    QGuiApplication::clipboard()->setText(cellBlockToText(cells));
+}
+
+void PlanGrid::cutBlock()
+{
+    copyBlock();
+    clearSelectedBlock(QStringLiteral("wycięcie"));
+}
+
+void PlanGrid::clearBlock()
+{
+    clearSelectedBlock(QStringLiteral("usunięcie"));
+}
+
+void PlanGrid::clearSelectedBlock(const QString &name)
+{
+    const QRect block = selectedBlock();
+    QList<SetCellsCommand::Change> changes;
+    for (int row = block.top(); row <= block.bottom(); ++row)
+        for (int column = block.left(); column <= block.right(); ++column)
+            changes.append({column, row, cell(column, row), QString()});
+    changeCells(name, changes);
+}
+
+// Pastes from the current cell on, clipped at the grid's edges.
+void PlanGrid::pasteBlock()
+{
+    const CellBlock cells = cellBlockFromText(QGuiApplication::clipboard()->text());
+    const int left = std::max(currentColumn(), 0);
+    const int top = std::max(currentRow(), 0) + 1;
+    QList<SetCellsCommand::Change> changes;
+    for (int i = 0; i < cells.size() && top + i <= LessonRows; ++i)
+        for (int j = 0; j < cells[i].size() && left + j < Columns; ++j)
+            changes.append({left + j, top + i, cell(left + j, top + i), cells[i][j]});
+    if (!changes.isEmpty())
+        changeCells(QStringLiteral("wklejenie"), changes);
+}
+
+void PlanGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (isCharacterKey(event))
+        emit characterKeyPressed();
+    QTableWidget::keyPressEvent(event);
+}

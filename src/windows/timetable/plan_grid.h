@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/timetable/plan_record.h"
+#include "core/school/room_clashes.h"
+#include "windows/timetable/set_cells_command.h"
+
+#include <QStringList>
+#include <QTableWidget>
+
+class QAction;
+class QUndoStack;
+
+// The timetable grid: 15 columns, the header row 0 and the lesson rows 1 to
+// 13, in the numbering the rest of the program uses. The header row is the
+// table's own header, so screen readers announce each column by its day.
+//
+// Blocks of cells go to and come from the clipboard as spreadsheets keep
+// them, and every change the user makes can be undone until the next read of
+// a class. The editing commands are the grid's actions, which its context
+// menu shows.
+class PlanGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    static constexpr int Columns = TPlanRecord::Columns;
+    static constexpr int LessonRows = TPlanRecord::Rows;
+
+    explicit PlanGrid(QWidget *parent = nullptr);
+
+    // Column 0 to 14, lesson row 1 to 13.
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString &text);
+
+    // Replaces all 195 lesson cells with the record's; the header is left
+    // alone. Another plan is shown then, so an open cell editor is dropped
+    // unsaved and the undo history starts anew.
+    void fillFrom(const TPlanRecord &record);
+    // Closes a cell editor that is open, without taking its text.
+    void dropOpenEditor();
+    // Stores every lesson cell into the record, each cut to its capacity.
+    void storeInto(TPlanRecord &record) const;
+
+    // The texts of header row 0.
+    void setHeaderTexts(const QStringList &texts);
+    QString headerText(int column) const;
+
+    // The rooms the other classes hold. Each room cell that another class
+    // holds too at that lesson is marked: a different background, a dark
+    // corner (seen on a grey-scale screen as well) and a tooltip and
+    // accessible description naming the other classes and subjects. The
+    // marks follow the cells as they change and as a room is typed.
+    void setRoomBookings(RoomBookings bookings);
+    // The mark's text for a cell, empty for none.
+    static constexpr int RoomTakenRole = Qt::UserRole;
+    void markRoom(int column, int row, const QString &room);
+
+    // Changes cells as the user does: one step of the undo history.
+    void changeCells(const QString &name, const QList<SetCellsCommand::Change> &changes);
+
+    void copyBlock();
+    void cutBlock();
+    void pasteBlock();
+    void clearBlock();
+
+    QUndoStack *undoStack() const { return m_undoStack; }
+    QAction *undoAction() const { return m_undo; }
+    QAction *redoAction() const { return m_redo; }
+    QAction *cutAction() const { return m_cut; }
+    QAction *copyAction() const { return m_copy; }
+    QAction *pasteAction() const { return m_paste; }
+    QAction *deleteAction() const { return m_delete; }
+
+signals:
+    // A key that produces a character was pressed in the grid or its cell
+    // editor, or an editing command was chosen (their keys produce one, and
+    // Delete clears cells). The key itself goes on unchanged.
+    void characterKeyPressed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void createActions();
+    // The selected block's top-left cell and size, in lesson rows.
+    QRect selectedBlock() const;
+    void clearSelectedBlock(const QString &name);
+
+    RoomBookings m_bookings{{}};
+    QUndoStack *m_undoStack;
+    QAction *m_undo;
+    QAction *m_redo;
+    QAction *m_cut;
+    QAction *m_copy;
+    QAction *m_paste;
+    QAction *m_delete;
+};

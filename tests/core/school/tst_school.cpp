@@ -1,0 +1,179 @@
+#include "support/core/working_folder.h"
+#include "core/school/school.h"
+
+#include <QDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+QByteArray planOf(const QString &name)
+{
+    TPlanRecord plan;
+    plan.setCell(subjectColumn(0), 1, name);
+    return plan.bytes();
+}
+
+// Each class as "name: the name its plan holds".
+QStringList classesOf(const School &school)
+{
+    QStringList classes;
+    for (const SchoolClass &schoolClass : school.classes)
+        classes.append(schoolClass.name + ": " + schoolClass.plan.cell(subjectColumn(0), 1));
+    return classes;
+}
+
+QStringList unreadableOf(const School &school)
+{
+    QStringList files;
+    for (const UnreadableFile &file : school.unreadable)
+        files.append(file.fileName + ": " + file.message);
+    return files;
+}
+
+// Every entry in the folder with its size, permissions and time of change,
+// to see that nothing was created or written.
+QStringList snapshot(const QString &path)
+{
+    QStringList entries;
+    const QDir::Filters filters = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo &entry : QDir(path).entryInfoList(filters, QDir::Name))
+        entries.append(QStringLiteral("%1 %2 %3 %4")
+                           .arg(entry.fileName())
+                           .arg(entry.size())
+                           .arg(entry.permissions())
+                           .arg(entry.lastModified().toMSecsSinceEpoch()));
+    return entries;
+}
+
+} // namespace
+
+class SchoolTest : public QObject {
+    Q_OBJECT
+private slots:
+    void classOrder_data();
+    void classOrder();
+    void classLevel_data();
+    void classLevel();
+    void read_allClassesInOrderAndTheUnreadable();
+    void read_withoutPlanFolder_data();
+    void read_withoutPlanFolder();
+};
+
+void SchoolTest::classOrder_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("level as a number") << "2A"
+                                       << "10A";
+    QTest::newRow("level before section") << "9Z"
+                                          << "10A";
+    QTest::newRow("no level counts as 0") << "A"
+                                          << "1A";
+    QTest::newRow("section") << "1A"
+                             << "1B";
+    QTest::newRow("section ignores case") << "1a"
+                                          << "1B";
+    QTest::newRow("whole name breaks a tie of case") << "1A"
+                                                     << "1a";
+    QTest::newRow("leading zero: level 1 still") << "1B"
+                                                 << "01C";
+    QTest::newRow("leading zero breaks a tie") << "01A"
+                                               << "1A";
+    QTest::newRow("zero level is none") << "0A"
+                                        << "A";
+    QTest::newRow("level alone first") << "2"
+                                       << "2A";
+    QTest::newRow("longer than any integer") << "99999999999999999999A"
+                                             << "100000000000000000000A";
+}
+
+void SchoolTest::classOrder()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QVERIFY(::classOrder(first, second));
+    QVERIFY(!::classOrder(second, first));
+    QVERIFY(!::classOrder(first, first));
+}
+
+void SchoolTest::classLevel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("level");
+    QTest::newRow("digits") << "10A" << "10";
+    QTest::newRow("leading zeros") << "007B" << "7";
+    QTest::newRow("zero") << "0A" << "";
+    QTest::newRow("none") << "A1" << "";
+    QTest::newRow("digits alone") << "12" << "12";
+}
+
+void SchoolTest::classLevel()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, level);
+    QCOMPARE(::classLevel(name).toString(), level);
+}
+
+void SchoolTest::read_allClassesInOrderAndTheUnreadable()
+{
+    WorkingFolder folder({"PLAN", "PLAN/folder.dat"});
+    for (const QString name : {"10A", "2B", "1A", ".."})
+        folder.writeFile("PLAN/" + name + ".dat", planOf(name));
+    folder.writeFile("PLAN/2C.dat", planOf("2C") + "bytes after the record");
+    folder.writeFile("PLAN/.dat", planOf("the empty selection"));
+    folder.writeFile("PLAN/short.dat", planOf("short").left(TPlanRecord::Size - 1));
+    folder.writeFile("PLAN/readonly.dat", planOf("readonly"));
+    folder.makeReadOnly("PLAN/readonly.dat");
+    folder.writeFile("PLAN/3A.DAT", planOf("3A"));
+    folder.writeFile("PLAN/3A.txt", planOf("3A"));
+    QStringList classes = {"..: ..", "1A: 1A", "2B: 2B", "2C: 2C", "10A: 10A"};
+    QStringList unreadable = {"folder.dat: File access denied", "readonly.dat: File access denied",
+                              "short.dat: Read beyond end of file"};
+#ifdef Q_OS_WIN
+    // Names differ by case alone in the editor's eyes, as in the file system's.
+    classes.insert(4, "3A: 3A");
+#else
+    folder.writeFile("PLAN/1a.dat", planOf("1a"));
+    classes.insert(2, "1a: 1a");
+    QVERIFY(QFile::link(folder.path("PLAN/gone"), folder.path("PLAN/link.dat")));
+    QCOMPARE(mkfifo(QFile::encodeName(folder.path("PLAN/fifo.dat")).constData(), 0600), 0);
+    unreadable.insert(0, "fifo.dat: File access denied");
+    unreadable.insert(2, "link.dat: File not found");
+#endif
+    const QStringList before = snapshot(folder.path("PLAN"));
+
+    const School school = readSchool(folder.path());
+
+    QCOMPARE(classesOf(school), classes);
+    QCOMPARE(unreadableOf(school), unreadable);
+    QCOMPARE(snapshot(folder.path("PLAN")), before);
+}
+
+void SchoolTest::read_withoutPlanFolder_data()
+{
+    QTest::addColumn<bool>("planIsFile");
+    QTest::newRow("no PLAN") << false;
+    QTest::newRow("PLAN a file") << true;
+}
+
+void SchoolTest::read_withoutPlanFolder()
+{
+    QFETCH(bool, planIsFile);
+    WorkingFolder folder;
+    if (planIsFile)
+        folder.writeFile("PLAN", planOf("1A"));
+    const QStringList before = snapshot(folder.path());
+
+    const School school = readSchool(folder.path());
+
+    QVERIFY(school.classes.isEmpty());
+    QCOMPARE(unreadableOf(school), QStringList({"PLAN: Invalid filename"}));
+    QCOMPARE(snapshot(folder.path()), before);
+}
+
+QTEST_GUILESS_MAIN(SchoolTest)
+#include "tst_school.moc"

@@ -1,0 +1,22 @@
+#include "support/windows/scripted_dialogs.h"
+
+bool ScriptedDialogs::askYesNo(QWidget *, const QString &caption, const QString &text, bool yesIsDefault)
+{
+    questions.append({caption, text, yesIsDefault});
+    return !answers.isEmpty() && answers.takeFirst();
+}
+
+void ScriptedDialogs::showError(QWidget *, const QString &text)
+{
+    errors.append(text);
+}
+
+void ScriptedDialogs::showInformation(QWidget *, const QString &caption, const QString &text)
+{
+    notices.append({caption, text});
+}
+
+QString ScriptedDialogs::chooseFolder(QWidget *, const QString &)
+{
+    return folder;
+}

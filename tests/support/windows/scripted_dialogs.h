@@ -1,0 +1,31 @@
+#pragma once
+
+#include "windows/shared/user_dialogs.h"
+
+#include <QList>
+#include <QStringList>
+
+// Answers the program's questions from a script and records every box, so
+// that no test waits on a dialog.
+class ScriptedDialogs : public UserDialogs {
+public:
+    struct Question {
+        QString caption;
+        QString text;
+        bool yesIsDefault = true;
+    };
+
+    // Answers for the next questions, in order; a question without a
+    // scripted answer is answered No.
+    QList<bool> answers;
+    QList<Question> questions;
+    QList<Question> notices;
+    QStringList errors;
+    // The folder every folder dialog answers; empty: cancelled.
+    QString folder;
+
+    bool askYesNo(QWidget *parent, const QString &caption, const QString &text, bool yesIsDefault = true) override;
+    void showInformation(QWidget *parent, const QString &caption, const QString &text) override;
+    void showError(QWidget *parent, const QString &text) override;
+    QString chooseFolder(QWidget *parent, const QString &caption) override;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "windows/main_window/plan_f.h"
+#include "core/history/run_history.h"
+#include "core/print/print_font.h"
+#include "windows/shared/services.h"
+#include "support/core/pinned_clock.h"
+#include "support/windows/scripted_dialogs.h"
+#include "support/windows/scripted_print_dialogs.h"
+
+#include <QDir>
+
+// The program's shared parts with scripted boxes, a recording printer, a
+// pinned clock (Tuesday, 5 March 2024, 09:05:07 unless a test sets another
+// time), and an end of the program and a desktop that only take notes. The
+// working folder is the current folder when it is made.
+struct TestProgram {
+    ScriptedDialogs dialogs;
+    ScriptedPrintDialogs printDialogs;
+    PinnedClock clock;
+    int programEnds = 0;
+    QList<QUrl> addressesOpened;
+    Services services{.dialogs = dialogs,
+                      .clock = clock,
+                      .endProgram = [this] { ++programEnds; },
+                      .openAddress = [this](const QUrl &address) { addressesOpened << address; },
+                      .workingFolder = QDir::currentPath(),
+                      .editorFolder = QString()};
+    RunHistory history;
+    PrintFontState printFont;
+    // What the main window's links do; a test sets those it uses, at any time.
+    MainWindowLinks links;
+};
+
+// The main window on a test's shared parts, following the test's links.
+class TestMainWindow : public Tplan_f {
+public:
+    explicit TestMainWindow(TestProgram &t)
+        : Tplan_f(t.services, t.printDialogs, t.history, t.printFont,
+                  {.showHistory = [program = &t] { program->links.showHistory(); },
+                   .choosePrintFont = [program = &t] { program->links.choosePrintFont(); },
+                   .showAbout = [program = &t] { program->links.showAbout(); }})
+    {
+    }
+};

@@ -1,0 +1,381 @@
+#include "windows/main_window/plan_f.h"
+#include "support/windows/test_program.h"
+#include "support/core/working_folder.h"
+#include "windows/timetable/plan_grid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QByteArray EmptyPlan(4100, '\0');
+
+QStringList headerTexts(const PlanGrid *grid)
+{
+    QStringList texts;
+    for (int column = 0; column < PlanGrid::Columns; ++column)
+        texts << grid->headerText(column);
+    return texts;
+}
+
+QStringList items(const QComboBox *box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+void typeInto(QComboBox *box, const QString &text)
+{
+    QTest::keyClicks(box->lineEdit(), text);
+}
+
+// Types into lesson cell (column, row) as a user does: the first key opens
+// the cell editor, the rest go to it, Enter ends the edit (the editor hands
+// its text over from the event loop).
+void typeIntoCell(PlanGrid *grid, int column, int row, const QString &text)
+{
+    grid->setFocus();
+    grid->setCurrentCell(row - 1, column);
+    for (const QChar c : text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+} // namespace
+
+class PlanWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startup_inPreparedFolder();
+    void startup_showsPlanOfEmptyClass();
+    void startup_withoutPlanFolder_showsErrorOnceAndSkipsHeader();
+    void classChange_readsEachClassCreatingItsFile();
+    void classWithSeparator_isRefusedWithoutTouchingDisk();
+    void editAndSave_yesWritesRecord();
+    void save_noWritesNothing();
+    void failedRead_keepsGrid();
+    void save_whenAnotherSavedMeanwhile_data();
+    void save_whenAnotherSavedMeanwhile();
+    void read_dropsOpenCellEdit();
+    void classBoxes_arrowStartsAtFirstItem_data();
+    void classBoxes_arrowStartsAtFirstItem();
+    void keys_setModified_data();
+    void keys_setModified();
+};
+
+void PlanWindowTest::startup_inPreparedFolder()
+{
+    WorkingFolder folder({"Admini", "PLAN", "FONT"});
+    TestProgram t;
+    TestMainWindow window(t);
+
+    QCOMPARE(t.dialogs.errors, QStringList());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tabulo v 2.01"));
+    QCOMPARE(window.size(), QSize(776, 422));
+    QCOMPARE(window.ProgramDir, QDir::currentPath());
+    QCOMPARE(folder.readFile("PLAN/.dat"), EmptyPlan);
+    QCOMPARE(headerTexts(window.plan),
+             QStringList({"Godziny", "Poniedziałek", "Sala", "Wtorek", "Sala", "Środa", "Sala", "Czwartek", "Sala",
+                          "Piątek", "Sala", "Sobota", "Sala", "Niedziela", "Sala"}));
+    QCOMPARE(items(window.poziom), QStringList({"1", "2", "3", "4", "5", "6"}));
+    QCOMPARE(items(window.nrklasy), QStringList({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}));
+    QCOMPARE(window.poziom->currentText(), QString());
+    QCOMPARE(window.nrklasy->currentText(), QString());
+    QCOMPARE(window.Label4->text(), QString());
+    QVERIFY(!window.Modified);
+    // The start-up read only what it created: no class file besides ".dat".
+    QCOMPARE(QDir(folder.path("PLAN")).entryList(QDir::Files | QDir::Hidden), QStringList{".dat"});
+}
+
+void PlanWindowTest::startup_showsPlanOfEmptyClass()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    QByteArray record = EmptyPlan;
+    record[278] = 10;
+    record.replace(279, 10, "Matematyka");
+    folder.writeFile("PLAN/.dat", record);
+    TestProgram t;
+    TestMainWindow window(t);
+
+    QCOMPARE(window.plan->cell(1, 1), QStringLiteral("Matematyka"));
+    QCOMPARE(folder.readFile("PLAN/.dat"), record);
+}
+
+void PlanWindowTest::startup_withoutPlanFolder_showsErrorOnceAndSkipsHeader()
+{
+    WorkingFolder folder({"Admini"});
+    TestProgram t;
+    TestMainWindow window(t);
+
+    QCOMPARE(t.dialogs.errors, QStringList{"Invalid filename"});
+    QCOMPARE(headerTexts(window.plan), QStringList(PlanGrid::Columns, QString()));
+    QCOMPARE(window.poziom->count(), 6);
+    QCOMPARE(window.nrklasy->currentText(), QString());
+    QVERIFY(!QDir(folder.path("PLAN")).exists());
+}
+
+void PlanWindowTest::classChange_readsEachClassCreatingItsFile()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    window.Panel1->show();
+
+    typeInto(window.nrklasy, "A");
+    QVERIFY(window.Panel1->isHidden());
+    typeInto(window.poziom, "12");
+    window.poziom->setCurrentIndex(2); // picking an item reads as typing does
+
+    QCOMPARE(t.dialogs.errors, QStringList());
+    for (const char *name : {"PLAN/A.dat", "PLAN/1A.dat", "PLAN/12A.dat", "PLAN/3A.dat"})
+        QCOMPARE(folder.readFile(name), EmptyPlan);
+}
+
+void PlanWindowTest::classWithSeparator_isRefusedWithoutTouchingDisk()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    window.plan->setCell(0, 1, "8:00");
+
+    window.poziom->setEditText("../x"); // as a paste into the box
+
+    QCOMPARE(t.dialogs.errors, QStringList{"Invalid filename"});
+    QCOMPARE(window.plan->cell(0, 1), QStringLiteral("8:00"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"kopiowiec_config.dat"});
+    QCOMPARE(QDir(folder.path("PLAN")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{".dat"});
+}
+
+void PlanWindowTest::editAndSave_yesWritesRecord()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    typeInto(window.poziom, "1");
+    typeInto(window.nrklasy, "A");
+    QVERIFY(!window.Modified);
+
+    typeIntoCell(window.plan, 1, 1, "Matematyka");
+    QTRY_COMPARE(window.plan->cell(1, 1), QStringLiteral("Matematyka"));
+    QVERIFY(window.Modified);
+
+    t.dialogs.answers = {true};
+    window.SpeedButton7->click();
+
+    QCOMPARE(t.dialogs.questions.size(), 1);
+    QCOMPARE(t.dialogs.questions[0].caption, QStringLiteral("Pytanie"));
+    QCOMPARE(t.dialogs.questions[0].text, QStringLiteral("Zapisać dane dla klasy 1A ?"));
+    QByteArray expected = EmptyPlan;
+    expected.replace(0, 5, QByteArray("\x01" "1" "\x00" "\x01" "A", 5));
+    expected[278] = 10;
+    expected.replace(279, 10, "Matematyka");
+    QCOMPARE(folder.readFile("PLAN/1A.dat"), expected);
+    QVERIFY(!window.Modified);
+    QCOMPARE(t.dialogs.errors, QStringList());
+}
+
+void PlanWindowTest::save_noWritesNothing()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    typeInto(window.poziom, "10");
+    typeInto(window.nrklasy, "AB");
+    window.plan->setCell(1, 1, "Fizyka");
+    window.Modified = true;
+    window.Panel1->show();
+
+    t.dialogs.answers = {false};
+    window.SpeedButton7->click();
+
+    QCOMPARE(t.dialogs.questions.size(), 1);
+    QCOMPARE(t.dialogs.questions[0].text, QStringLiteral("Zapisać dane dla klasy 10AB ?"));
+    QCOMPARE(folder.readFile("PLAN/10AB.dat"), EmptyPlan);
+    QVERIFY(window.Modified);
+    QVERIFY(window.Panel1->isHidden());
+}
+
+void PlanWindowTest::failedRead_keepsGrid()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    folder.writeFile("PLAN/1B.dat", QByteArray(100, 'x'));
+    TestProgram t;
+    TestMainWindow window(t);
+    typeInto(window.poziom, "1");
+    typeInto(window.nrklasy, "A");
+    window.plan->setCell(3, 2, "Historia");
+    window.Modified = true;
+
+    window.nrklasy->setCurrentIndex(1); // B
+
+    QCOMPARE(t.dialogs.errors, QStringList{"Read beyond end of file"});
+    QCOMPARE(window.plan->cell(3, 2), QStringLiteral("Historia"));
+    QVERIFY(window.Modified);
+    QCOMPARE(folder.readFile("PLAN/1B.dat"), QByteArray(100, 'x'));
+}
+
+void PlanWindowTest::save_whenAnotherSavedMeanwhile_data()
+{
+    QTest::addColumn<QByteArray>("onDisk"); // what the file holds at the save; empty: removed
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("written");
+    QByteArray other = EmptyPlan;
+    other.replace(278, 7, QByteArray("\x06" "Chemia", 7));
+    QTest::newRow("unchanged: one question") << EmptyPlan << QList<bool>{true} << true;
+    QTest::newRow("saved by another, No") << other << QList<bool>{true, false} << false;
+    QTest::newRow("saved by another, Yes") << other << QList<bool>{true, true} << true;
+    QTest::newRow("removed by another, Yes") << QByteArray() << QList<bool>{true, true} << true;
+}
+
+// Two copies of the program on one folder: a save never overwrites what
+// the other saved without asking, and "Nie" (the default) writes nothing.
+void PlanWindowTest::save_whenAnotherSavedMeanwhile()
+{
+    QFETCH(QByteArray, onDisk);
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, written);
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    typeInto(window.poziom, "1");
+    typeInto(window.nrklasy, "A");
+    window.plan->setCell(1, 1, "Fizyka");
+    window.Modified = true;
+    if (onDisk.isEmpty())
+        QFile::remove(folder.path("PLAN/1A.dat"));
+    else
+        folder.writeFile("PLAN/1A.dat", onDisk);
+
+    t.dialogs.answers = answers;
+    window.SpeedButton7->click();
+
+    QCOMPARE(t.dialogs.questions.size(), answers.size());
+    if (answers.size() == 2) {
+        QCOMPARE(t.dialogs.questions[1].caption, QStringLiteral("Pytanie"));
+        QCOMPARE(t.dialogs.questions[1].text,
+                 QStringLiteral("Klasa 1A została w międzyczasie zapisana przez kogoś innego. Zapisać mimo to ?"));
+        QVERIFY(!t.dialogs.questions[1].yesIsDefault);
+    }
+    QCOMPARE(folder.readFile("PLAN/1A.dat").mid(279, 6), written ? QByteArray("Fizyka") : onDisk.mid(279, 6));
+    QCOMPARE(window.Modified, !written);
+    QCOMPARE(window.plan->cell(1, 1), QStringLiteral("Fizyka"));
+
+    // What this copy saved is what it knows: the next save asks once.
+    if (written) {
+        t.dialogs.answers = {true};
+        window.SpeedButton7->click();
+        QCOMPARE(t.dialogs.questions.size(), answers.size() + 1);
+    }
+}
+
+// A text typed into a cell but not ended with Enter belongs to the plan that
+// was shown: after a read, Enter must not put it into the plan read.
+void PlanWindowTest::read_dropsOpenCellEdit()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    typeInto(window.poziom, "1");
+    typeInto(window.nrklasy, "A");
+    window.plan->setFocus();
+    window.plan->setCurrentCell(0, 1);
+    QTest::keyClicks(window.plan, "B");
+    QTest::keyClicks(QApplication::focusWidget(), "iologia");
+    QVERIFY(QApplication::focusWidget() != window.plan); // the cell editor is open
+
+    window.SpeedButton6->click();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    t.dialogs.answers = {true};
+    window.SpeedButton7->click();
+
+    QCOMPARE(window.plan->cell(1, 1), QString());
+    QCOMPARE(folder.readFile("PLAN/1A.dat"), QByteArray("\x01" "1" "\x00" "\x01" "A", 5) + EmptyPlan.mid(5));
+}
+
+// Both boxes start empty with no item current: the arrow keys, like the
+// list, start from the first item.
+void PlanWindowTest::classBoxes_arrowStartsAtFirstItem_data()
+{
+    QTest::addColumn<bool>("sectionBox");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("level") << false << "1" << "PLAN/1.dat";
+    QTest::newRow("section") << true << "A" << "PLAN/A.dat";
+}
+
+void PlanWindowTest::classBoxes_arrowStartsAtFirstItem()
+{
+    QFETCH(bool, sectionBox);
+    QFETCH(QString, text);
+    QFETCH(QString, file);
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QComboBox *box = sectionBox ? window.nrklasy : window.poziom;
+    box->setFocus();
+
+    QTest::keyClick(box, Qt::Key_Down);
+
+    QCOMPARE(box->currentText(), text);
+    QVERIFY(QFileInfo::exists(folder.path(file)));
+    QCOMPARE(QDir(folder.path("PLAN")).entryList(QDir::Files | QDir::Hidden), QStringList({".dat", QFileInfo(file).fileName()}));
+}
+
+void PlanWindowTest::keys_setModified_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("inEditor");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("letter") << int(Qt::Key_X) << false << true;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << false << true;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << false << true;
+    QTest::newRow("tab") << int(Qt::Key_Tab) << false << true;
+    QTest::newRow("arrow") << int(Qt::Key_Right) << false << false;
+    QTest::newRow("delete clears cells") << int(Qt::Key_Delete) << false << true;
+    QTest::newRow("tab in editor") << int(Qt::Key_Tab) << true << true;
+    QTest::newRow("escape in editor") << int(Qt::Key_Escape) << true << true;
+    QTest::newRow("enter in editor") << int(Qt::Key_Return) << true << true;
+    QTest::newRow("arrow in editor") << int(Qt::Key_Left) << true << false;
+}
+
+void PlanWindowTest::keys_setModified()
+{
+    QFETCH(int, key);
+    QFETCH(bool, inEditor);
+    QFETCH(bool, modified);
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.plan->setFocus();
+    window.plan->setCurrentCell(0, 0);
+    if (inEditor) {
+        window.plan->editItem(window.plan->currentItem());
+        QVERIFY(QApplication::focusWidget() != window.plan);
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(window.Modified, modified);
+}
+
+QTEST_MAIN(PlanWindowTest)
+#include "tst_plan_window.moc"

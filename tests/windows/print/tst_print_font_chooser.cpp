@@ -1,0 +1,187 @@
+#include "windows/program/application_setup.h"
+#include "windows/print/font_chooser.h"
+#include "windows/print/font_f.h"
+#include "windows/print/print_dialogs.h"
+#include "core/print/print_font.h"
+#include "core/shared/colour_value.h"
+#include "support/windows/modal_answer.h"
+#include "support/windows/test_program.h"
+#include "support/core/working_folder.h"
+
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+Q_DECLARE_METATYPE(FontChoice)
+
+char *toString(const FontChoice &font)
+{
+    return qstrdup(QStringLiteral("%1, %2 pt, style %3, colour %4")
+                       .arg(font.face)
+                       .arg(font.pointSize)
+                       .arg(font.style)
+                       .arg(quint32(font.colour), 8, 16, QLatin1Char('0'))
+                       .toUtf8());
+}
+
+namespace {
+
+constexpr quint8 Bold = TFontRecord::Bold;
+constexpr quint8 Italic = TFontRecord::Italic;
+constexpr quint8 Underline = TFontRecord::Underline;
+constexpr quint8 StrikeOut = TFontRecord::StrikeOut;
+
+// Ends the dialog the way the user does: with its own OK or Cancel button.
+void press(QDialog &dialog, QDialogButtonBox::StandardButton which)
+{
+    dialog.findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly)->button(which)->click();
+}
+
+// The embedded font dialog's list of faces: the one that offers DejaVu Sans.
+QListView *familyList(const FontChooser &chooser)
+{
+    for (QListView *list : chooser.findChildren<QListView *>()) {
+        const QAbstractItemModel *faces = list->model();
+        if (!faces->match(faces->index(0, 0), Qt::DisplayRole, "DejaVu Sans", 1, Qt::MatchExactly).isEmpty())
+            return list;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class PrintFontChooserTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void okUntouched_givesBackPreset_data();
+    void okUntouched_givesBackPreset();
+    void pickedFace_givesFamilyWithoutFoundry_data();
+    void pickedFace_givesFamilyWithoutFoundry();
+    void chooseFont_modalAnswer_data();
+    void chooseFont_modalAnswer();
+    void zapiszFonty_okUntouchedStoresSameRecord_data();
+    void zapiszFonty_okUntouchedStoresSameRecord();
+};
+
+void PrintFontChooserTest::initTestCase()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Under Wine's offscreen platform the embedded font dialog keeps its own size and style, not the preset's.");
+#endif
+    // The program's Polish texts and its stand-ins for the Windows faces.
+    setUpApplication(*qApp);
+}
+
+void PrintFontChooserTest::okUntouched_givesBackPreset_data()
+{
+    QTest::addColumn<FontChoice>("preset");
+    QTest::newRow("serif regular") << FontChoice{"DejaVu Serif", 10, 0, colourvalue::WindowText};
+    QTest::newRow("substituted face") << FontChoice{"Tahoma", 8, 0, colourvalue::WindowText};
+    QTest::newRow("bold") << FontChoice{"Liberation Serif", 12, Bold, 0x000080};
+    QTest::newRow("italic") << FontChoice{"DejaVu Sans", 9, Italic, 0x00FF00};
+    QTest::newRow("bold italic") << FontChoice{"Tahoma", 11, Bold | Italic, 0x123456};
+    QTest::newRow("underline strike-out") << FontChoice{"Liberation Sans", 14, Underline | StrikeOut, 0};
+    QTest::newRow("system colour") << FontChoice{"Liberation Mono", 10, Bold | Underline, qint32(0xFF000005u)};
+}
+
+void PrintFontChooserTest::okUntouched_givesBackPreset()
+{
+    QFETCH(FontChoice, preset);
+    FontChooser chooser(preset);
+    press(chooser, QDialogButtonBox::Ok);
+    QCOMPARE(chooser.result(), QDialog::Accepted);
+    QCOMPARE(chooser.choice(), preset);
+}
+
+void PrintFontChooserTest::pickedFace_givesFamilyWithoutFoundry_data()
+{
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("one maker") << "Liberation Mono" << "Liberation Mono";
+    const QStringList withFoundry = QFontDatabase::families().filter(" [");
+    if (!withFoundry.isEmpty())
+        QTest::newRow("several makers") << withFoundry.first() << withFoundry.first().section(" [", 0, 0);
+}
+
+void PrintFontChooserTest::pickedFace_givesFamilyWithoutFoundry()
+{
+    QFETCH(QString, listed);
+    QFETCH(QString, face);
+    const FontChoice preset{"Tahoma", 11, Bold | Underline, 0x0000FF};
+    FontChooser chooser(preset);
+    chooser.show();
+    QListView *list = familyList(chooser);
+    QVERIFY(list);
+    const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, listed, 1,
+                                                       Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    list->scrollTo(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found.first()).center());
+    QCOMPARE(list->currentIndex(), found.first());
+
+    press(chooser, QDialogButtonBox::Ok);
+    // Size, style, effects and colour stay as they were.
+    QCOMPARE(chooser.choice(), FontChoice({face, 11, Bold | Underline, 0x0000FF}));
+}
+
+void PrintFontChooserTest::chooseFont_modalAnswer_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+void PrintFontChooserTest::chooseFont_modalAnswer()
+{
+    QFETCH(bool, confirm);
+    const FontChoice preset{"DejaVu Serif", 13, Italic | StrikeOut, 0x008080};
+    QtPrintDialogs dialogs;
+    QWidget parent;
+    whenModalShown([confirm](QWidget *dialog) {
+        press(*qobject_cast<QDialog *>(dialog), confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    });
+
+    const std::optional<FontChoice> choice = dialogs.chooseFont(&parent, preset);
+
+    QCOMPARE(choice, confirm ? std::optional(preset) : std::nullopt);
+}
+
+void PrintFontChooserTest::zapiszFonty_okUntouchedStoresSameRecord_data()
+{
+    QTest::addColumn<FontChoice>("stored");
+    QTest::addColumn<FontChoice>("expected");
+    const FontChoice serif{"DejaVu Serif", 10, 0, colourvalue::WindowText};
+    QTest::newRow("font file") << serif << serif;
+    QTest::newRow("no font file") << FontChoice() << FontChoice{"Tahoma", 8, 0, colourvalue::WindowText};
+}
+
+void PrintFontChooserTest::zapiszFonty_okUntouchedStoresSameRecord()
+{
+    QFETCH(FontChoice, stored);
+    QFETCH(FontChoice, expected);
+    WorkingFolder folder({"FONT"});
+    TestProgram t;
+    QtPrintDialogs dialogs;
+    Tfont_f holder(dialogs, t.printFont);
+    if (!stored.face.isEmpty()) {
+        TFontRecord record;
+        record.setColour(stored.colour);
+        record.setFaceName(stored.face);
+        record.setSize(stored.pointSize);
+        record.setStyle(stored.style);
+        folder.writeFile("FONT/" + FontFileName, record.bytes());
+    }
+    whenModalShown([](QWidget *dialog) { press(*qobject_cast<QDialog *>(dialog), QDialogButtonBox::Ok); });
+
+    holder.ZapiszFonty(FontFileName);
+
+    const TFontRecord written = TFontRecord::fromBytes(folder.readFile("FONT/" + FontFileName));
+    QCOMPARE(FontChoice({written.faceName(), written.size(), written.style(), written.colour()}), expected);
+    QCOMPARE(holder.dialogFont(), expected);
+}
+
+QTEST_MAIN(PrintFontChooserTest)
+#include "tst_print_font_chooser.moc"

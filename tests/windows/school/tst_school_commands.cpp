@@ -1,0 +1,419 @@
+#include "windows/main_window/plan_f.h"
+#include "windows/school/school_commands.h"
+#include "support/windows/test_program.h"
+#include "support/core/working_folder.h"
+#include "windows/timetable/plan_grid.h"
+#include "core/timetable/plan_record.h"
+#include "windows/school/room_clash_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+struct Cell {
+    int column;
+    int row;
+    QString text;
+};
+
+// A class's plan file as the program writes it; "10A" is level 10, section A.
+void writePlan(const WorkingFolder &folder, const QString &name, const QList<Cell> &cells)
+{
+    const qsizetype digits = name.indexOf(QRegularExpression("[^0-9]"));
+    TPlanRecord record;
+    record.setLevel(name.left(digits));
+    record.setSection(name.mid(digits));
+    for (const Cell &cell : cells)
+        record.setCell(cell.column, cell.row, cell.text);
+    folder.writeFile("PLAN/" + name + ".dat", record.bytes());
+}
+
+// Too short to be a plan.
+void writeUnreadablePlan(const WorkingFolder &folder)
+{
+    folder.writeFile("PLAN/9Z.dat", QByteArray(10, '\x01'));
+}
+
+void openClass(Tplan_f &window, const QString &level, const QString &section)
+{
+    QTest::keyClicks(window.poziom->lineEdit(), level);
+    QTest::keyClicks(window.nrklasy->lineEdit(), section);
+}
+
+void showActive(QWidget &window)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+void trigger(PlanGrid *grid, const QString &text)
+{
+    for (QAction *action : grid->actions())
+        if (action->text() == text) {
+            action->trigger();
+            return;
+        }
+    QFAIL(qPrintable("no grid command " + text));
+}
+
+QString markOf(const PlanGrid *grid, int column, int row)
+{
+    return grid->item(row - 1, column)->data(PlanGrid::RoomTakenRole).toString();
+}
+
+// Starts editing a cell with its first key and types the rest into the
+// editor, leaving it open.
+void typeWithoutEnter(PlanGrid *grid, int column, int row, const QString &text)
+{
+    grid->setFocus();
+    grid->setCurrentCell(row - 1, column);
+    for (const QChar c : text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+}
+
+void typeIntoCell(PlanGrid *grid, int column, int row, const QString &text)
+{
+    typeWithoutEnter(grid, column, row, text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+// A cell as a grey-scale screen shows it, with no cell current or selected.
+QImage greyCell(PlanGrid *grid, int column, int row)
+{
+    grid->setCurrentCell(12, 0);
+    grid->clearSelection();
+    const QRect rect = grid->visualItemRect(grid->item(row - 1, column));
+    return grid->viewport()->grab(rect).toImage().convertToFormat(QImage::Format_Grayscale8);
+}
+
+int darkPixels(const QImage &grey)
+{
+    int dark = 0;
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            dark += qGray(grey.pixel(x, y)) < 80;
+    return dark;
+}
+
+QStringList tableRows(const QTableWidget *table)
+{
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < table->columnCount(); ++column)
+            texts << table->item(row, column)->text();
+        rows << texts.join(" | ");
+    }
+    return rows;
+}
+
+// Class 1A read into a shown window. On Monday's first lesson 2B and 3C
+// (written with blanks) hold room 12, and so does 1A's own file, which
+// holds it on Tuesday too.
+struct Class1AOnScreen {
+    Class1AOnScreen()
+    {
+        writePlan(folder, "2B", {{1, 1, "Fizyka"}, {2, 1, "12"}});
+        writePlan(folder, "3C", {{1, 1, "Chemia"}, {2, 1, " 12 "}});
+        writePlan(folder, "1A", {{1, 1, "Biologia"}, {2, 1, "12"}, {4, 1, "12"}});
+        showActive(window);
+        openClass(window, "1", "A");
+    }
+
+    WorkingFolder folder{{"Admini", "PLAN"}};
+    TestProgram t;
+    TestMainWindow window{t};
+    PlanGrid *grid = window.plan;
+};
+
+const QString Taken = QStringLiteral("Sala 12 zajęta także przez: 2B (Fizyka), 3C (Chemia)");
+
+const QString CheckRooms = QStringLiteral("Sprawdź sale we wszystkich klasach...");
+const QString PrintAll = QStringLiteral("Drukuj wszystkie klasy...");
+const QString Publish = QStringLiteral("Zapisz plan szkoły jako strony WWW...");
+
+} // namespace
+
+class SchoolCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void roomMark_whileTyping_data();
+    void roomMark_whileTyping();
+    void roomMark_keepsTypedTextAndNeverNamesOwnClass();
+    void roomMark_seenOnGreyScreen();
+    void clashWindow_countsUnsavedGridAndNamesUnreadableFiles();
+    void clashWindow_withoutClashes();
+    void printAll_onePagePerSavedClassInClassOrder();
+    void printAll_cancelledPrintsNothing();
+    void publish_writesPagesOrNothingWhenCancelled();
+};
+
+void SchoolCommandsTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void SchoolCommandsTest::roomMark_whileTyping_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("taken room") << 2 << 1 << ""
+                                << "12" << Taken;
+    QTest::newRow("changed to a free room") << 2 << 1 << "12"
+                                            << "13"
+                                            << "";
+    QTest::newRow("another day") << 6 << 1 << ""
+                                 << "12"
+                                 << "";
+    QTest::newRow("another lesson") << 2 << 2 << ""
+                                    << "12"
+                                    << "";
+}
+
+void SchoolCommandsTest::roomMark_whileTyping()
+{
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, mark);
+    Class1AOnScreen screen;
+    PlanGrid *grid = screen.grid;
+    grid->setCell(column, row, before);
+
+    typeWithoutEnter(grid, column, row, typed);
+
+    QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget())); // still editing
+    const QTableWidgetItem *item = grid->item(row - 1, column);
+    QCOMPARE(item->data(PlanGrid::RoomTakenRole).toString(), mark);
+    QCOMPARE(item->toolTip(), mark);
+    QCOMPARE(item->data(Qt::AccessibleDescriptionRole).toString(), mark);
+    QCOMPARE(item->background() == QBrush(), mark.isEmpty());
+}
+
+// The mark is set from inside the cell editor: the text being typed must
+// stay in the editor and end up in the cell. 1A's own room 12 never counts
+// against 1A.
+void SchoolCommandsTest::roomMark_keepsTypedTextAndNeverNamesOwnClass()
+{
+    Class1AOnScreen screen;
+    PlanGrid *grid = screen.grid;
+    const QString &taken = Taken;
+    QCOMPARE(markOf(grid, 2, 1), taken);
+    QCOMPARE(markOf(grid, 4, 1), QString()); // Tuesday's 12 is 1A's alone
+
+    grid->setCell(2, 1, "");
+    QCOMPARE(markOf(grid, 2, 1), QString());
+    typeWithoutEnter(grid, 2, 1, "12");
+    QCOMPARE(markOf(grid, 2, 1), taken);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("12"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(grid->cell(2, 1), QStringLiteral("12"));
+    QCOMPARE(markOf(grid, 2, 1), taken);
+
+    typeIntoCell(grid, 2, 1, "13");
+    QCOMPARE(grid->cell(2, 1), QStringLiteral("13"));
+    QCOMPARE(markOf(grid, 2, 1), QString());
+}
+
+// Red alone is lost on a grey-scale screen: the mark must also add dark
+// pixels.
+void SchoolCommandsTest::roomMark_seenOnGreyScreen()
+{
+    Class1AOnScreen screen;
+    PlanGrid *grid = screen.grid;
+    grid->setCell(2, 1, "12");
+    QVERIFY(!markOf(grid, 2, 1).isEmpty());
+    const QImage marked = greyCell(grid, 2, 1);
+
+    grid->setRoomBookings(RoomBookings(QList<SchoolClass>()));
+    QCOMPARE(markOf(grid, 2, 1), QString());
+    QCOMPARE(grid->cell(2, 1), QStringLiteral("12"));
+    const QImage plain = greyCell(grid, 2, 1);
+
+    QCOMPARE(marked.size(), plain.size());
+    QVERIFY(marked != plain);
+    QVERIFY2(darkPixels(marked) >= darkPixels(plain) + 10,
+             qPrintable(QString("dark pixels %1 marked, %2 plain").arg(darkPixels(marked)).arg(darkPixels(plain))));
+}
+
+// 1A's file holds a clash that its unsaved grid has removed, and the grid
+// holds one its file has not: the grid counts.
+void SchoolCommandsTest::clashWindow_countsUnsavedGridAndNamesUnreadableFiles()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    writePlan(folder, "1A", {{5, 3, "Plastyka"}, {6, 3, "30"}, {9, 4, "Muzyka"}, {10, 4, "7"}});
+    writePlan(folder, "2B", {{5, 3, "Fizyka"}, {6, 3, "50"}, {1, 10, "Biologia"}, {2, 10, "12"}});
+    writePlan(folder, "3C", {{1, 2, "Chemia"}, {2, 2, "12"}, {5, 3, "Muzyka"}, {6, 3, "30"}, {10, 4, "7"}});
+    writePlan(folder, "10A", {{5, 3, "Geografia"}, {6, 3, "50"}, {1, 10, "WF"}, {2, 10, "12"}});
+    writeUnreadablePlan(folder);
+    TestProgram t;
+    TestMainWindow window(t);
+    openClass(window, "1", "A");
+    window.plan->setCell(1, 2, "Historia");
+    window.plan->setCell(2, 2, "12");
+    window.plan->setCell(10, 4, "");
+
+    trigger(window.plan, CheckRooms);
+
+    RoomClashWindow *clashes = window.schoolCommands->clashWindow();
+    QVERIFY(clashes);
+    QVERIFY(clashes->isVisible());
+    QCOMPARE(clashes->table->accessibleName(), QStringLiteral("Kolizje sal"));
+    QStringList header;
+    for (int column = 0; column < clashes->table->columnCount(); ++column)
+        header << clashes->table->horizontalHeaderItem(column)->text();
+    QCOMPARE(header, QStringList({"Sala", "Dzień", "Lekcja", "Klasy"}));
+    QCOMPARE(tableRows(clashes->table), QStringList({
+                                            "12 | Poniedziałek | 2 | 1A (Historia), 3C (Chemia)",
+                                            "12 | Poniedziałek | 10 | 2B (Biologia), 10A (WF)",
+                                            "30 | Środa | 3 | 1A (Plastyka), 3C (Muzyka)",
+                                            "50 | Środa | 3 | 2B (Fizyka), 10A (Geografia)",
+                                        }));
+    QVERIFY(clashes->summary->text() != QStringLiteral("Brak kolizji sal."));
+    QVERIFY(!clashes->unreadableList->isHidden());
+    QVERIFY2(clashes->unreadableList->text().contains("9Z.dat: Read beyond end of file"),
+             qPrintable(clashes->unreadableList->text()));
+    QCOMPARE(t.dialogs.errors, QStringList());
+
+    // Checked again after another edit: the same window, its rows anew.
+    window.plan->setCell(2, 2, "");
+    trigger(window.plan, CheckRooms);
+    QCOMPARE(window.schoolCommands->clashWindow(), clashes);
+    QCOMPARE(clashes->table->rowCount(), 3);
+    QCOMPARE(clashes->table->item(0, 2)->text(), QStringLiteral("10"));
+}
+
+// A room twice on one day but at other lessons, and two rooms at one lesson,
+// are no clashes.
+void SchoolCommandsTest::clashWindow_withoutClashes()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    writePlan(folder, "2B", {{1, 1, "Fizyka"}, {2, 1, "12"}, {2, 2, "14"}});
+    writePlan(folder, "3C", {{1, 2, "Chemia"}, {2, 2, "12"}, {2, 1, "14"}});
+    TestProgram t;
+    TestMainWindow window(t);
+    openClass(window, "1", "A");
+
+    trigger(window.plan, CheckRooms);
+
+    RoomClashWindow *clashes = window.schoolCommands->clashWindow();
+    QVERIFY(clashes);
+    QCOMPARE(clashes->summary->text(), QStringLiteral("Brak kolizji sal."));
+    QCOMPARE(clashes->table->rowCount(), 0);
+    QVERIFY(clashes->unreadableList->isHidden());
+}
+
+// Pages come from the files, not from the unsaved grid.
+void SchoolCommandsTest::printAll_onePagePerSavedClassInClassOrder()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    writePlan(folder, "10A", {{1, 1, "Geografia"}});
+    writePlan(folder, "2A", {{1, 1, "Fizyka"}});
+    writePlan(folder, "1B", {{1, 1, "Chemia"}});
+    writeUnreadablePlan(folder);
+    TestProgram t;
+    TestMainWindow window(t);
+    window.plan->setCell(1, 1, "Rysunek");
+
+    trigger(window.plan, PrintAll);
+
+    QCOMPARE(t.printDialogs.printDialogsShown, 1);
+    const QStringList calls = t.printDialogs.printer.calls;
+    QStringList titles;
+    static const QRegularExpression title("^text \\d+,\\d+ Tabulo Klasa (.*)$");
+    for (const QString &call : calls)
+        if (const auto match = title.match(call); match.hasMatch())
+            titles << match.captured(1);
+    QCOMPARE(titles, QStringList({"1B", "2A", "10A"}));
+    QCOMPARE(calls.count("begin"), 1);
+    QCOMPARE(calls.count("end"), 1);
+    QCOMPARE(calls.count("page"), 2);
+    const auto printed = [&calls](const QString &text) {
+        return std::any_of(calls.begin(), calls.end(), [&](const QString &call) { return call.endsWith(" " + text); });
+    };
+    QVERIFY(printed("Fizyka"));
+    QVERIFY(!printed("Rysunek"));
+
+    QCOMPARE(t.dialogs.notices.size(), 1);
+    QVERIFY2(t.dialogs.notices[0].text.contains("9Z.dat: Read beyond end of file"),
+             qPrintable(t.dialogs.notices[0].text));
+    QCOMPARE(t.dialogs.errors, QStringList());
+}
+
+void SchoolCommandsTest::printAll_cancelledPrintsNothing()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    writePlan(folder, "2A", {{1, 1, "Fizyka"}});
+    writeUnreadablePlan(folder);
+    TestProgram t;
+    TestMainWindow window(t);
+    t.printDialogs.printerConfirmed = false;
+
+    trigger(window.plan, PrintAll);
+
+    QCOMPARE(t.printDialogs.printDialogsShown, 1);
+    QCOMPARE(t.printDialogs.printer.calls, QStringList());
+    QCOMPARE(t.dialogs.notices.size(), 0);
+    QCOMPARE(t.dialogs.errors, QStringList());
+}
+
+void SchoolCommandsTest::publish_writesPagesOrNothingWhenCancelled()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    writePlan(folder, "2A", {{1, 1, "Fizyka"}});
+    writePlan(folder, "10A", {{1, 1, "Geografia"}});
+    writeUnreadablePlan(folder);
+    QTemporaryDir site;
+    QVERIFY(site.isValid());
+    TestProgram t;
+    TestMainWindow window(t);
+
+    // Cancelled: nothing anywhere, no notice.
+    t.dialogs.folder.clear();
+    trigger(window.plan, Publish);
+    QCOMPARE(t.dialogs.notices.size(), 0);
+    QCOMPARE(QDir(site.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(folder.path()).entryList({"*.html"}, QDir::Files), QStringList());
+
+    t.dialogs.folder = site.path();
+    trigger(window.plan, Publish);
+    QCOMPARE(QDir(site.path()).entryList({"*.html"}, QDir::Files, QDir::Name),
+             QStringList({"10A.html", "2A.html", "index.html"}));
+    QFile index(site.filePath("index.html"));
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    const QString indexText = QString::fromUtf8(index.readAll());
+    QVERIFY(indexText.contains("2A.html"));
+    QVERIFY(indexText.contains("10A.html"));
+    QFile page(site.filePath("10A.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(page.readAll()).contains("Geografia"));
+
+    QCOMPARE(t.dialogs.notices.size(), 1);
+    const QString notice = t.dialogs.notices[0].text;
+    QVERIFY2(notice.contains(QDir::toNativeSeparators(site.path())), qPrintable(notice));
+    QVERIFY2(notice.contains("9Z.dat"), qPrintable(notice));
+    QCOMPARE(t.dialogs.errors, QStringList());
+}
+
+QTEST_MAIN(SchoolCommandsTest)
+#include "tst_school_commands.moc"

@@ -1,0 +1,165 @@
+#include "windows/program/application_setup.h"
+#include "windows/shared/user_dialogs.h"
+#include "support/windows/modal_answer.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Markup that Qt would render if it took the text for rich text.
+const QString Literal = QStringLiteral("Zapisać dane dla klasy <b>1</b>A ?");
+
+// What a message box showed the user, read off the real box.
+struct SeenBox {
+    QString title;
+    QString text; // as a screen reader reads it, which is as it is drawn
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QString defaultButton;
+};
+
+SeenBox seen(QMessageBox *box)
+{
+    SeenBox result{box->windowTitle(), {}, box->icon(), {}, {}};
+    const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    result.text = QAccessible::queryAccessibleInterface(const_cast<QLabel *>(label))->text(QAccessible::Name);
+    for (const QAbstractButton *button : box->buttons())
+        result.buttons << button->text();
+    result.buttons.sort();
+    if (box->defaultButton())
+        result.defaultButton = box->defaultButton()->text();
+    return result;
+}
+
+// Shows a box through `show`, answers it with `key` and returns what it
+// showed.
+SeenBox answerWithKey(int key, const std::function<void()> &show)
+{
+    SeenBox result;
+    whenModalShown([&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        result = seen(box);
+        QTest::keyClick(box, Qt::Key(key));
+    });
+    show();
+    return result;
+}
+
+} // namespace
+
+// Qt's own message boxes behind the program's box interface.
+class MessageBoxesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void question_data();
+    void question();
+    void question_noButtonAnswersNo();
+    void notices_data();
+    void notices();
+    void folder_chosenOrCancelled();
+};
+
+void MessageBoxesTest::initTestCase()
+{
+    setUpApplication(*qApp);
+}
+
+void MessageBoxesTest::question_data()
+{
+    QTest::addColumn<bool>("yesIsDefault");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Enter takes the default, Yes") << true << int(Qt::Key_Return) << true;
+    QTest::newRow("Escape is No") << true << int(Qt::Key_Escape) << false;
+    QTest::newRow("Enter takes the default, No") << false << int(Qt::Key_Return) << false;
+}
+
+void MessageBoxesTest::question()
+{
+    QFETCH(bool, yesIsDefault);
+    QFETCH(int, key);
+    QFETCH(bool, answer);
+    QtUserDialogs dialogs;
+    bool given = !answer;
+    const SeenBox box = answerWithKey(key,
+                                      [&] { given = dialogs.askYesNo(nullptr, "Pytanie", Literal, yesIsDefault); });
+    QCOMPARE(given, answer);
+    QCOMPARE(box.title, QStringLiteral("Pytanie"));
+    QCOMPARE(box.text, Literal);
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons, QStringList({"&Nie", "&Tak"}));
+    QCOMPARE(box.defaultButton, yesIsDefault ? QStringLiteral("&Tak") : QStringLiteral("&Nie"));
+}
+
+void MessageBoxesTest::question_noButtonAnswersNo()
+{
+    QtUserDialogs dialogs;
+    whenModalShown([](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        box->button(QMessageBox::No)->click();
+    });
+    QVERIFY(!dialogs.askYesNo(nullptr, "Pytanie", Literal));
+}
+
+void MessageBoxesTest::notices_data()
+{
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("information") << false << "Informacja" << int(QMessageBox::NoIcon);
+    QTest::newRow("error") << true << QCoreApplication::applicationName() << int(QMessageBox::Critical);
+}
+
+void MessageBoxesTest::notices()
+{
+    QFETCH(bool, error);
+    QFETCH(QString, title);
+    QFETCH(int, icon);
+    QtUserDialogs dialogs;
+    const SeenBox box = answerWithKey(Qt::Key_Return, [&] {
+        if (error)
+            dialogs.showError(nullptr, Literal);
+        else
+            dialogs.showInformation(nullptr, "Informacja", Literal);
+    });
+    QCOMPARE(box.title, title);
+    QCOMPARE(box.text, Literal);
+    QCOMPARE(int(box.icon), icon);
+    QCOMPARE(box.buttons, QStringList{"OK"});
+}
+
+// The folder dialog behind the same interface: the folder the user accepts,
+// or nothing when cancelled.
+void MessageBoxesTest::folder_chosenOrCancelled()
+{
+    QTemporaryDir chosen;
+    QtUserDialogs dialogs;
+    QString title;
+    whenModalShown([&](QWidget *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files);
+        title = files->windowTitle();
+        files->setDirectory(chosen.path());
+        static_cast<QDialog *>(files)->accept();
+    });
+    QCOMPARE(QDir(dialogs.chooseFolder(nullptr, "Folder stron WWW")).canonicalPath(),
+             QDir(chosen.path()).canonicalPath());
+    QCOMPARE(title, QStringLiteral("Folder stron WWW"));
+
+    whenModalShown([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+    QCOMPARE(dialogs.chooseFolder(nullptr, "Folder stron WWW"), QString());
+}
+
+QTEST_MAIN(MessageBoxesTest)
+#include "tst_message_boxes.moc"
