@@ -19,9 +19,9 @@ PrintFontState arial10()
 {
     PrintFontState font;
     font.record.setFaceName(QStringLiteral("Arial"));
-    font.record.setSize(10);
+    font.record.setPointSize(10);
     font.printFaceName = font.record.faceName();
-    font.printSize = font.record.size();
+    font.printSize = font.record.pointSize();
     return font;
 }
 

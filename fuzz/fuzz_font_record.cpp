@@ -10,10 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto record = fuzz::recordFrom<TFontRecord>(data, size);
     auto stored = fuzz::storedBack(record, fields);
     stored.setColour(record.colour());
-    stored.setSize(record.size());
+    stored.setPointSize(record.pointSize());
     stored.setStyle(record.style());
     fuzz::require(stored.colour() == record.colour());
-    fuzz::require(stored.size() == record.size());
+    fuzz::require(stored.pointSize() == record.pointSize());
     fuzz::require(stored.style() == record.style());
     // The alignment bytes nobody interprets go back to the file as read.
     const QByteArray before = record.bytes();

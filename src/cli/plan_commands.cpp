@@ -190,9 +190,8 @@ int writeSchoolPdf(const QString &pdfPath, const QString &folder, QTextStream &e
         if (school.classes.isEmpty())
             throw Failure{ExitFiles, "brak planów klas w " + shownPath(plansFolder(folder))};
         PrintFontState font;
-        const QString fontPath = QDir(folder).filePath(fontFilePath(FontFileName));
-        fileStep("nie można odczytać czcionki wydruku " + shownPath(fontPath),
-                 [&] { readPrintFontAt(font, fontPath); });
+        const QString fontPath = fontFilePath(folder, FontFileName);
+        fileStep("nie można odczytać czcionki wydruku " + shownPath(fontPath), [&] { CzytajFonty(font, fontPath); });
         const QByteArray pdf = schoolPdf(school, font);
         fileStep("nie można zapisać " + shownPath(pdfPath), [&] { recordfile::write(pdfPath, pdf); });
         return ExitDone;

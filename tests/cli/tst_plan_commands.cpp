@@ -65,7 +65,7 @@ struct SchoolFolder {
     void writeFont(const QByteArray &bytes) const
     {
         QDir(working.path()).mkpath("FONT");
-        writeTo(path(fontFilePath(FontFileName)), bytes);
+        writeTo(fontFilePath(working.path(), FontFileName), bytes);
     }
 };
 
@@ -210,7 +210,7 @@ void PlanCommandsTest::pdf_pageEachInTheFolderPrintFont()
     const SchoolFolder school(Clashing);
     TFontRecord font;
     font.setFaceName(u"Liberation Serif");
-    font.setSize(12);
+    font.setPointSize(12);
     school.writeFont(font.bytes());
 
     const Run run([&](QTextStream &, QTextStream &e) { return writeSchoolPdf("plany.pdf", school.path(), e); });

@@ -18,5 +18,5 @@ TBackupConfig backupConfigFor(const QString &programDir)
 
 void writeBackupConfig(const QString &programDir)
 {
-    recordfile::write(BackupConfigFileName, backupConfigFor(programDir).bytes());
+    recordfile::write(programDir + u'/' + BackupConfigFileName, backupConfigFor(programDir).bytes());
 }

@@ -27,6 +27,6 @@ inline const QString BackupConfigFileName = QStringLiteral("kopiowiec_config.dat
 // separators, each text cut to 200 characters.
 TBackupConfig backupConfigFor(const QString &programDir);
 
-// Writes the configuration into the current folder, crash-safely, at every
+// Writes the configuration into the program folder, crash-safely, at every
 // start.
 void writeBackupConfig(const QString &programDir);

@@ -17,8 +17,8 @@ public:
     void setColour(qint32 colour) { setInt32At(0, colour); }
     QString faceName() const { return textAt(4, FaceCapacity); }
     void setFaceName(QStringView name) { setTextAt(4, FaceCapacity, name); } // cut to 60 characters
-    qint32 size() const { return int32At(68); }
-    void setSize(qint32 points) { setInt32At(68, points); }
+    qint32 pointSize() const { return int32At(68); }
+    void setPointSize(qint32 points) { setInt32At(68, points); }
     quint8 style() const { return byteAt(72); }
     void setStyle(quint8 style) { setByteAt(72, style); }
 };

@@ -6,14 +6,12 @@
 #include <QFont>
 #include <QGuiApplication>
 
-QString fontFilePath(const QString &name)
+QString fontFilePath(const QString &workingFolder, const QString &name)
 {
-    return QStringLiteral("FONT/") + name;
+    return workingFolder + QStringLiteral("/FONT/") + name;
 }
 
-namespace {
-
-bool readFontRecordAt(PrintFontState &font, const QString &path)
+bool readFontRecord(PrintFontState &font, const QString &path)
 {
     if (!QFileInfo::exists(path))
         return false;
@@ -21,24 +19,12 @@ bool readFontRecordAt(PrintFontState &font, const QString &path)
     return true;
 }
 
-} // namespace
-
-bool readFontRecord(PrintFontState &font, const QString &name)
+void CzytajFonty(PrintFontState &font, const QString &path)
 {
-    return readFontRecordAt(font, fontFilePath(name));
-}
-
-void readPrintFontAt(PrintFontState &font, const QString &path)
-{
-    if (!readFontRecordAt(font, path))
+    if (!readFontRecord(font, path))
         return;
     font.printFaceName = font.record.faceName();
-    font.printSize = font.record.size();
-}
-
-void CzytajFonty(PrintFontState &font, const QString &name)
-{
-    readPrintFontAt(font, fontFilePath(name));
+    font.printSize = font.record.pointSize();
 }
 
 void applyRecordFont(QFont &font, const QString &face, int points, quint8 style)
@@ -57,10 +43,10 @@ void storeChoice(PrintFontState &font, const FontChoice &choice, const QString &
     TFontRecord record = font.record;
     record.setColour(choice.colour);
     record.setFaceName(choice.face);
-    record.setSize(choice.pointSize);
+    record.setPointSize(choice.pointSize);
     record.setStyle(choice.style);
     recordfile::write(path, record.bytes());
     font.record = record;
     font.printFaceName = record.faceName();
-    font.printSize = record.size();
+    font.printSize = record.pointSize();
 }

@@ -19,19 +19,17 @@ struct PrintFontState {
 // The program's one print-font file name, in FONT under the working folder.
 inline const QString FontFileName = QStringLiteral("font_wabiko_2007.dat");
 
-// Path of a print-font file: "FONT/" + name, relative to the working folder.
-QString fontFilePath(const QString &name);
+// Path of a print-font file: the working folder, "/FONT/" and the name.
+QString fontFilePath(const QString &workingFolder, const QString &name);
 
-// Reads the print-font file into the state; without a file nothing changes.
-// Works before any window exists.
-void CzytajFonty(PrintFontState &font, const QString &name);
-
-// As CzytajFonty, from the print-font file at `path` wherever it lies.
-void readPrintFontAt(PrintFontState &font, const QString &path);
+// Reads the print-font file at the path into the state, the record and its
+// working copies; without a file nothing changes. Works before any window
+// exists.
+void CzytajFonty(PrintFontState &font, const QString &path);
 
 // Reads the file's record only, leaving the working copies alone. Returns
 // false when there is no file.
-bool readFontRecord(PrintFontState &font, const QString &name);
+bool readFontRecord(PrintFontState &font, const QString &path);
 
 // Gives a font the record's face (an empty face changes nothing), size in
 // points (0 or less: the default size), style bits and nothing else.

@@ -1,7 +1,5 @@
 #include "core/timetable/plan_watch.h"
 
-#include "core/shared/record_file.h"
-
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,24 +14,17 @@ void PlanFileWatch::remember(const QString &path, const QByteArray &record)
     m_records.insert(key(path), record);
 }
 
-void PlanFileWatch::rememberMissing(const QString &path)
-{
-    m_records.insert(key(path), std::nullopt);
-}
-
 bool PlanFileWatch::changedOnDisk(const QString &path) const
 {
     const auto known = m_records.constFind(key(path));
     if (known == m_records.cend())
         return false;
-    if (!known->has_value())
-        return recordfile::entryExists(path);
     // Only a plain file is opened: a fifo would keep the open waiting.
     if (!QFileInfo(path).isFile())
         return true;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return true;
-    const QByteArray &record = **known;
+    const QByteArray &record = *known;
     return file.read(record.size()) != record;
 }

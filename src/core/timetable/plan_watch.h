@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QString>
 
-#include <optional>
 
 // Two copies of the program on one shared PLAN folder: before a save, the
 // window asks whether another one has changed the plan file since this one
@@ -13,13 +12,10 @@ class PlanFileWatch {
 public:
     // The record as this program last read or saved it at the path.
     void remember(const QString &path, const QByteArray &record);
-    // Nothing stood at the path when this program read it.
-    void rememberMissing(const QString &path);
 
     // Whether the disk no longer holds what was remembered: other record
-    // bytes, a file too short for them, no file, or a file where there was
-    // none. Bytes after the record count for nothing, as the program never
-    // reads them. A file that cannot be read now, or anything but a file at
+    // bytes, a file too short for them, or no file. Bytes after the record
+    // count for nothing, as the program never reads them. A file that cannot be read now, or anything but a file at
     // the path, counts as changed, so that the user is asked. A path never
     // remembered counts as unchanged. Nothing is created or written.
     bool changedOnDisk(const QString &path) const;
@@ -27,5 +23,5 @@ public:
 private:
     static QString key(const QString &path);
 
-    QHash<QString, std::optional<QByteArray>> m_records; // none: nothing was there
+    QHash<QString, QByteArray> m_records;
 };

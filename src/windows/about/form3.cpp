@@ -65,61 +65,61 @@ Tform3::Tform3(Services &services, QWidget *parent)
     controls::setBackground(this, QColor(0xF5, 0xF5, 0xF5));
     setFont(controls::font(QStringLiteral("System"), 13));
 
-    Panel2 = new QFrame(this);
-    Panel2->setGeometry(12, 8, 329, 109);
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    controls::setBackground(Panel2, Qt::white);
-    Label1 = controls::label(Panel2, {52, 4}, Maker.name, arial(12), controls::Gray);
-    Label2 = controls::label(Panel2, {20, 20}, Maker.street, arial(12), controls::Gray);
-    Label3 = controls::label(Panel2, {52, 36}, Maker.postalCodeAndCity, arial(12), controls::Gray);
-    Label6 = controls::label(Panel2, {48, 56}, Maker.telephone, arial(12), controls::Gray);
-    Label4 = controls::label(Panel2, {52, 76}, withoutScheme(Maker.webAddress), arial(11), controls::Gray);
-    Label5 = controls::label(Panel2, {52, 92}, Maker.mailAddress, arial(11), controls::Gray);
-    Bevel1 = controls::bevel(Panel2, {232, 5, 93, 101}, false);
-    Image1 = new QLabel(Panel2);
-    Image1->setGeometry(236, 9, 85, 93);
-    Image1->setScaledContents(true);
-    Image1->setPixmap(photograph(Maker.photograph));
-    Image1->setAccessibleName("Zdjęcie autora");
+    cardPanel = new QFrame(this);
+    cardPanel->setGeometry(12, 8, 329, 109);
+    cardPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    controls::setBackground(cardPanel, Qt::white);
+    nameLabel = controls::label(cardPanel, {52, 4}, Maker.name, arial(12), controls::Gray);
+    streetLabel = controls::label(cardPanel, {20, 20}, Maker.street, arial(12), controls::Gray);
+    cityLabel = controls::label(cardPanel, {52, 36}, Maker.postalCodeAndCity, arial(12), controls::Gray);
+    telephoneLabel = controls::label(cardPanel, {48, 56}, Maker.telephone, arial(12), controls::Gray);
+    webLabel = controls::label(cardPanel, {52, 76}, withoutScheme(Maker.webAddress), arial(11), controls::Gray);
+    mailLabel = controls::label(cardPanel, {52, 92}, Maker.mailAddress, arial(11), controls::Gray);
+    photoFrame = controls::bevel(cardPanel, {232, 5, 93, 101}, false);
+    photo = new QLabel(cardPanel);
+    photo->setGeometry(236, 9, 85, 93);
+    photo->setScaledContents(true);
+    photo->setPixmap(photograph(Maker.photograph));
+    photo->setAccessibleName("Zdjęcie autora");
 
-    SpeedButton1 = linkButton(this, {12, 128, 177, 22}, "Odwiedź witrynę www autora", "web");
-    SpeedButton2 = linkButton(this, {12, 148, 177, 22}, "Wyślij pocztę", "mail");
-    SpeedButton3 = linkButton(this, {232, 145, 109, 22}, "Powrót", "back", controls::GlyphSide::Right);
-    Label7 = new QLabel(this);
-    Label7->setGeometry(293, 126, 48, 16);
-    Label7->setFont(controls::font(QStringLiteral("MS Sans Serif"), 13));
-    controls::setTextColor(Label7, controls::Gray);
-    controls::setLabelText(Label7, "00:00:00");
+    webButton = linkButton(this, {12, 128, 177, 22}, "Odwiedź witrynę www autora", "web");
+    mailButton = linkButton(this, {12, 148, 177, 22}, "Wyślij pocztę", "mail");
+    backButton = linkButton(this, {232, 145, 109, 22}, "Powrót", "back", controls::GlyphSide::Right);
+    clockLabel = new QLabel(this);
+    clockLabel->setGeometry(293, 126, 48, 16);
+    clockLabel->setFont(controls::font(QStringLiteral("MS Sans Serif"), 13));
+    controls::setTextColor(clockLabel, controls::Gray);
+    controls::setLabelText(clockLabel, "00:00:00");
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    Timer1->start();
-    connectGuarded(Timer1, &QTimer::timeout, this, m_services.dialogs, &Tform3::Timer1Timer);
-    connectGuarded(SpeedButton1, &QToolButton::clicked, this, m_services.dialogs, &Tform3::SpeedButton1Click);
-    connectGuarded(SpeedButton2, &QToolButton::clicked, this, m_services.dialogs, &Tform3::SpeedButton2Click);
-    connectGuarded(SpeedButton3, &QToolButton::clicked, this, m_services.dialogs, &Tform3::SpeedButton3Click);
+    clockTimer = new QTimer(this);
+    clockTimer->setInterval(100);
+    clockTimer->start();
+    connectGuarded(clockTimer, &QTimer::timeout, this, m_services.dialogs, &Tform3::showTime);
+    connectGuarded(webButton, &QToolButton::clicked, this, m_services.dialogs, &Tform3::openWebSite);
+    connectGuarded(mailButton, &QToolButton::clicked, this, m_services.dialogs, &Tform3::writeMail);
+    connectGuarded(backButton, &QToolButton::clicked, this, m_services.dialogs, &Tform3::goBack);
 
     centreOnScreen(*this);
     // Made when first asked for: the clock is right from the first look.
-    Timer1Timer();
+    showTime();
 }
 
-void Tform3::SpeedButton1Click()
+void Tform3::openWebSite()
 {
     m_services.openAddress(QUrl(Maker.webAddress));
 }
 
-void Tform3::SpeedButton2Click()
+void Tform3::writeMail()
 {
     m_services.openAddress(QUrl(QStringLiteral("mailto:") + Maker.mailAddress));
 }
 
-void Tform3::SpeedButton3Click()
+void Tform3::goBack()
 {
     close();
 }
 
-void Tform3::Timer1Timer()
+void Tform3::showTime()
 {
-    controls::setLabelText(Label7, clockText(m_services.clock.now().time()));
+    controls::setLabelText(clockLabel, clockText(m_services.clock.now().time()));
 }

@@ -16,25 +16,25 @@ class Tform3 : public QWidget {
 public:
     explicit Tform3(Services &services, QWidget *parent = nullptr);
 
-    QFrame *Panel2;
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label6;
-    QLabel *Label4;
-    QLabel *Label5;
-    QFrame *Bevel1;
-    QLabel *Image1;
-    QToolButton *SpeedButton1;
-    QToolButton *SpeedButton2;
-    QToolButton *SpeedButton3;
-    QLabel *Label7;
-    QTimer *Timer1;
+    QFrame *cardPanel;
+    QLabel *nameLabel;
+    QLabel *streetLabel;
+    QLabel *cityLabel;
+    QLabel *telephoneLabel;
+    QLabel *webLabel;
+    QLabel *mailLabel;
+    QFrame *photoFrame;
+    QLabel *photo;
+    QToolButton *webButton;
+    QToolButton *mailButton;
+    QToolButton *backButton;
+    QLabel *clockLabel;
+    QTimer *clockTimer;
 
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void Timer1Timer();
+    void openWebSite();
+    void writeMail();
+    void goBack();
+    void showTime();
 
 private:
     Services &m_services;

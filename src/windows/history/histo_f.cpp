@@ -69,55 +69,55 @@ Thisto_f::Thisto_f(Services &services, RunHistory &history, QWidget *parent)
     controls::setBackground(this, QColor(0xF4, 0xF4, 0xF4));
     setFont(controls::font(QStringLiteral("Tahoma"), 11));
 
-    Panel1 = panel(this, {8, 8, 329, 118});
-    Label1 = controls::label(Panel1, {16, 8}, "Data ostatniego uruchomienia", arial12(), controls::Navy);
-    Label2 = controls::label(Panel1, {16, 27}, "Czas ostatniego uruchomienia", arial12(), controls::Navy);
-    Label3 = controls::label(Panel1, {16, 58}, "Licznik uruchomień", arial12(), controls::Navy);
-    Label7 = controls::label(Panel1, {16, 77}, "Lokalizacja", arial12(), controls::Navy);
-    Label4 = valueLabel(Panel1, 8);
-    Label5 = valueLabel(Panel1, 27);
-    Label6 = valueLabel(Panel1, 58);
-    Label8 = valueLabel(Panel1, 77);
-    Panel2 = panel(this, {8, 132, 329, 53});
-    SpeedButton1 = controls::speedButton(this, {224, 199, 113, 22}, "Powrót", controls::picture("back"), {17, 17},
+    historyPanel = panel(this, {8, 8, 329, 118});
+    lastDateCaption = controls::label(historyPanel, {16, 8}, "Data ostatniego uruchomienia", arial12(), controls::Navy);
+    lastTimeCaption = controls::label(historyPanel, {16, 27}, "Czas ostatniego uruchomienia", arial12(), controls::Navy);
+    counterCaption = controls::label(historyPanel, {16, 58}, "Licznik uruchomień", arial12(), controls::Navy);
+    locationCaption = controls::label(historyPanel, {16, 77}, "Lokalizacja", arial12(), controls::Navy);
+    lastDateLabel = valueLabel(historyPanel, 8);
+    lastTimeLabel = valueLabel(historyPanel, 27);
+    counterLabel = valueLabel(historyPanel, 58);
+    locationLabel = valueLabel(historyPanel, 77);
+    blankPanel = panel(this, {8, 132, 329, 53});
+    backButton = controls::speedButton(this, {224, 199, 113, 22}, "Powrót", controls::picture("back"), {17, 17},
                                          controls::GlyphSide::Right);
-    Label13 = controls::label(this, {8, 205}, "00:00:00", controls::font(QStringLiteral("Tahoma"), 13), Silver);
+    clockLabel = controls::label(this, {8, 205}, "00:00:00", controls::font(QStringLiteral("Tahoma"), 13), Silver);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    Timer1->start();
-    connectGuarded(Timer1, &QTimer::timeout, this, m_services.dialogs, &Thisto_f::Timer1Timer);
-    connectGuarded(SpeedButton1, &QToolButton::clicked, this, m_services.dialogs, &Thisto_f::SpeedButton1Click);
+    clockTimer = new QTimer(this);
+    clockTimer->setInterval(100);
+    clockTimer->start();
+    connectGuarded(clockTimer, &QTimer::timeout, this, m_services.dialogs, &Thisto_f::showTime);
+    connectGuarded(backButton, &QToolButton::clicked, this, m_services.dialogs, &Thisto_f::goBack);
 
     centreOnScreen(*this);
 
-    runGuarded(m_services.dialogs, this, [this] { FormCreate(); });
+    runGuarded(m_services.dialogs, this, [this] { initialise(); });
 }
 
-void Thisto_f::FormCreate()
+void Thisto_f::initialise()
 {
     shortdate::setFormat(QStringLiteral("dd/mm/yyyy"));
-    controls::setLabelText(Label4, "nieznana");
-    controls::setLabelText(Label5, "nieznany");
-    controls::setLabelText(Label6, "0");
-    controls::setLabelText(Label8, QString());
-    Label8->setToolTip(QString());
+    controls::setLabelText(lastDateLabel, "nieznana");
+    controls::setLabelText(lastTimeLabel, "nieznany");
+    controls::setLabelText(counterLabel, "0");
+    controls::setLabelText(locationLabel, QString());
+    locationLabel->setToolTip(QString());
 
     if (!chooseDataFolder(m_history, m_services.workingFolder)) {
         offerLocalMode();
         return;
     }
     readHistory(m_history, m_history.DataDir);
-    controls::setLabelText(Label4, m_history.history.date());
-    controls::setLabelText(Label5, m_history.history.time());
-    controls::setLabelText(Label6, m_history.history.counter());
+    controls::setLabelText(lastDateLabel, m_history.history.date());
+    controls::setLabelText(lastTimeLabel, m_history.history.time());
+    controls::setLabelText(counterLabel, m_history.history.counter());
     showLocation(m_history.DataDir);
 }
 
 void Thisto_f::showAgain()
 {
     setEnabled(true);
-    FormCreate();
+    initialise();
     show();
     raise();
 }
@@ -134,18 +134,18 @@ void Thisto_f::offerLocalMode()
 void Thisto_f::showLocation(const QString &folder)
 {
     // Shown as it is: spaces kept, never wrapped nor taken for markup.
-    Label8->setToolTip(Qt::convertFromPlainText(folder, Qt::WhiteSpacePre));
-    controls::setLabelText(Label8, locationText(folder));
+    locationLabel->setToolTip(Qt::convertFromPlainText(folder, Qt::WhiteSpacePre));
+    controls::setLabelText(locationLabel, locationText(folder));
 }
 
-void Thisto_f::SpeedButton1Click()
+void Thisto_f::goBack()
 {
     setEnabled(false);
     hide();
     close();
 }
 
-void Thisto_f::Timer1Timer()
+void Thisto_f::showTime()
 {
-    controls::setLabelText(Label13, clockText(m_services.clock.now().time()));
+    controls::setLabelText(clockLabel, clockText(m_services.clock.now().time()));
 }

@@ -18,27 +18,27 @@ class Thisto_f : public QWidget {
 public:
     Thisto_f(Services &services, RunHistory &history, QWidget *parent = nullptr);
 
-    QFrame *Panel1;
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label7;
-    QLabel *Label4;
-    QLabel *Label5;
-    QLabel *Label6;
-    QLabel *Label8;
-    QFrame *Panel2;
-    QToolButton *SpeedButton1;
-    QLabel *Label13;
-    QTimer *Timer1;
+    QFrame *historyPanel;
+    QLabel *lastDateCaption;
+    QLabel *lastTimeCaption;
+    QLabel *counterCaption;
+    QLabel *locationCaption;
+    QLabel *lastDateLabel;
+    QLabel *lastTimeLabel;
+    QLabel *counterLabel;
+    QLabel *locationLabel;
+    QFrame *blankPanel;
+    QToolButton *backButton;
+    QLabel *clockLabel;
+    QTimer *clockTimer;
 
     // The initialisation, run when the window is made.
-    void FormCreate();
+    void initialise();
     // "Historia" on the main window: the initialisation again from disk
     // (which may end the program), then the window, not modally.
     void showAgain();
-    void SpeedButton1Click();
-    void Timer1Timer();
+    void goBack();
+    void showTime();
 
 private:
     // Asks to fall back to the local folder when the network folder cannot

@@ -3,18 +3,20 @@
 #include "core/print/font_choice.h"
 
 #include <QString>
-#include <QWidget>
 
 class PrintDialogs;
+class QWidget;
 struct PrintFontState;
 
-// The print-font holder: a window that is never shown. It owns the font
-// chooser's font for the whole run: Tahoma 8 points in the window-text
-// colour at first, then the last preset or confirmed choice.
-class Tfont_f : public QWidget {
-    Q_OBJECT
+// The print-font holder. It owns the font chooser's font for the whole run:
+// Tahoma 8 points in the window-text colour at first, then the last preset
+// or confirmed choice.
+class Tfont_f {
 public:
-    Tfont_f(PrintDialogs &printDialogs, PrintFontState &printFont, QWidget *parent = nullptr);
+    // The chooser opens over `dialogParent`; the font file lies in FONT
+    // under the working folder.
+    Tfont_f(PrintDialogs &printDialogs, PrintFontState &printFont, QString workingFolder,
+            QWidget *dialogParent = nullptr);
 
     // Lets the user choose the print font, starting from the stored one, and
     // stores a confirmed choice in FONT/ + name. A failing read shows no
@@ -26,5 +28,7 @@ public:
 private:
     PrintDialogs &m_printDialogs;
     PrintFontState &m_printFont;
+    QString m_workingFolder;
+    QWidget *m_dialogParent;
     FontChoice m_dialogFont;
 };

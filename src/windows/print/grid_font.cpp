@@ -10,7 +10,7 @@
 void UstawFontPlanu(QTableView &grid, const TFontRecord &record)
 {
     QFont font = grid.font();
-    applyRecordFont(font, record.faceName(), record.size(), record.style());
+    applyRecordFont(font, record.faceName(), record.pointSize(), record.style());
     const QColor colour = colourvalue::toColour(record.colour());
     // The header row has a style sheet, and a widget with one inherits
     // neither font nor colours: not the header from the grid, nor the area

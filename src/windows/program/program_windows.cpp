@@ -1,14 +1,19 @@
 #include "windows/program/program_windows.h"
 
+#include "windows/program/start_up.h"
+#include "windows/shared/services.h"
+
 ProgramWindows::ProgramWindows(Services &services, PrintDialogs &printDialogs)
-    : plan_f(services, printDialogs, History, PrintFont,
-             {.showHistory = [this] { histo_f.showAgain(); },
-              .choosePrintFont = [this] { font_f.ZapiszFonty(FontFileName); },
-              .showAbout = [this] { showAbout(); }})
-    , histo_f(services, History)
-    , font_f(printDialogs, PrintFont)
+    : plan_f(services, printDialogs, PrintFont, school,
+             {.showHistory = [this] { m_histo_f->showAgain(); },
+              .choosePrintFont = [this] { m_fontHolder.ZapiszFonty(FontFileName); },
+              .showAbout = [this] { showAbout(); },
+              .recordRun = [this] { ZapiszUruchomienia(History, m_services.workingFolder); }})
     , m_services(services)
+    , m_fontHolder(printDialogs, PrintFont, services.workingFolder, &plan_f)
 {
+    runStartUp(plan_f, services, History, PrintFont, school);
+    m_histo_f = std::make_unique<Thisto_f>(services, History);
 }
 
 // Not modal, and enabled again whatever it was.

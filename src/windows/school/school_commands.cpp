@@ -1,84 +1,90 @@
 #include "windows/school/school_commands.h"
 
-#include "windows/print/print_dialogs.h"
 #include "core/print/print_font.h"
 #include "core/print/school_printout.h"
+#include "core/school/room_clashes.h"
+#include "core/school/school_model.h"
+#include "core/web/school_site.h"
+#include "windows/print/print_dialogs.h"
+#include "windows/school/room_clash_window.h"
 #include "windows/shared/handler_guard.h"
 #include "windows/shared/services.h"
-#include "windows/timetable/plan_grid.h"
-#include "windows/school/room_clash_window.h"
-#include "core/web/school_site.h"
 
 #include <QAction>
 #include <QDir>
 #include <QProgressDialog>
 
-SchoolCommands::SchoolCommands(QWidget &window, PlanGrid &grid, Services &services, PrintDialogs &printDialogs,
-                               PrintFontState &printFont, std::function<SchoolClass()> classOnScreen)
-    : QObject(&window)
-    , m_window(window)
-    , m_grid(grid)
-    , m_services(services)
-    , m_printDialogs(printDialogs)
-    , m_printFont(printFont)
-    , m_classOnScreen(std::move(classOnScreen))
-{
-    auto *separator = new QAction(&grid);
-    separator->setSeparator(true);
-    auto *check = new QAction("Sprawdź sale we wszystkich klasach...", &grid);
-    auto *print = new QAction("Drukuj wszystkie klasy...", &grid);
-    auto *publish = new QAction("Zapisz plan szkoły jako strony WWW...", &grid);
-    grid.addActions({separator, check, print, publish});
-    connectGuarded(check, &QAction::triggered, this, services.dialogs, &SchoolCommands::checkRooms, &window);
-    connectGuarded(print, &QAction::triggered, this, services.dialogs, &SchoolCommands::printAll, &window);
-    connectGuarded(publish, &QAction::triggered, this, services.dialogs, &SchoolCommands::publishSite, &window);
-}
+namespace {
 
-// The class on screen counts as the grid holds it, not as saved.
-void SchoolCommands::checkRooms()
+// The class on screen counts as the grid holds it, not as saved. The window
+// is made once and shown again.
+void checkRooms(const SchoolCommandContext &context)
 {
-    School school = readSchool(m_services.workingFolder);
-    const SchoolClass onScreen = m_classOnScreen();
-    school.classes.removeIf([&](const SchoolClass &other) { return other.name == onScreen.name; });
-    m_grid.setRoomBookings(RoomBookings(school.classes));
-    school.classes.append(onScreen);
-    if (!m_clashWindow)
-        m_clashWindow = new RoomClashWindow(&m_window);
-    m_clashWindow->showClashes(findClashes(school.classes), school.unreadable);
-    m_clashWindow->show();
-    m_clashWindow->raise();
+    const School school = context.school.readWithClassOnScreen();
+    auto *clashWindow = context.window.findChild<RoomClashWindow *>();
+    if (!clashWindow)
+        clashWindow = new RoomClashWindow(&context.window);
+    clashWindow->showClashes(findClashes(school.classes), school.unreadable);
+    clashWindow->show();
+    clashWindow->raise();
 }
 
 // One print dialog, then one page per class from its file; files that
 // cannot be read are named at the end.
-void SchoolCommands::printAll()
+void printAll(const SchoolCommandContext &context)
 {
-    PrintCanvas *printer = m_printDialogs.choosePrinter(&m_window);
+    PrintCanvas *printer = context.printDialogs.choosePrinter(&context.window);
     if (!printer)
         return;
-    const School school = readSchool(m_services.workingFolder);
-    CzytajFonty(m_printFont, FontFileName);
-    QProgressDialog progress("Drukowanie planów klas...", "Anuluj", 0, school.classes.size(), &m_window);
+    const School school = context.school.readSaved();
+    CzytajFonty(context.printFont, fontFilePath(context.services.workingFolder, FontFileName));
+    QProgressDialog progress("Drukowanie planów klas...", "Anuluj", 0, school.classes.size(), &context.window);
     progress.setWindowModality(Qt::WindowModal);
-    printSchool(*printer, m_printFont, school.classes, [&](int printed, int) {
+    printSchool(*printer, context.printFont, school.classes, [&](int printed, int) {
         progress.setValue(printed);
         return !progress.wasCanceled();
     });
     if (!school.unreadable.isEmpty())
-        m_services.dialogs.showInformation(&m_window, "Informacja",
-                                           "Nie wydrukowano planów, których nie można odczytać:\n"
-                                               + unreadableText(school.unreadable));
+        context.services.dialogs.showInformation(&context.window, "Informacja",
+                                                 "Nie wydrukowano planów, których nie można odczytać:\n"
+                                                     + unreadableText(school.unreadable));
 }
 
-void SchoolCommands::publishSite()
+void publishSite(const SchoolCommandContext &context)
 {
-    const QString folder = m_services.dialogs.chooseFolder(&m_window, "Folder stron WWW planu szkoły");
+    const QString folder = context.services.dialogs.chooseFolder(&context.window, "Folder stron WWW planu szkoły");
     if (folder.isEmpty())
         return;
-    const School school = readSchool(m_services.workingFolder);
+    const School school = context.school.readSaved();
     writeSchoolSite(school, folder);
     QString text = "Zapisano strony WWW planu szkoły w folderze " + QDir::toNativeSeparators(folder) + ".";
     if (!school.unreadable.isEmpty())
         text += "\nPominięto plany, których nie można odczytać:\n" + unreadableText(school.unreadable);
-    m_services.dialogs.showInformation(&m_window, "Informacja", text);
+    context.services.dialogs.showInformation(&context.window, "Informacja", text);
+}
+
+} // namespace
+
+const QList<SchoolCommand> &schoolCommands()
+{
+    static const QList<SchoolCommand> all = {
+        {QStringLiteral("Sprawdź sale we wszystkich klasach..."), checkRooms},
+        {QStringLiteral("Drukuj wszystkie klasy..."), printAll},
+        {QStringLiteral("Zapisz plan szkoły jako strony WWW..."), publishSite},
+    };
+    return all;
+}
+
+void addSchoolCommands(QWidget &menuOwner, const SchoolCommandContext &context)
+{
+    auto *separator = new QAction(&menuOwner);
+    separator->setSeparator(true);
+    menuOwner.addAction(separator);
+    for (const SchoolCommand &command : schoolCommands()) {
+        auto *action = new QAction(command.menuText, &menuOwner);
+        menuOwner.addAction(action);
+        QObject::connect(action, &QAction::triggered, &context.window, [context, run = command.run] {
+            runGuarded(context.services.dialogs, &context.window, [&] { run(context); });
+        });
+    }
 }

@@ -1,41 +1,35 @@
 #pragma once
 
-#include "core/school/school.h"
+#include <QList>
+#include <QString>
 
-#include <QObject>
-
-#include <functional>
-
-class PlanGrid;
 class PrintDialogs;
 class QWidget;
-class RoomClashWindow;
+class SchoolModel;
 struct PrintFontState;
 struct Services;
 
-// The grid's commands for the whole school, in its context menu: the rooms
-// held twice, every class printed in one job, and the school's web pages.
-// Each reads every plan file of the working folder anew.
-class SchoolCommands : public QObject {
-    Q_OBJECT
-public:
-    // `classOnScreen` gives the class in the grid as it is now, unsaved
-    // edits included.
-    SchoolCommands(QWidget &window, PlanGrid &grid, Services &services, PrintDialogs &printDialogs,
-                   PrintFontState &printFont, std::function<SchoolClass()> classOnScreen);
-
-    void checkRooms();
-    void printAll();
-    void publishSite();
-
-    RoomClashWindow *clashWindow() const { return m_clashWindow; }
-
-private:
-    QWidget &m_window;
-    PlanGrid &m_grid;
-    Services &m_services;
-    PrintDialogs &m_printDialogs;
-    PrintFontState &m_printFont;
-    std::function<SchoolClass()> m_classOnScreen;
-    RoomClashWindow *m_clashWindow = nullptr;
+// What a whole-school command works with: the window it belongs to, the
+// school, the desktop's boxes and the printer.
+struct SchoolCommandContext {
+    QWidget &window;
+    SchoolModel &school;
+    Services &services;
+    PrintDialogs &printDialogs;
+    PrintFontState &printFont;
 };
+
+// A command for the whole school: its text in the grid's context menu and
+// what it runs (a core function, with the dialogs around it).
+struct SchoolCommand {
+    QString menuText;
+    void (*run)(const SchoolCommandContext &context);
+};
+
+// The whole-school commands, in their menu order. A new command is one row
+// here and the core function it calls.
+const QList<SchoolCommand> &schoolCommands();
+
+// Adds the commands to the widget's context menu after a separator, each
+// running inside the guard.
+void addSchoolCommands(QWidget &menuOwner, const SchoolCommandContext &context);

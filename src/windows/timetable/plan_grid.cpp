@@ -224,11 +224,6 @@ void PlanGrid::setHeaderTexts(const QStringList &texts)
     setHorizontalHeaderLabels(texts);
 }
 
-QString PlanGrid::headerText(int column) const
-{
-    return horizontalHeaderItem(column)->text();
-}
-
 void PlanGrid::setRoomBookings(RoomBookings bookings)
 {
     m_bookings = std::move(bookings);

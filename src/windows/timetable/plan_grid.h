@@ -41,7 +41,6 @@ public:
 
     // The texts of header row 0.
     void setHeaderTexts(const QStringList &texts);
-    QString headerText(int column) const;
 
     // The rooms the other classes hold. Each room cell that another class
     // holds too at that lesson is marked: a different background, a dark
@@ -61,7 +60,6 @@ public:
     void pasteBlock();
     void clearBlock();
 
-    QUndoStack *undoStack() const { return m_undoStack; }
     QAction *undoAction() const { return m_undo; }
     QAction *redoAction() const { return m_redo; }
     QAction *cutAction() const { return m_cut; }

@@ -27,11 +27,11 @@ PrintFontState italicSerif()
 {
     PrintFontState font;
     font.record.setFaceName(u"Liberation Serif");
-    font.record.setSize(10);
+    font.record.setPointSize(10);
     font.record.setStyle(TFontRecord::Italic);
     font.record.setColour(0x0000FF);
     font.printFaceName = font.record.faceName();
-    font.printSize = font.record.size();
+    font.printSize = font.record.pointSize();
     return font;
 }
 

@@ -67,32 +67,24 @@ private slots:
 
 void PlanWatchTest::changedOnDisk_data()
 {
-    QTest::addColumn<Disk>("read");
     QTest::addColumn<Disk>("now");
     QTest::addColumn<bool>("changed");
-    QTest::newRow("unchanged") << Disk::Plan << Disk::Plan << false;
-    QTest::newRow("made read-only, still readable") << Disk::Plan << Disk::ReadOnlyPlan << false;
-    QTest::newRow("saved by another") << Disk::Plan << Disk::OtherPlan << true;
-    QTest::newRow("deleted") << Disk::Plan << Disk::Nothing << true;
-    QTest::newRow("cut short") << Disk::Plan << Disk::ShortPlan << true;
-    QTest::newRow("bytes after the record") << Disk::Plan << Disk::PlanAndMore << false;
-    QTest::newRow("a folder in its place") << Disk::Plan << Disk::Folder << true;
-    QTest::newRow("still missing") << Disk::Nothing << Disk::Nothing << false;
-    QTest::newRow("created meanwhile") << Disk::Nothing << Disk::Plan << true;
-    QTest::newRow("a folder where nothing was") << Disk::Nothing << Disk::Folder << true;
+    QTest::newRow("unchanged") << Disk::Plan << false;
+    QTest::newRow("made read-only, still readable") << Disk::ReadOnlyPlan << false;
+    QTest::newRow("saved by another") << Disk::OtherPlan << true;
+    QTest::newRow("deleted") << Disk::Nothing << true;
+    QTest::newRow("cut short") << Disk::ShortPlan << true;
+    QTest::newRow("bytes after the record") << Disk::PlanAndMore << false;
+    QTest::newRow("a folder in its place") << Disk::Folder << true;
 }
 
 void PlanWatchTest::changedOnDisk()
 {
-    QFETCH(Disk, read);
     QFETCH(Disk, now);
     QFETCH(bool, changed);
     WorkingFolder folder({"PLAN"});
     PlanFileWatch watch;
-    if (read == Disk::Nothing)
-        watch.rememberMissing(PlanPath);
-    else
-        watch.remember(folder.path(PlanPath), Plan);
+    watch.remember(folder.path(PlanPath), Plan);
     put(folder, now);
     const QByteArray onDisk = folder.readFile(PlanPath);
     const bool existed = QFileInfo::exists(PlanPath);

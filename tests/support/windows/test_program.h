@@ -1,12 +1,14 @@
 #pragma once
 
-#include "windows/main_window/plan_f.h"
 #include "core/history/run_history.h"
 #include "core/print/print_font.h"
-#include "windows/shared/services.h"
+#include "core/school/school_model.h"
 #include "support/core/pinned_clock.h"
 #include "support/windows/scripted_dialogs.h"
 #include "support/windows/scripted_print_dialogs.h"
+#include "windows/main_window/plan_f.h"
+#include "windows/program/start_up.h"
+#include "windows/shared/services.h"
 
 #include <QDir>
 
@@ -28,18 +30,26 @@ struct TestProgram {
                       .editorFolder = QString()};
     RunHistory history;
     PrintFontState printFont;
-    // What the main window's links do; a test sets those it uses, at any time.
-    MainWindowLinks links;
+    SchoolModel school;
+    // What the main window's links do; a test sets those it uses, at any
+    // time. Ending the work writes the run history, as in the program.
+    MainWindowLinks links{.showHistory = {},
+                          .choosePrintFont = {},
+                          .showAbout = {},
+                          .recordRun = [this] { ZapiszUruchomienia(history, services.workingFolder); }};
 };
 
-// The main window on a test's shared parts, following the test's links.
+// The main window on a test's shared parts, following the test's links,
+// with the start-up sequence run as the program runs it.
 class TestMainWindow : public Tplan_f {
 public:
     explicit TestMainWindow(TestProgram &t)
-        : Tplan_f(t.services, t.printDialogs, t.history, t.printFont,
+        : Tplan_f(t.services, t.printDialogs, t.printFont, t.school,
                   {.showHistory = [program = &t] { program->links.showHistory(); },
                    .choosePrintFont = [program = &t] { program->links.choosePrintFont(); },
-                   .showAbout = [program = &t] { program->links.showAbout(); }})
+                   .showAbout = [program = &t] { program->links.showAbout(); },
+                   .recordRun = [program = &t] { program->links.recordRun(); }})
     {
+        runStartUp(*this, t.services, t.history, t.printFont, t.school);
     }
 };

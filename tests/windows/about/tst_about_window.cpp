@@ -61,13 +61,13 @@ void AboutWindowTest::card_showsSettingsAndStretchedPhotograph()
     Tform3 card(t.services);
     QCOMPARE(card.size(), QSize(349, 175));
     QCOMPARE(card.windowTitle().trimmed(), QString());
-    QCOMPARE(card.Label7->text(), clockText(t.clock.pinned.time()));
-    QCOMPARE(card.Label1->text(), Maker.name);
-    QCOMPARE(card.Label4->text(), QStringLiteral("www.example.org"));
-    QCOMPARE(card.Label5->text(), Maker.mailAddress);
-    QVERIFY(!card.Image1->pixmap().isNull());
-    QVERIFY(card.Image1->hasScaledContents());
-    QCOMPARE(card.Image1->size(), QSize(85, 93));
+    QCOMPARE(card.clockLabel->text(), clockText(t.clock.pinned.time()));
+    QCOMPARE(card.nameLabel->text(), Maker.name);
+    QCOMPARE(card.webLabel->text(), QStringLiteral("www.example.org"));
+    QCOMPARE(card.mailLabel->text(), Maker.mailAddress);
+    QVERIFY(!card.photo->pixmap().isNull());
+    QVERIFY(card.photo->hasScaledContents());
+    QCOMPARE(card.photo->size(), QSize(85, 93));
     QVERIFY(card.isHidden());
 }
 
@@ -75,8 +75,8 @@ void AboutWindowTest::links_handAddressesToDesktop()
 {
     TestProgram t;
     Tform3 card(t.services);
-    card.SpeedButton1->click();
-    card.SpeedButton2->click();
+    card.webButton->click();
+    card.mailButton->click();
     QCOMPARE(t.addressesOpened,
              QList<QUrl>({QUrl("https://www.example.org"), QUrl("mailto:jan.kowalski@example.org")}));
     QCOMPARE(t.addressesOpened[1].toString(), QStringLiteral("mailto:") + Maker.mailAddress);
@@ -87,10 +87,10 @@ void AboutWindowTest::back_hidesSameWindow()
     TestProgram t;
     Tform3 card(t.services);
     card.show();
-    card.SpeedButton3->click();
+    card.backButton->click();
     QVERIFY(card.isHidden());
-    card.Timer1Timer();
-    QCOMPARE(card.Label7->text(), clockText(t.clock.pinned.time()));
+    card.showTime();
+    QCOMPARE(card.clockLabel->text(), clockText(t.clock.pinned.time()));
     card.show();
     QVERIFY(card.isVisible());
 }

@@ -127,8 +127,8 @@ void CompanionsTest::config_failureEndsStartup()
     TestMainWindow window(t);
     QCOMPARE(t.dialogs.errors, QStringList{"File access denied"});
     QVERIFY(!QFile::exists(folder.path("PLAN/.dat")));
-    QCOMPARE(window.plan->headerText(0), QString());
-    QVERIFY(!window.Label5->text().startsWith("Label")); // the steps before it were done
+    QCOMPARE(window.grid->horizontalHeaderItem(0)->text(), QString());
+    QVERIFY(!window.dateLabel->text().startsWith("Label")); // the steps before it were done
 }
 
 void CompanionsTest::companions_startWithTheirArguments()
@@ -140,9 +140,9 @@ void CompanionsTest::companions_startWithTheirArguments()
     t.services.editorFolder = folder.path("editor");
     TestMainWindow window(t);
 
-    window.SpeedButton3->click();
-    window.SpeedButton3->click();
-    window.SpeedButton4->click();
+    window.tasksButton->click();
+    window.tasksButton->click();
+    window.backupButton->click();
 
     QTRY_COMPARE(lines(organizerLog), QStringList({"1|Moje zadania|", "1|Moje zadania|"}));
     QTRY_COMPARE(lines(backupLog), QStringList{"0||"});
@@ -155,8 +155,8 @@ void CompanionsTest::companions_missingDoesNothing()
     TestProgram t;
     t.services.editorFolder = folder.path("editor");
     TestMainWindow window(t);
-    window.SpeedButton4->click();
-    window.SpeedButton3->click();
+    window.backupButton->click();
+    window.tasksButton->click();
     QCOMPARE(t.dialogs.errors, QStringList());
     QVERIFY(window.isEnabled());
 }

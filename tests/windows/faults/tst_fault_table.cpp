@@ -160,7 +160,7 @@ void FaultTableTest::faults()
     TestProgram t;
     TestMainWindow window(t);
     const QStringList startupErrors = t.dialogs.errors;
-    Tfont_f fontHolder(t.printDialogs, t.printFont);
+    Tfont_f fontHolder(t.printDialogs, t.printFont, t.services.workingFolder);
     t.links.choosePrintFont = [&] { fontHolder.ZapiszFonty(FontFileName); };
     Thisto_f history(t.services, t.history);
     t.links.showHistory = [&] { history.showAgain(); };
@@ -168,7 +168,7 @@ void FaultTableTest::faults()
     t.printDialogs.fontAnswer = FontChoice{"Liberation Serif", 12, 0, 0};
     window.show();
     if (!faultAtStart) {
-        window.poziom->setEditText("1"); // before the fault: the class exists
+        window.levelBox->setEditText("1"); // before the fault: the class exists
         makeFault();
     }
     const QStringList errorsBefore = t.dialogs.errors;
@@ -177,25 +177,25 @@ void FaultTableTest::faults()
     case Step::StartUp:
         break;
     case Step::ReadClass:
-        window.nrklasy->setEditText("A");
+        window.sectionBox->setEditText("A");
         break;
     case Step::SaveClass:
-        window.nrklasy->blockSignals(true);
-        window.nrklasy->setEditText("A");
-        window.nrklasy->blockSignals(false);
-        window.SpeedButton7->click();
+        window.sectionBox->blockSignals(true);
+        window.sectionBox->setEditText("A");
+        window.sectionBox->blockSignals(false);
+        window.saveButton->click();
         break;
     case Step::ChooseFont:
-        window.SpeedButton2->click();
+        window.printFontButton->click();
         break;
     case Step::Print:
-        window.SpeedButton8->click();
+        window.printButton->click();
         break;
     case Step::OpenHistory:
-        window.SpeedButton5->click();
+        window.historyButton->click();
         break;
     case Step::Exit:
-        window.SpeedButton1->click();
+        window.exitButton->click();
         break;
     }
 
@@ -227,21 +227,21 @@ void FaultTableTest::diskFullDuringSave_keepsPreviousPlan()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    window.poziom->setEditText("1");
-    window.nrklasy->setEditText("A");
-    window.plan->setCell(1, 1, "Matematyka");
+    window.levelBox->setEditText("1");
+    window.sectionBox->setEditText("A");
+    window.grid->setCell(1, 1, "Matematyka");
     t.dialogs.answers = {true, true};
-    window.SpeedButton7->click();
+    window.saveButton->click();
     const QByteArray saved = folder.readFile("PLAN/1A.dat");
     QCOMPARE(saved.size(), 4100);
-    window.plan->setCell(1, 1, "Fizyka");
+    window.grid->setCell(1, 1, "Fizyka");
     window.Modified = true;
 
     { // only the save meets the full disk
         const ProcessLimit noRoom(ProcessLimit::FileSize, 0);
         if (!noRoom.applied())
             QSKIP("Only Unix limits the files of a process.");
-        window.SpeedButton7->click();
+        window.saveButton->click();
     }
 
     QCOMPARE(t.dialogs.errors, QStringList{"Disk full"});

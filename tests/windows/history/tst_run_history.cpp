@@ -173,13 +173,13 @@ void RunHistoryTest::workingFolderOutsideTheCodePage_runsAndShowsHistory()
         QCOMPARE(TLocationRecord::fromBytes(folder.readFile("plan α/Admini/siec.dat")).localPath(),
                  QString(working).replace(u'α', u'?'));
         QCOMPARE(t.history.DataDir, working);
-        QCOMPARE(shownText(history.Label8->toolTip()), working);
+        QCOMPARE(shownText(history.locationLabel->toolTip()), working);
     }
     TestProgram t;
     TestMainWindow window(t);
     Thisto_f history(t.services, t.history);
     QCOMPARE(t.dialogs.errors, QStringList());
-    QCOMPARE(history.Label6->text(), QStringLiteral("1"));
+    QCOMPARE(history.counterLabel->text(), QStringLiteral("1"));
     QCOMPARE(t.history.RunCounter, QStringLiteral("2"));
 }
 
@@ -201,7 +201,7 @@ void RunHistoryTest::locationToolTip_showsFolderLiterally()
     Thisto_f history(t.services, t.history);
     QCOMPARE(t.dialogs.errors, QStringList());
     QVERIFY(QDir::currentPath().endsWith(name));
-    QCOMPARE(shownText(history.Label8->toolTip()), QDir::currentPath());
+    QCOMPARE(shownText(history.locationLabel->toolTip()), QDir::currentPath());
 }
 
 void RunHistoryTest::firstRun_createsBothFilesAndShowsLocation()
@@ -214,12 +214,12 @@ void RunHistoryTest::firstRun_createsBothFilesAndShowsLocation()
     QCOMPARE(t.history.RunCounter, QStringLiteral("1"));
     QCOMPARE(folder.readFile("Admini/historia.dat"), QByteArray(79, '\0'));
     QCOMPARE(folder.readFile("Admini/siec.dat"), locationFile(1, QDir::currentPath(), ""));
-    QCOMPARE(history.Label4->text(), QString());
-    QCOMPARE(history.Label5->text(), QString());
-    QCOMPARE(history.Label6->text(), QString());
-    QCOMPARE(shownText(history.Label8->toolTip()), QDir::currentPath());
-    QCOMPARE(history.Label8->text(), ::locationText(QDir::currentPath()));
-    QCOMPARE(history.Label8->geometry().right(), 302); // right-aligned at 303
+    QCOMPARE(history.lastDateLabel->text(), QString());
+    QCOMPARE(history.lastTimeLabel->text(), QString());
+    QCOMPARE(history.counterLabel->text(), QString());
+    QCOMPARE(shownText(history.locationLabel->toolTip()), QDir::currentPath());
+    QCOMPARE(history.locationLabel->text(), ::locationText(QDir::currentPath()));
+    QCOMPARE(history.locationLabel->geometry().right(), 302); // right-aligned at 303
     QCOMPARE(history.windowTitle(), QStringLiteral("Historia"));
     QCOMPARE(t.programEnds, 0);
 }
@@ -232,10 +232,10 @@ void RunHistoryTest::runCountedAcrossStartAndExit()
     t.clock.pinned = QDateTime(QDate(2024, 3, 5), QTime(9, 5, 7));
     TestMainWindow window(t);
     Thisto_f history(t.services, t.history);
-    QCOMPARE(history.Label4->text(), QStringLiteral("01/03/2024")); // the previous run
-    QCOMPARE(history.Label6->text(), QStringLiteral("41"));
+    QCOMPARE(history.lastDateLabel->text(), QStringLiteral("01/03/2024")); // the previous run
+    QCOMPARE(history.counterLabel->text(), QStringLiteral("41"));
 
-    window.SpeedButton1->click();
+    window.exitButton->click();
 
     QCOMPARE(t.dialogs.errors, QStringList());
     QCOMPARE(folder.readFile("Admini/historia.dat"),
@@ -288,14 +288,14 @@ void RunHistoryTest::startupWithoutAdmini_skipsLaterStepsAndExitKeepsWindow()
     TestMainWindow window(t);
     window.show();
     QCOMPARE(t.dialogs.errors, QStringList{"Invalid filename"});
-    QCOMPARE(window.Label5->text(), QStringLiteral("Label5"));
-    QCOMPARE(window.poziom->currentText(), QStringLiteral("poziom"));
+    QCOMPARE(window.dateLabel->text(), QStringLiteral("Label5"));
+    QCOMPARE(window.levelBox->currentText(), QStringLiteral("poziom"));
     QVERIFY(!QFile::exists(folder.path("PLAN/.dat")));
-    window.Timer1Timer();
-    QCOMPARE(window.Label4->text(), QStringLiteral("Klasa poziomnrklasy"));
-    QVERIFY(window.SpeedButton7->isEnabled());
+    window.showState();
+    QCOMPARE(window.classLabel->text(), QStringLiteral("Klasa poziomnrklasy"));
+    QVERIFY(window.saveButton->isEnabled());
 
-    window.SpeedButton1->click();
+    window.exitButton->click();
 
     QCOMPARE(t.dialogs.errors.size(), 2);
     QVERIFY(window.isVisible());
@@ -317,9 +317,9 @@ void RunHistoryTest::networkReachable_readsHistoryThere()
     QVERIFY(t.dialogs.questions.isEmpty());
     QCOMPARE(t.history.DataDir, network.path());
     QCOMPARE(QFileInfo(network.filePath("Admini/historia.dat")).size(), 79); // created there
-    QCOMPARE(shownText(history.Label8->toolTip()), network.path());
+    QCOMPARE(shownText(history.locationLabel->toolTip()), network.path());
 
-    window.SpeedButton1->click();
+    window.exitButton->click();
     QCOMPARE(folder.readFile("Admini/historia.dat").mid(32, 2), QByteArray("\x01" "1"));
     QCOMPARE(QFile(network.filePath("Admini/historia.dat")).size(), 79);
     QCOMPARE(t.programEnds, 0);
@@ -359,7 +359,7 @@ void RunHistoryTest::networkUnreachable()
                             "następnie ponownie uruchom program.\r\rCzy anulować połączenie sieciowe i przełączyć się "
                             "w tryb lokalny ?"));
     QCOMPARE(t.programEnds, 1);
-    QCOMPARE(history.Label4->text(), QStringLiteral("nieznana")); // nothing after the check ran
+    QCOMPARE(history.lastDateLabel->text(), QStringLiteral("nieznana")); // nothing after the check ran
     if (yes) {
         QCOMPARE(folder.readFile("Admini/siec.dat"), locationFile(1, "/lokalnie", network));
         QCOMPARE(t.dialogs.notices.size(), 1);
@@ -399,15 +399,15 @@ void RunHistoryTest::historyButton_readsAgainAndShows()
     folder.writeFile("Admini/historia.dat", historyFile("04/03/2024", "10:00:00", "7"));
     history.setEnabled(false);
 
-    window.SpeedButton5->click();
+    window.historyButton->click();
 
     QVERIFY(history.isVisible());
     QVERIFY(history.isEnabled());
-    QCOMPARE(history.Label6->text(), QStringLiteral("7"));
+    QCOMPARE(history.counterLabel->text(), QStringLiteral("7"));
 
     folder.writeFile("Admini/historia.dat", QByteArray(3, 'x'));
     history.hide();
-    window.SpeedButton5->click();
+    window.historyButton->click();
     QCOMPARE(t.dialogs.errors, QStringList{"Read beyond end of file"});
     QVERIFY(history.isHidden());
 }
@@ -418,11 +418,11 @@ void RunHistoryTest::backButton_hidesWindow()
     TestProgram t;
     Thisto_f history(t.services, t.history);
     history.show();
-    history.SpeedButton1->click();
+    history.backButton->click();
     QVERIFY(history.isHidden());
     QVERIFY(!history.isEnabled());
-    history.Timer1Timer();
-    QCOMPARE(history.Label13->text(), clockText(t.clock.pinned.time()));
+    history.showTime();
+    QCOMPARE(history.clockLabel->text(), clockText(t.clock.pinned.time()));
 }
 
 QTEST_MAIN(RunHistoryTest)

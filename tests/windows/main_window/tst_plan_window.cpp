@@ -22,7 +22,7 @@ QStringList headerTexts(const PlanGrid *grid)
 {
     QStringList texts;
     for (int column = 0; column < PlanGrid::Columns; ++column)
-        texts << grid->headerText(column);
+        texts << grid->horizontalHeaderItem(column)->text();
     return texts;
 }
 
@@ -82,16 +82,16 @@ void PlanWindowTest::startup_inPreparedFolder()
     QCOMPARE(t.dialogs.errors, QStringList());
     QCOMPARE(window.windowTitle(), QStringLiteral("Tabulo v 2.01"));
     QCOMPARE(window.size(), QSize(776, 422));
-    QCOMPARE(window.ProgramDir, QDir::currentPath());
+    QCOMPARE(t.school.workingFolder(), QDir::currentPath());
     QCOMPARE(folder.readFile("PLAN/.dat"), EmptyPlan);
-    QCOMPARE(headerTexts(window.plan),
+    QCOMPARE(headerTexts(window.grid),
              QStringList({"Godziny", "Poniedziałek", "Sala", "Wtorek", "Sala", "Środa", "Sala", "Czwartek", "Sala",
                           "Piątek", "Sala", "Sobota", "Sala", "Niedziela", "Sala"}));
-    QCOMPARE(items(window.poziom), QStringList({"1", "2", "3", "4", "5", "6"}));
-    QCOMPARE(items(window.nrklasy), QStringList({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}));
-    QCOMPARE(window.poziom->currentText(), QString());
-    QCOMPARE(window.nrklasy->currentText(), QString());
-    QCOMPARE(window.Label4->text(), QString());
+    QCOMPARE(items(window.levelBox), QStringList({"1", "2", "3", "4", "5", "6"}));
+    QCOMPARE(items(window.sectionBox), QStringList({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}));
+    QCOMPARE(window.levelBox->currentText(), QString());
+    QCOMPARE(window.sectionBox->currentText(), QString());
+    QCOMPARE(window.classLabel->text(), QString());
     QVERIFY(!window.Modified);
     // The start-up read only what it created: no class file besides ".dat".
     QCOMPARE(QDir(folder.path("PLAN")).entryList(QDir::Files | QDir::Hidden), QStringList{".dat"});
@@ -107,7 +107,7 @@ void PlanWindowTest::startup_showsPlanOfEmptyClass()
     TestProgram t;
     TestMainWindow window(t);
 
-    QCOMPARE(window.plan->cell(1, 1), QStringLiteral("Matematyka"));
+    QCOMPARE(window.grid->cell(1, 1), QStringLiteral("Matematyka"));
     QCOMPARE(folder.readFile("PLAN/.dat"), record);
 }
 
@@ -118,9 +118,9 @@ void PlanWindowTest::startup_withoutPlanFolder_showsErrorOnceAndSkipsHeader()
     TestMainWindow window(t);
 
     QCOMPARE(t.dialogs.errors, QStringList{"Invalid filename"});
-    QCOMPARE(headerTexts(window.plan), QStringList(PlanGrid::Columns, QString()));
-    QCOMPARE(window.poziom->count(), 6);
-    QCOMPARE(window.nrklasy->currentText(), QString());
+    QCOMPARE(headerTexts(window.grid), QStringList(PlanGrid::Columns, QString()));
+    QCOMPARE(window.levelBox->count(), 6);
+    QCOMPARE(window.sectionBox->currentText(), QString());
     QVERIFY(!QDir(folder.path("PLAN")).exists());
 }
 
@@ -129,12 +129,12 @@ void PlanWindowTest::classChange_readsEachClassCreatingItsFile()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    window.Panel1->show();
+    window.helpPanel->show();
 
-    typeInto(window.nrklasy, "A");
-    QVERIFY(window.Panel1->isHidden());
-    typeInto(window.poziom, "12");
-    window.poziom->setCurrentIndex(2); // picking an item reads as typing does
+    typeInto(window.sectionBox, "A");
+    QVERIFY(window.helpPanel->isHidden());
+    typeInto(window.levelBox, "12");
+    window.levelBox->setCurrentIndex(2); // picking an item reads as typing does
 
     QCOMPARE(t.dialogs.errors, QStringList());
     for (const char *name : {"PLAN/A.dat", "PLAN/1A.dat", "PLAN/12A.dat", "PLAN/3A.dat"})
@@ -146,12 +146,12 @@ void PlanWindowTest::classWithSeparator_isRefusedWithoutTouchingDisk()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    window.plan->setCell(0, 1, "8:00");
+    window.grid->setCell(0, 1, "8:00");
 
-    window.poziom->setEditText("../x"); // as a paste into the box
+    window.levelBox->setEditText("../x"); // as a paste into the box
 
     QCOMPARE(t.dialogs.errors, QStringList{"Invalid filename"});
-    QCOMPARE(window.plan->cell(0, 1), QStringLiteral("8:00"));
+    QCOMPARE(window.grid->cell(0, 1), QStringLiteral("8:00"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"kopiowiec_config.dat"});
     QCOMPARE(QDir(folder.path("PLAN")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{".dat"});
@@ -164,16 +164,16 @@ void PlanWindowTest::editAndSave_yesWritesRecord()
     TestMainWindow window(t);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    typeInto(window.poziom, "1");
-    typeInto(window.nrklasy, "A");
+    typeInto(window.levelBox, "1");
+    typeInto(window.sectionBox, "A");
     QVERIFY(!window.Modified);
 
-    typeIntoCell(window.plan, 1, 1, "Matematyka");
-    QTRY_COMPARE(window.plan->cell(1, 1), QStringLiteral("Matematyka"));
+    typeIntoCell(window.grid, 1, 1, "Matematyka");
+    QTRY_COMPARE(window.grid->cell(1, 1), QStringLiteral("Matematyka"));
     QVERIFY(window.Modified);
 
     t.dialogs.answers = {true};
-    window.SpeedButton7->click();
+    window.saveButton->click();
 
     QCOMPARE(t.dialogs.questions.size(), 1);
     QCOMPARE(t.dialogs.questions[0].caption, QStringLiteral("Pytanie"));
@@ -192,20 +192,20 @@ void PlanWindowTest::save_noWritesNothing()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    typeInto(window.poziom, "10");
-    typeInto(window.nrklasy, "AB");
-    window.plan->setCell(1, 1, "Fizyka");
+    typeInto(window.levelBox, "10");
+    typeInto(window.sectionBox, "AB");
+    window.grid->setCell(1, 1, "Fizyka");
     window.Modified = true;
-    window.Panel1->show();
+    window.helpPanel->show();
 
     t.dialogs.answers = {false};
-    window.SpeedButton7->click();
+    window.saveButton->click();
 
     QCOMPARE(t.dialogs.questions.size(), 1);
     QCOMPARE(t.dialogs.questions[0].text, QStringLiteral("Zapisać dane dla klasy 10AB ?"));
     QCOMPARE(folder.readFile("PLAN/10AB.dat"), EmptyPlan);
     QVERIFY(window.Modified);
-    QVERIFY(window.Panel1->isHidden());
+    QVERIFY(window.helpPanel->isHidden());
 }
 
 void PlanWindowTest::failedRead_keepsGrid()
@@ -214,15 +214,15 @@ void PlanWindowTest::failedRead_keepsGrid()
     folder.writeFile("PLAN/1B.dat", QByteArray(100, 'x'));
     TestProgram t;
     TestMainWindow window(t);
-    typeInto(window.poziom, "1");
-    typeInto(window.nrklasy, "A");
-    window.plan->setCell(3, 2, "Historia");
+    typeInto(window.levelBox, "1");
+    typeInto(window.sectionBox, "A");
+    window.grid->setCell(3, 2, "Historia");
     window.Modified = true;
 
-    window.nrklasy->setCurrentIndex(1); // B
+    window.sectionBox->setCurrentIndex(1); // B
 
     QCOMPARE(t.dialogs.errors, QStringList{"Read beyond end of file"});
-    QCOMPARE(window.plan->cell(3, 2), QStringLiteral("Historia"));
+    QCOMPARE(window.grid->cell(3, 2), QStringLiteral("Historia"));
     QVERIFY(window.Modified);
     QCOMPARE(folder.readFile("PLAN/1B.dat"), QByteArray(100, 'x'));
 }
@@ -250,9 +250,9 @@ void PlanWindowTest::save_whenAnotherSavedMeanwhile()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    typeInto(window.poziom, "1");
-    typeInto(window.nrklasy, "A");
-    window.plan->setCell(1, 1, "Fizyka");
+    typeInto(window.levelBox, "1");
+    typeInto(window.sectionBox, "A");
+    window.grid->setCell(1, 1, "Fizyka");
     window.Modified = true;
     if (onDisk.isEmpty())
         QFile::remove(folder.path("PLAN/1A.dat"));
@@ -260,7 +260,7 @@ void PlanWindowTest::save_whenAnotherSavedMeanwhile()
         folder.writeFile("PLAN/1A.dat", onDisk);
 
     t.dialogs.answers = answers;
-    window.SpeedButton7->click();
+    window.saveButton->click();
 
     QCOMPARE(t.dialogs.questions.size(), answers.size());
     if (answers.size() == 2) {
@@ -271,12 +271,12 @@ void PlanWindowTest::save_whenAnotherSavedMeanwhile()
     }
     QCOMPARE(folder.readFile("PLAN/1A.dat").mid(279, 6), written ? QByteArray("Fizyka") : onDisk.mid(279, 6));
     QCOMPARE(window.Modified, !written);
-    QCOMPARE(window.plan->cell(1, 1), QStringLiteral("Fizyka"));
+    QCOMPARE(window.grid->cell(1, 1), QStringLiteral("Fizyka"));
 
     // What this copy saved is what it knows: the next save asks once.
     if (written) {
         t.dialogs.answers = {true};
-        window.SpeedButton7->click();
+        window.saveButton->click();
         QCOMPARE(t.dialogs.questions.size(), answers.size() + 1);
     }
 }
@@ -290,21 +290,21 @@ void PlanWindowTest::read_dropsOpenCellEdit()
     TestMainWindow window(t);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    typeInto(window.poziom, "1");
-    typeInto(window.nrklasy, "A");
-    window.plan->setFocus();
-    window.plan->setCurrentCell(0, 1);
-    QTest::keyClicks(window.plan, "B");
+    typeInto(window.levelBox, "1");
+    typeInto(window.sectionBox, "A");
+    window.grid->setFocus();
+    window.grid->setCurrentCell(0, 1);
+    QTest::keyClicks(window.grid, "B");
     QTest::keyClicks(QApplication::focusWidget(), "iologia");
-    QVERIFY(QApplication::focusWidget() != window.plan); // the cell editor is open
+    QVERIFY(QApplication::focusWidget() != window.grid); // the cell editor is open
 
-    window.SpeedButton6->click();
+    window.readButton->click();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();
     t.dialogs.answers = {true};
-    window.SpeedButton7->click();
+    window.saveButton->click();
 
-    QCOMPARE(window.plan->cell(1, 1), QString());
+    QCOMPARE(window.grid->cell(1, 1), QString());
     QCOMPARE(folder.readFile("PLAN/1A.dat"), QByteArray("\x01" "1" "\x00" "\x01" "A", 5) + EmptyPlan.mid(5));
 }
 
@@ -329,7 +329,7 @@ void PlanWindowTest::classBoxes_arrowStartsAtFirstItem()
     TestMainWindow window(t);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QComboBox *box = sectionBox ? window.nrklasy : window.poziom;
+    QComboBox *box = sectionBox ? window.sectionBox : window.levelBox;
     box->setFocus();
 
     QTest::keyClick(box, Qt::Key_Down);
@@ -366,11 +366,11 @@ void PlanWindowTest::keys_setModified()
     TestMainWindow window(t);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.plan->setFocus();
-    window.plan->setCurrentCell(0, 0);
+    window.grid->setFocus();
+    window.grid->setCurrentCell(0, 0);
     if (inEditor) {
-        window.plan->editItem(window.plan->currentItem());
-        QVERIFY(QApplication::focusWidget() != window.plan);
+        window.grid->editItem(window.grid->currentItem());
+        QVERIFY(QApplication::focusWidget() != window.grid);
     }
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));

@@ -74,13 +74,13 @@ void WindowStateTest::designValuesUntilFirstTick()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    QCOMPARE(window.Label3->text(), QStringLiteral("zmiany !"));
-    QVERIFY(!window.Image1->isHidden());
-    QCOMPARE(window.Label8->text(), QStringLiteral("00:00:00"));
-    QVERIFY(window.SpeedButton6->isEnabled());
-    QVERIFY(window.SpeedButton7->isEnabled());
-    QCOMPARE(window.Timer1->interval(), 100);
-    QVERIFY(window.Timer1->isActive());
+    QCOMPARE(window.changesLabel->text(), QStringLiteral("zmiany !"));
+    QVERIFY(!window.changesIcon->isHidden());
+    QCOMPARE(window.clockLabel->text(), QStringLiteral("00:00:00"));
+    QVERIFY(window.readButton->isEnabled());
+    QVERIFY(window.saveButton->isEnabled());
+    QCOMPARE(window.stateTimer->interval(), 100);
+    QVERIFY(window.stateTimer->isActive());
 }
 
 void WindowStateTest::timer_data()
@@ -106,17 +106,17 @@ void WindowStateTest::timer()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    window.poziom->setEditText(level);
-    window.nrklasy->setEditText(section);
+    window.levelBox->setEditText(level);
+    window.sectionBox->setEditText(section);
 
-    window.Timer1Timer();
+    window.showState();
 
-    QCOMPARE(window.Label4->text(), classLabel);
-    QCOMPARE(window.SpeedButton6->isEnabled(), enabled);
-    QCOMPARE(window.SpeedButton7->isEnabled(), enabled);
-    QVERIFY(window.SpeedButton8->isEnabled());
-    QCOMPARE(window.Label3->text(), QString());
-    QVERIFY(window.Image1->isHidden());
+    QCOMPARE(window.classLabel->text(), classLabel);
+    QCOMPARE(window.readButton->isEnabled(), enabled);
+    QCOMPARE(window.saveButton->isEnabled(), enabled);
+    QVERIFY(window.printButton->isEnabled());
+    QCOMPARE(window.changesLabel->text(), QString());
+    QVERIFY(window.changesIcon->isHidden());
 }
 
 void WindowStateTest::timer_marksChangesUntilSave()
@@ -126,22 +126,22 @@ void WindowStateTest::timer_marksChangesUntilSave()
     TestMainWindow window(t);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTest::keyClicks(window.poziom->lineEdit(), "1");
-    QTest::keyClicks(window.nrklasy->lineEdit(), "A");
-    window.plan->setFocus();
-    QTest::keyClick(window.plan, Qt::Key_X);
-    QTRY_COMPARE(window.Label3->text(), QStringLiteral("zmiany !"));
-    QVERIFY(window.Image1->isVisible());
+    QTest::keyClicks(window.levelBox->lineEdit(), "1");
+    QTest::keyClicks(window.sectionBox->lineEdit(), "A");
+    window.grid->setFocus();
+    QTest::keyClick(window.grid, Qt::Key_X);
+    QTRY_COMPARE(window.changesLabel->text(), QStringLiteral("zmiany !"));
+    QVERIFY(window.changesIcon->isVisible());
 
-    window.nrklasy->setCurrentIndex(1); // a change of class keeps the mark
-    window.Timer1Timer();
-    QCOMPARE(window.Label4->text(), QStringLiteral("Klasa 1B"));
-    QCOMPARE(window.Label3->text(), QStringLiteral("zmiany !"));
+    window.sectionBox->setCurrentIndex(1); // a change of class keeps the mark
+    window.showState();
+    QCOMPARE(window.classLabel->text(), QStringLiteral("Klasa 1B"));
+    QCOMPARE(window.changesLabel->text(), QStringLiteral("zmiany !"));
 
     t.dialogs.answers = {true};
-    window.SpeedButton7->click();
-    QTRY_COMPARE(window.Label3->text(), QString());
-    QVERIFY(window.Image1->isHidden());
+    window.saveButton->click();
+    QTRY_COMPARE(window.changesLabel->text(), QString());
+    QVERIFY(window.changesIcon->isHidden());
 }
 
 void WindowStateTest::timer_clockFollowsTime()
@@ -149,12 +149,12 @@ void WindowStateTest::timer_clockFollowsTime()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    window.Timer1Timer();
-    QCOMPARE(window.Label8->text(), clockText(QTime(9, 5, 7)));
+    window.showState();
+    QCOMPARE(window.clockLabel->text(), clockText(QTime(9, 5, 7)));
     t.clock.pinned = t.clock.pinned.addSecs(3600);
-    window.Timer1Timer();
-    QCOMPARE(window.Label8->text(), clockText(QTime(10, 5, 7)));
-    QCOMPARE(window.Label8->geometry().right() + 1, 765); // right-aligned
+    window.showState();
+    QCOMPARE(window.clockLabel->text(), clockText(QTime(10, 5, 7)));
+    QCOMPARE(window.clockLabel->geometry().right() + 1, 765); // right-aligned
 }
 
 void WindowStateTest::todayHeader_data()
@@ -176,11 +176,11 @@ void WindowStateTest::todayHeader()
     TestMainWindow window(t);
 
     const TodayHeader expected = ::todayHeader(today);
-    QCOMPARE(window.Label5->text(), expected.dateLine);
-    QCOMPARE(window.Label6->text(), expected.nameDayLine);
-    QCOMPARE(window.Label4->palette().color(QPalette::WindowText), classColour);
-    window.SpeedButton10->click(); // the calendar opens on today
-    QCOMPARE(window.MonthCalendar1->selectedDate(), today);
+    QCOMPARE(window.dateLabel->text(), expected.dateLine);
+    QCOMPARE(window.nameDayLabel->text(), expected.nameDayLine);
+    QCOMPARE(window.classLabel->palette().color(QPalette::WindowText), classColour);
+    window.calendarButton->click(); // the calendar opens on today
+    QCOMPARE(window.monthCalendar->selectedDate(), today);
 }
 
 void WindowStateTest::startupFailure_leavesDesignTexts()
@@ -190,8 +190,8 @@ void WindowStateTest::startupFailure_leavesDesignTexts()
     t.clock.pinned = QDateTime(QDate(2025, 1, 4), QTime(12, 0));
     TestMainWindow window(t);
     QCOMPARE(t.dialogs.errors, QStringList{"Invalid filename"});
-    QCOMPARE(window.Label5->text(), QStringLiteral("04-01-2025 sobota")); // done before the failing step
-    QCOMPARE(window.poziom->currentText(), QString());
+    QCOMPARE(window.dateLabel->text(), QStringLiteral("04-01-2025 sobota")); // done before the failing step
+    QCOMPARE(window.levelBox->currentText(), QString());
 }
 
 void WindowStateTest::helpPanel_coversCalendarAndKeepsIt()
@@ -199,19 +199,19 @@ void WindowStateTest::helpPanel_coversCalendarAndKeepsIt()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    QCOMPARE(window.Memo1->toPlainText().split(u'\n').size(), 9);
-    QCOMPARE(window.Memo1->toPlainText().split(u'\n')[5],
+    QCOMPARE(window.helpText->toPlainText().split(u'\n').size(), 9);
+    QCOMPARE(window.helpText->toPlainText().split(u'\n')[5],
              QStringLiteral("4.Przycisk drukowania jest zawsze włączony.Możesz drukować \"pusty\" plan."));
-    QVERIFY(!window.Memo1->isEnabled());
+    QVERIFY(!window.helpText->isEnabled());
 
-    window.SpeedButton10->click();
-    window.SpeedButton9->click();
-    QVERIFY(!window.Panel1->isHidden());
-    QCOMPARE(window.Panel1->geometry(), QRect(8, 38, 760, 376));
-    QVERIFY(window.children().indexOf(window.Panel1) > window.children().indexOf(window.Panel22)); // lies above
-    window.BitBtn1->click();
-    QVERIFY(window.Panel1->isHidden());
-    QVERIFY(!window.Panel22->isHidden());
+    window.calendarButton->click();
+    window.helpButton->click();
+    QVERIFY(!window.helpPanel->isHidden());
+    QCOMPARE(window.helpPanel->geometry(), QRect(8, 38, 760, 376));
+    QVERIFY(window.children().indexOf(window.helpPanel) > window.children().indexOf(window.calendarPanel)); // lies above
+    window.closeHelpButton->click();
+    QVERIFY(window.helpPanel->isHidden());
+    QVERIFY(!window.calendarPanel->isHidden());
 }
 
 void WindowStateTest::calendarPanel_placedEachTimeItIsShown()
@@ -219,15 +219,15 @@ void WindowStateTest::calendarPanel_placedEachTimeItIsShown()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    QCOMPARE(window.Panel22->geometry(), QRect(261, 128, 60, 49));
-    window.SpeedButton10->click();
-    QCOMPARE(window.Panel22->geometry(), QRect(96, 72, 537, 241));
-    QVERIFY(!window.Panel22->isHidden());
-    window.BitBtn22->click();
-    QVERIFY(window.Panel22->isHidden());
-    window.Panel22->setGeometry(0, 0, 10, 10);
-    window.SpeedButton10->click();
-    QCOMPARE(window.Panel22->geometry(), QRect(96, 72, 537, 241));
+    QCOMPARE(window.calendarPanel->geometry(), QRect(261, 128, 60, 49));
+    window.calendarButton->click();
+    QCOMPARE(window.calendarPanel->geometry(), QRect(96, 72, 537, 241));
+    QVERIFY(!window.calendarPanel->isHidden());
+    window.closeCalendarButton->click();
+    QVERIFY(window.calendarPanel->isHidden());
+    window.calendarPanel->setGeometry(0, 0, 10, 10);
+    window.calendarButton->click();
+    QCOMPARE(window.calendarPanel->geometry(), QRect(96, 72, 537, 241));
 }
 
 // Through the program's own wiring: the card is made by the first click.
@@ -240,7 +240,7 @@ void WindowStateTest::creditLine_showsAboutWindowWithoutModality()
     window.show();
     QVERIFY(!windows.form3());
 
-    QTest::mouseClick(window.Label7, Qt::LeftButton);
+    QTest::mouseClick(window.creditLabel, Qt::LeftButton);
 
     Tform3 *about = windows.form3();
     QVERIFY(about);
@@ -253,7 +253,7 @@ void WindowStateTest::creditLine_showsAboutWindowWithoutModality()
     // Later clicks show the same card, enabled whatever it was.
     about->setEnabled(false);
     about->hide();
-    QTest::mouseClick(window.Label7, Qt::LeftButton);
+    QTest::mouseClick(window.creditLabel, Qt::LeftButton);
     QCOMPARE(windows.form3(), about);
     QVERIFY(about->isVisible());
     QVERIFY(about->isEnabled());
@@ -264,8 +264,8 @@ void WindowStateTest::exit_fadesHidesAndCloses()
     QList<int> expected;
     for (int opacity = 255; opacity >= 10; opacity -= 5)
         expected << opacity;
-    QCOMPARE(Tplan_f::fadeOutOpacities().size(), 50);
-    QCOMPARE(Tplan_f::fadeOutOpacities(), expected);
+    QCOMPARE(Tplan_f::wygaszajOpacities().size(), 50);
+    QCOMPARE(Tplan_f::wygaszajOpacities(), expected);
 
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
@@ -273,9 +273,9 @@ void WindowStateTest::exit_fadesHidesAndCloses()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    QCOMPARE(window.SpeedButton1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_K));
+    QCOMPARE(window.exitButton->shortcut(), QKeySequence(Qt::ALT | Qt::Key_K));
 
-    window.SpeedButton1->click();
+    window.exitButton->click();
 
     QVERIFY(window.isHidden());
     QVERIFY(!window.isEnabled());
@@ -288,13 +288,13 @@ void WindowStateTest::classLabel_showsTypedTextLiterally()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    window.poziom->setEditText("<b>1</b>");
-    window.nrklasy->setEditText("A");
-    window.Timer1Timer();
+    window.levelBox->setEditText("<b>1</b>");
+    window.sectionBox->setEditText("A");
+    window.showState();
 
     const QString shown = QStringLiteral("Klasa <b>1</b>A");
-    QCOMPARE(QAccessible::queryAccessibleInterface(window.Label4)->text(QAccessible::Name), shown);
-    QVERIFY(window.Label4->width() >= window.Label4->fontMetrics().horizontalAdvance(shown));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.classLabel)->text(QAccessible::Name), shown);
+    QVERIFY(window.classLabel->width() >= window.classLabel->fontMetrics().horizontalAdvance(shown));
 }
 
 void WindowStateTest::buttons_captionBesidePicture_data()

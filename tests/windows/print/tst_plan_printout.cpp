@@ -24,7 +24,7 @@ PrintFontState storedFont(const QString &face, int size, quint8 style, qint32 co
 {
     PrintFontState font;
     font.record.setFaceName(face);
-    font.record.setSize(size);
+    font.record.setPointSize(size);
     font.record.setStyle(style);
     font.record.setColour(colour);
     font.printFaceName = face;
@@ -183,15 +183,15 @@ void PlanPrintoutTest::window_printsGridAsShown()
     WorkingFolder folder({"Admini", "PLAN", "FONT"});
     TestProgram t;
     TestMainWindow window(t);
-    window.poziom->setEditText("3");
-    window.nrklasy->setEditText("C");
-    window.plan->setCell(0, 1, "8:00-8:45"); // not saved
-    window.Timer1Timer();
-    window.Panel1->show();
+    window.levelBox->setEditText("3");
+    window.sectionBox->setEditText("C");
+    window.grid->setCell(0, 1, "8:00-8:45"); // not saved
+    window.showState();
+    window.helpPanel->show();
 
-    window.SpeedButton8->click();
+    window.printButton->click();
 
-    QVERIFY(window.Panel1->isHidden());
+    QVERIFY(window.helpPanel->isHidden());
     QVERIFY(t.printDialogs.printer.calls.contains("text 264,120 Tabulo Klasa 3C"));
     QVERIFY(t.printDialogs.printer.calls.contains("text 504,576 8:00-8:45"));
 }
@@ -202,11 +202,11 @@ void PlanPrintoutTest::window_cancelPrintsNothing()
     TestProgram t;
     TestMainWindow window(t);
     t.printDialogs.printerConfirmed = false;
-    window.Panel1->show();
-    window.SpeedButton8->click();
+    window.helpPanel->show();
+    window.printButton->click();
     QCOMPARE(t.printDialogs.printDialogsShown, 1);
     QVERIFY(t.printDialogs.printer.calls.isEmpty());
-    QVERIFY(window.Panel1->isHidden());
+    QVERIFY(window.helpPanel->isHidden());
 }
 
 void PlanPrintoutTest::window_shortFontFilePrintsNothing()
@@ -215,7 +215,7 @@ void PlanPrintoutTest::window_shortFontFilePrintsNothing()
     TestProgram t;
     TestMainWindow window(t);
     folder.writeFile("FONT/font_wabiko_2007.dat", QByteArray(20, 'x'));
-    window.SpeedButton8->click();
+    window.printButton->click();
     QCOMPARE(t.dialogs.errors, QStringList{"Read beyond end of file"});
     QVERIFY(t.printDialogs.printer.calls.isEmpty());
 }

@@ -76,13 +76,13 @@ void PrintFontTest::record_layout()
     TFontRecord record;
     record.setColour(0x00FF8040);
     record.setFaceName(u"Arial");
-    record.setSize(12);
+    record.setPointSize(12);
     record.setStyle(TFontRecord::Bold | TFontRecord::Underline);
     QCOMPARE(record.bytes(), fontFile(0x00FF8040, "Arial", 12, 5));
     const TFontRecord back = TFontRecord::fromBytes(record.bytes());
     QCOMPARE(back.colour(), 0x00FF8040);
     QCOMPARE(back.faceName(), QStringLiteral("Arial"));
-    QCOMPARE(back.size(), 12);
+    QCOMPARE(back.pointSize(), 12);
     QCOMPARE(back.style(), quint8(5));
 }
 
@@ -128,7 +128,7 @@ void PrintFontTest::read_noFileChangesNothing()
     PrintFontState font;
     font.printFaceName = "Times";
     font.printSize = 9;
-    CzytajFonty(font, FontFileName);
+    CzytajFonty(font, fontFilePath(QDir::currentPath(), FontFileName));
     QCOMPARE(font.record.bytes(), QByteArray(TFontRecord::Size, '\0'));
     QCOMPARE(font.printFaceName, QStringLiteral("Times"));
     QCOMPARE(font.printSize, 9);
@@ -140,7 +140,7 @@ void PrintFontTest::read_fileSetsRecordAndCopies()
     const QByteArray file = fontFile(0xFF, "Liberation Serif", 11, 2) + "bytes after the record";
     folder.writeFile(FontFile, file);
     PrintFontState font;
-    CzytajFonty(font, FontFileName);
+    CzytajFonty(font, fontFilePath(QDir::currentPath(), FontFileName));
     QCOMPARE(font.printFaceName, QStringLiteral("Liberation Serif"));
     QCOMPARE(font.printSize, 11);
     QCOMPARE(font.record.style(), quint8(2));
@@ -167,7 +167,7 @@ void PrintFontTest::read_failures()
     if (readOnly)
         folder.makeReadOnly(FontFile);
     PrintFontState font;
-    QCOMPARE(ioErrorCode([&] { CzytajFonty(font, FontFileName); }), code);
+    QCOMPARE(ioErrorCode([&] { CzytajFonty(font, fontFilePath(QDir::currentPath(), FontFileName)); }), code);
     QCOMPARE(font.printSize, 0);
 }
 
@@ -175,7 +175,7 @@ void PrintFontTest::choose_confirmedWritesRecord()
 {
     WorkingFolder folder({"FONT"});
     TestProgram t;
-    Tfont_f holder(t.printDialogs, t.printFont);
+    Tfont_f holder(t.printDialogs, t.printFont, t.services.workingFolder);
     t.printDialogs.fontAnswer = FontChoice{"Liberation Serif", 14, 3, 0x000080};
 
     holder.ZapiszFonty(FontFileName);
@@ -193,7 +193,7 @@ void PrintFontTest::choose_presetsChooserFromFile()
     WorkingFolder folder({"FONT"});
     folder.writeFile(FontFile, fontFile(0x00FF00, "", 0, 4)); // an empty face keeps the chooser's
     TestProgram t;
-    Tfont_f holder(t.printDialogs, t.printFont);
+    Tfont_f holder(t.printDialogs, t.printFont, t.services.workingFolder);
     holder.ZapiszFonty(FontFileName);
     QCOMPARE(t.printDialogs.fontShown.last(), FontChoice({"Tahoma", 0, 4, 0x00FF00}));
 }
@@ -204,7 +204,7 @@ void PrintFontTest::choose_cancelWithFileRereadsRecordOnly()
     const QByteArray file = fontFile(0, "Liberation Mono", 12, 1);
     folder.writeFile(FontFile, file);
     TestProgram t;
-    Tfont_f holder(t.printDialogs, t.printFont);
+    Tfont_f holder(t.printDialogs, t.printFont, t.services.workingFolder);
     t.printFont.printFaceName = "Earlier";
     t.printFont.printSize = 7;
 
@@ -220,7 +220,7 @@ void PrintFontTest::choose_cancelWithoutFileWritesNothing()
 {
     WorkingFolder folder({"FONT"});
     TestProgram t;
-    Tfont_f holder(t.printDialogs, t.printFont);
+    Tfont_f holder(t.printDialogs, t.printFont, t.services.workingFolder);
     holder.ZapiszFonty(FontFileName);
     QCOMPARE(QDir(folder.path("FONT")).entryList(QDir::Files), QStringList());
     QCOMPARE(t.printFont.record.bytes(), QByteArray(TFontRecord::Size, '\0'));
@@ -230,7 +230,7 @@ void PrintFontTest::choose_missingFolderKeepsFontButChooserKeepsChoice()
 {
     WorkingFolder folder;
     TestProgram t;
-    Tfont_f holder(t.printDialogs, t.printFont);
+    Tfont_f holder(t.printDialogs, t.printFont, t.services.workingFolder);
     const FontChoice chosen{"Liberation Sans", 20, 0, 0xFF};
     t.printDialogs.fontAnswer = chosen;
 
@@ -250,7 +250,7 @@ void PrintFontTest::choose_readOnlyFileKeepsIt()
     folder.writeFile(FontFile, file);
     folder.makeReadOnly(FontFile);
     TestProgram t;
-    Tfont_f holder(t.printDialogs, t.printFont);
+    Tfont_f holder(t.printDialogs, t.printFont, t.services.workingFolder);
     t.printDialogs.fontAnswer = FontChoice{"Liberation Sans", 20, 0, 0};
 
     QCOMPARE(ioErrorCode([&] { holder.ZapiszFonty(FontFileName); }), 5);
@@ -265,11 +265,11 @@ void PrintFontTest::window_startupAppliesFontToGrid()
     TestProgram t;
     TestMainWindow window(t);
     QCOMPARE(t.dialogs.errors, QStringList());
-    QCOMPARE(window.plan->font().family(), QStringLiteral("Liberation Serif"));
-    QCOMPARE(window.plan->font().pointSize(), 13);
-    QVERIFY(window.plan->font().italic());
-    QVERIFY(!window.plan->font().bold());
-    QCOMPARE(window.plan->palette().color(QPalette::Text), QColor(Qt::red));
+    QCOMPARE(window.grid->font().family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(window.grid->font().pointSize(), 13);
+    QVERIFY(window.grid->font().italic());
+    QVERIFY(!window.grid->font().bold());
+    QCOMPARE(window.grid->palette().color(QPalette::Text), QColor(Qt::red));
 }
 
 void PrintFontTest::window_startupShortFontFileStopsSequence()
@@ -280,7 +280,7 @@ void PrintFontTest::window_startupShortFontFileStopsSequence()
     TestMainWindow window(t);
     QCOMPARE(t.dialogs.errors, QStringList{"Read beyond end of file"});
     QVERIFY(!QFile::exists(folder.path("PLAN/.dat"))); // no plan was loaded
-    QCOMPARE(window.plan->headerText(0), QString());
+    QCOMPARE(window.grid->horizontalHeaderItem(0)->text(), QString());
 }
 
 void PrintFontTest::window_buttonAppliesChoiceToGrid()
@@ -288,16 +288,16 @@ void PrintFontTest::window_buttonAppliesChoiceToGrid()
     WorkingFolder folder({"Admini", "PLAN", "FONT"});
     TestProgram t;
     TestMainWindow window(t);
-    Tfont_f holder(t.printDialogs, t.printFont);
+    Tfont_f holder(t.printDialogs, t.printFont, t.services.workingFolder);
     t.links.choosePrintFont = [&] { holder.ZapiszFonty(FontFileName); };
     t.printDialogs.fontAnswer = FontChoice{"Liberation Mono", 16, TFontRecord::Bold, 0x008000};
 
-    window.SpeedButton2->click();
+    window.printFontButton->click();
 
-    QCOMPARE(window.plan->font().family(), QStringLiteral("Liberation Mono"));
-    QCOMPARE(window.plan->font().pointSize(), 16);
-    QVERIFY(window.plan->font().bold());
-    QCOMPARE(window.plan->palette().color(QPalette::Text), QColor(0, 128, 0));
+    QCOMPARE(window.grid->font().family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(window.grid->font().pointSize(), 16);
+    QVERIFY(window.grid->font().bold());
+    QCOMPARE(window.grid->palette().color(QPalette::Text), QColor(0, 128, 0));
     QCOMPARE(folder.readFile(FontFile).size(), TFontRecord::Size);
 }
 

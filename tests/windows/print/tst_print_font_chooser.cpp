@@ -165,12 +165,12 @@ void PrintFontChooserTest::zapiszFonty_okUntouchedStoresSameRecord()
     WorkingFolder folder({"FONT"});
     TestProgram t;
     QtPrintDialogs dialogs;
-    Tfont_f holder(dialogs, t.printFont);
+    Tfont_f holder(dialogs, t.printFont, t.services.workingFolder);
     if (!stored.face.isEmpty()) {
         TFontRecord record;
         record.setColour(stored.colour);
         record.setFaceName(stored.face);
-        record.setSize(stored.pointSize);
+        record.setPointSize(stored.pointSize);
         record.setStyle(stored.style);
         folder.writeFile("FONT/" + FontFileName, record.bytes());
     }
@@ -179,7 +179,7 @@ void PrintFontChooserTest::zapiszFonty_okUntouchedStoresSameRecord()
     holder.ZapiszFonty(FontFileName);
 
     const TFontRecord written = TFontRecord::fromBytes(folder.readFile("FONT/" + FontFileName));
-    QCOMPARE(FontChoice({written.faceName(), written.size(), written.style(), written.colour()}), expected);
+    QCOMPARE(FontChoice({written.faceName(), written.pointSize(), written.style(), written.colour()}), expected);
     QCOMPARE(holder.dialogFont(), expected);
 }
 

@@ -47,8 +47,8 @@ void writeUnreadablePlan(const WorkingFolder &folder)
 
 void openClass(Tplan_f &window, const QString &level, const QString &section)
 {
-    QTest::keyClicks(window.poziom->lineEdit(), level);
-    QTest::keyClicks(window.nrklasy->lineEdit(), section);
+    QTest::keyClicks(window.levelBox->lineEdit(), level);
+    QTest::keyClicks(window.sectionBox->lineEdit(), section);
 }
 
 void showActive(QWidget &window)
@@ -135,7 +135,7 @@ struct Class1AOnScreen {
     WorkingFolder folder{{"Admini", "PLAN"}};
     TestProgram t;
     TestMainWindow window{t};
-    PlanGrid *grid = window.plan;
+    PlanGrid *grid = window.grid;
 };
 
 const QString Taken = QStringLiteral("Sala 12 zajęta także przez: 2B (Fizyka), 3C (Chemia)");
@@ -269,13 +269,13 @@ void SchoolCommandsTest::clashWindow_countsUnsavedGridAndNamesUnreadableFiles()
     TestProgram t;
     TestMainWindow window(t);
     openClass(window, "1", "A");
-    window.plan->setCell(1, 2, "Historia");
-    window.plan->setCell(2, 2, "12");
-    window.plan->setCell(10, 4, "");
+    window.grid->setCell(1, 2, "Historia");
+    window.grid->setCell(2, 2, "12");
+    window.grid->setCell(10, 4, "");
 
-    trigger(window.plan, CheckRooms);
+    trigger(window.grid, CheckRooms);
 
-    RoomClashWindow *clashes = window.schoolCommands->clashWindow();
+    RoomClashWindow *clashes = window.findChild<RoomClashWindow *>();
     QVERIFY(clashes);
     QVERIFY(clashes->isVisible());
     QCOMPARE(clashes->table->accessibleName(), QStringLiteral("Kolizje sal"));
@@ -296,9 +296,9 @@ void SchoolCommandsTest::clashWindow_countsUnsavedGridAndNamesUnreadableFiles()
     QCOMPARE(t.dialogs.errors, QStringList());
 
     // Checked again after another edit: the same window, its rows anew.
-    window.plan->setCell(2, 2, "");
-    trigger(window.plan, CheckRooms);
-    QCOMPARE(window.schoolCommands->clashWindow(), clashes);
+    window.grid->setCell(2, 2, "");
+    trigger(window.grid, CheckRooms);
+    QCOMPARE(window.findChild<RoomClashWindow *>(), clashes);
     QCOMPARE(clashes->table->rowCount(), 3);
     QCOMPARE(clashes->table->item(0, 2)->text(), QStringLiteral("10"));
 }
@@ -314,9 +314,9 @@ void SchoolCommandsTest::clashWindow_withoutClashes()
     TestMainWindow window(t);
     openClass(window, "1", "A");
 
-    trigger(window.plan, CheckRooms);
+    trigger(window.grid, CheckRooms);
 
-    RoomClashWindow *clashes = window.schoolCommands->clashWindow();
+    RoomClashWindow *clashes = window.findChild<RoomClashWindow *>();
     QVERIFY(clashes);
     QCOMPARE(clashes->summary->text(), QStringLiteral("Brak kolizji sal."));
     QCOMPARE(clashes->table->rowCount(), 0);
@@ -333,9 +333,9 @@ void SchoolCommandsTest::printAll_onePagePerSavedClassInClassOrder()
     writeUnreadablePlan(folder);
     TestProgram t;
     TestMainWindow window(t);
-    window.plan->setCell(1, 1, "Rysunek");
+    window.grid->setCell(1, 1, "Rysunek");
 
-    trigger(window.plan, PrintAll);
+    trigger(window.grid, PrintAll);
 
     QCOMPARE(t.printDialogs.printDialogsShown, 1);
     const QStringList calls = t.printDialogs.printer.calls;
@@ -369,7 +369,7 @@ void SchoolCommandsTest::printAll_cancelledPrintsNothing()
     TestMainWindow window(t);
     t.printDialogs.printerConfirmed = false;
 
-    trigger(window.plan, PrintAll);
+    trigger(window.grid, PrintAll);
 
     QCOMPARE(t.printDialogs.printDialogsShown, 1);
     QCOMPARE(t.printDialogs.printer.calls, QStringList());
@@ -390,13 +390,13 @@ void SchoolCommandsTest::publish_writesPagesOrNothingWhenCancelled()
 
     // Cancelled: nothing anywhere, no notice.
     t.dialogs.folder.clear();
-    trigger(window.plan, Publish);
+    trigger(window.grid, Publish);
     QCOMPARE(t.dialogs.notices.size(), 0);
     QCOMPARE(QDir(site.path()).entryList(QDir::Files), QStringList());
     QCOMPARE(QDir(folder.path()).entryList({"*.html"}, QDir::Files), QStringList());
 
     t.dialogs.folder = site.path();
-    trigger(window.plan, Publish);
+    trigger(window.grid, Publish);
     QCOMPARE(QDir(site.path()).entryList({"*.html"}, QDir::Files, QDir::Name),
              QStringList({"10A.html", "2A.html", "index.html"}));
     QFile index(site.filePath("index.html"));

@@ -98,8 +98,8 @@ void GridEditingTest::paste_fromCurrentCellClippedAtEdges()
     QCOMPARE(row(12, 13, 14, &grid), QStringList({"a0", "b0"}));
     QCOMPARE(row(13, 13, 14, &grid), QStringList({"a1", "b1"}));
     QCOMPARE(grid.cell(12, 12), QString());
-    QCOMPARE(grid.undoStack()->count(), 1);
-    grid.undoStack()->undo();
+    QCOMPARE(grid.findChild<QUndoStack *>()->count(), 1);
+    grid.findChild<QUndoStack *>()->undo();
     QCOMPARE(grid.cell(14, 13), QStringLiteral("keep?"));
 }
 
@@ -110,7 +110,7 @@ void GridEditingTest::undoRedo_acrossTypingPasteAndClear()
     TestMainWindow window(t);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    PlanGrid *grid = window.plan;
+    PlanGrid *grid = window.grid;
     grid->setFocus();
 
     grid->setCurrentCell(0, 1);
@@ -148,11 +148,11 @@ void GridEditingTest::classChange_startsNewHistory()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    window.plan->changeCells("wpisanie", {{0, 1, QString(), "8:00"}});
-    QVERIFY(window.plan->undoStack()->canUndo());
-    window.poziom->setEditText("1");
-    QVERIFY(!window.plan->undoStack()->canUndo());
-    QVERIFY(!window.plan->undoAction()->isEnabled());
+    window.grid->changeCells("wpisanie", {{0, 1, QString(), "8:00"}});
+    QVERIFY(window.grid->findChild<QUndoStack *>()->canUndo());
+    window.levelBox->setEditText("1");
+    QVERIFY(!window.grid->findChild<QUndoStack *>()->canUndo());
+    QVERIFY(!window.grid->undoAction()->isEnabled());
 }
 
 void GridEditingTest::keys_markChangesAsTheirCharacters_data()
@@ -180,17 +180,17 @@ void GridEditingTest::keys_markChangesAsTheirCharacters()
     TestMainWindow window(t);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.plan->setCell(0, 1, "8:00");
-    window.plan->setFocus();
-    window.plan->setCurrentCell(0, 0);
+    window.grid->setCell(0, 1, "8:00");
+    window.grid->setFocus();
+    window.grid->setCurrentCell(0, 0);
 
-    QTest::keyClick(window.plan, Qt::Key(key), modifiers);
+    QTest::keyClick(window.grid, Qt::Key(key), modifiers);
 
     QCOMPARE(window.Modified, modified);
-    window.Timer1Timer();
-    QCOMPARE(window.Label3->text(), modified ? QStringLiteral("zmiany !") : QString());
+    window.showState();
+    QCOMPARE(window.changesLabel->text(), modified ? QStringLiteral("zmiany !") : QString());
     if (key == Qt::Key_Delete)
-        QCOMPARE(window.plan->cell(0, 1), QString());
+        QCOMPARE(window.grid->cell(0, 1), QString());
 }
 
 void GridEditingTest::menu_holdsCommandsAndPreview()
@@ -199,13 +199,13 @@ void GridEditingTest::menu_holdsCommandsAndPreview()
     TestProgram t;
     TestMainWindow window(t);
     QStringList texts;
-    for (const QAction *action : window.plan->actions())
+    for (const QAction *action : window.grid->actions())
         if (!action->isSeparator())
             texts << action->text();
     QCOMPARE(texts, QStringList({"Cofnij", "Ponów", "Wytnij", "Kopiuj", "Wklej", "Usuń", "Podgląd wydruku",
                                  "Sprawdź sale we wszystkich klasach...", "Drukuj wszystkie klasy...",
                                  "Zapisz plan szkoły jako strony WWW..."}));
-    QCOMPARE(window.plan->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(window.grid->contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 
 void GridEditingTest::preview_drawsThePrintedPage()
@@ -213,16 +213,16 @@ void GridEditingTest::preview_drawsThePrintedPage()
     WorkingFolder folder({"Admini", "PLAN", "FONT"});
     TestProgram t;
     TestMainWindow window(t);
-    window.poziom->setEditText("2");
-    window.nrklasy->setEditText("B");
-    window.plan->setCell(5, 4, "Biologia");
-    window.Timer1Timer();
-    window.Panel1->show();
+    window.levelBox->setEditText("2");
+    window.sectionBox->setEditText("B");
+    window.grid->setCell(5, 4, "Biologia");
+    window.showState();
+    window.helpPanel->show();
 
-    for (QAction *action : window.plan->actions())
+    for (QAction *action : window.grid->actions())
         if (action->text() == "Podgląd wydruku")
             action->trigger();
-    window.SpeedButton8->click();
+    window.printButton->click();
 
     QVERIFY(!t.printDialogs.preview.calls.isEmpty());
     QCOMPARE(t.printDialogs.preview.calls, t.printDialogs.printer.calls);

@@ -1,0 +1,62 @@
+#include "core/school/school_model.h"
+
+#include "core/timetable/plan_file.h"
+
+SchoolModel::SchoolModel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void SchoolModel::setClassOnScreen(std::function<SchoolClass()> classOnScreen)
+{
+    m_classOnScreen = std::move(classOnScreen);
+}
+
+QString SchoolModel::pathOf(const QString &level, const QString &section) const
+{
+    return SciezkaPlanu(m_workingFolder, level, section);
+}
+
+TPlanRecord SchoolModel::openClass(const QString &level, const QString &section)
+{
+    const QString path = pathOf(level, section);
+    const TPlanRecord record = CzytajPlan(path);
+    m_planFiles.remember(path, record.bytes());
+    markRoomsTakenElsewhere(level + section);
+    return record;
+}
+
+bool SchoolModel::changedOnDisk(const QString &level, const QString &section) const
+{
+    return m_planFiles.changedOnDisk(pathOf(level, section));
+}
+
+void SchoolModel::save(const QString &level, const QString &section, const TPlanRecord &record)
+{
+    const QString path = pathOf(level, section);
+    ZapiszPlan(path, record);
+    m_planFiles.remember(path, record.bytes());
+    markRoomsTakenElsewhere(level + section);
+}
+
+// The other classes are read from disk here, when a class is read or saved,
+// not at each key press.
+void SchoolModel::markRoomsTakenElsewhere(const QString &className)
+{
+    emit roomBookingsChanged(RoomBookings(readSaved().classes, className));
+}
+
+School SchoolModel::readSaved() const
+{
+    return readSchool(m_workingFolder);
+}
+
+School SchoolModel::readWithClassOnScreen()
+{
+    School school = readSaved();
+    const SchoolClass onScreen = m_classOnScreen();
+    school.classes.removeIf([&](const SchoolClass &other) { return other.name == onScreen.name; });
+    emit roomBookingsChanged(RoomBookings(school.classes));
+    school.classes.append(onScreen);
+    return school;
+}
