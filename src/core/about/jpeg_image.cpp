@@ -1,5 +1,7 @@
 #include "core/about/jpeg_image.h"
 
+#include <QFile>
+
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -69,4 +71,12 @@ QImage decodeJpeg(const QByteArray &data)
     const bool decoded = decodeInto(&decoder, &errors, &data, &image);
     jpeg_destroy_decompress(&decoder);
     return decoded ? image : QImage();
+}
+
+QImage readJpeg(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    return decodeJpeg(file.readAll());
 }

@@ -9,7 +9,6 @@
 #include "windows/shared/services.h"
 #include "windows/shared/window_placement.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -37,14 +36,6 @@ QToolButton *linkButton(QWidget *parent, const QRect &geometry, const QString &c
 QString withoutScheme(const QString &address)
 {
     return QUrl(address).toString(QUrl::RemoveScheme).remove(0, 2); // and the "//"
-}
-
-QPixmap photograph(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QPixmap();
-    return QPixmap::fromImage(decodeJpeg(file.readAll()));
 }
 
 } // namespace
@@ -79,7 +70,7 @@ Tform3::Tform3(Services &services, QWidget *parent)
     photo = new QLabel(cardPanel);
     photo->setGeometry(236, 9, 85, 93);
     photo->setScaledContents(true);
-    photo->setPixmap(photograph(Maker.photograph));
+    photo->setPixmap(QPixmap::fromImage(readJpeg(Maker.photograph)));
     photo->setAccessibleName("Zdjęcie autora");
 
     webButton = linkButton(this, {12, 128, 177, 22}, "Odwiedź witrynę www autora", "web");
