@@ -20,8 +20,9 @@ the start-up, just before the program is ended. Idle CPU is utime + stime
 from /proc/<pid>/stat over --idle-seconds, from one second after start-up on,
 in percent of one core.
 
-Usage: desktop_figures.py --tabulo PATH --floor PATH [--runs N]
-                          [--idle-seconds S] --out RESULTS.json
+Usage: desktop_figures.py --tabulo PATH --tabulo-title TITLE --floor PATH
+                          [--runs N] [--idle-seconds S] --out RESULTS.json
+TITLE is the title of tabulo's main window, which holds the build's version.
 DISPLAY must name a running X server (scripts/benchmark.sh starts Xvfb).
 """
 
@@ -175,6 +176,7 @@ def idle_run(watcher, program, title, parent, log, seconds):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--tabulo", required=True)
+    parser.add_argument("--tabulo-title", required=True)
     parser.add_argument("--floor", required=True)
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--hold", type=float, default=2.0)
@@ -182,7 +184,7 @@ def main():
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
 
-    programs = {"tabulo": (os.path.abspath(args.tabulo), "Tabulo v 2.01"),
+    programs = {"tabulo": (os.path.abspath(args.tabulo), args.tabulo_title),
                 "floor_window": (os.path.abspath(args.floor), "floor_window")}
     watcher = Watcher()
     runs = {name: [] for name in programs}

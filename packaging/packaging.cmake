@@ -13,7 +13,10 @@ install(TARGETS tabulo tabulo-plan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${packaging_dir}/tabulo-launcher DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${packaging_dir}/${TABULO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${packaging_dir}/${TABULO_APP_ID}.metainfo.xml
+# The metainfo's release is the project's version.
+configure_file(${packaging_dir}/${TABULO_APP_ID}.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging/${TABULO_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${TABULO_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The PNGs are rendered from the drawings by packaging/render-icons.sh and

@@ -36,6 +36,8 @@ mkdir "$results/bin"
 cp build/src/app/tabulo build/bench/floor_window build/bench/bench_printout build/bench/bench_records \
     build/bench/bench_school build/bench/bench_school_output "$results/bin/"
 bin="$results/bin"
+# The title that tabulo's main window is watched for: it names the version.
+tabulo_title="Tabulo v $(<build/tabulo-version)"
 
 # A display of its own, chosen by the server; the same one for both programs,
 # with the same platform plugin, fonts (fontconfig's system set) and locale.
@@ -49,8 +51,8 @@ export XDG_RUNTIME_DIR="$results/runtime"
 echo "== Start-up, peak memory and idle CPU ($runs runs, idle over $idle_seconds s)"
 env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
     DISPLAY=":$display" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-    /usr/bin/python3 bench/desktop_figures.py --tabulo "$bin/tabulo" --floor "$bin/floor_window" \
-    --runs "$runs" --idle-seconds "$idle_seconds" --out "$results/desktop.json"
+    /usr/bin/python3 bench/desktop_figures.py --tabulo "$bin/tabulo" --tabulo-title "$tabulo_title" \
+    --floor "$bin/floor_window" --runs "$runs" --idle-seconds "$idle_seconds" --out "$results/desktop.json"
 
 benchmark_options=(--benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true
                    --benchmark_out_format=json)

@@ -4,8 +4,9 @@
 # own source packages, once, into a cache; builds the programs and the tests
 # with the "windows" preset; runs the tests under Wine; starts tabulo.exe
 # under Wine and checks what it writes; exchanges plan files with the Linux
-# build; makes the installer build-windows/tabulo-2.01-setup.exe and checks
-# it under Wine.
+# build; makes the installer build-windows/tabulo-<version>-setup.exe, for
+# the version that the build writes into build-windows/tabulo-version, and
+# checks it under Wine.
 #   bash scripts/windows.sh
 # The cache is ${TABULO_WIN_CACHE:-~/.cache/tabulo-win}; the first run spends
 # most of an hour building Qt there, later runs reuse it.
@@ -80,7 +81,8 @@ cmake --build --preset default --target plan_saver tabulo-plan
 scripts/windows/check-exchange.sh build build-windows
 
 step "Installer"
-scripts/windows/make-installer.sh build-windows/stage build-windows/tabulo-2.01-setup.exe
-scripts/windows/check-installer.sh build-windows/tabulo-2.01-setup.exe
+setup="build-windows/tabulo-$(<build-windows/tabulo-version)-setup.exe"
+scripts/windows/make-installer.sh build-windows build-windows/stage "$setup"
+scripts/windows/check-installer.sh "$setup"
 
-step "Done: build-windows/tabulo-2.01-setup.exe"
+step "Done: $setup"

@@ -1,7 +1,8 @@
-; The Windows installer, made by scripts/windows.sh:
-;   makensis -INPUTCHARSET UTF8 -DSTAGE=<installed folder> -DFILES=<list>
-;            -DICON=<icon> -DOUTFILE=<setup.exe> tabulo.nsi
-; where <list> removes each installed file and folder, deepest first.
+; The Windows installer, made by scripts/windows/make-installer.sh:
+;   makensis -INPUTCHARSET UTF8 -DVERSION=<version> -DSTAGE=<installed folder>
+;            -DFILES=<list> -DICON=<icon> -DOUTFILE=<setup.exe> tabulo.nsi
+; where <version> is the build's (its file tabulo-version) and <list> removes
+; each installed file and folder, deepest first.
 ;
 ; The program goes into Program Files. The user's working folder is made here
 ; under %APPDATA%\Tabulo, with the folders the program needs, since the program
@@ -13,7 +14,10 @@
 Target amd64-unicode
 !include MUI2.nsh
 
-!define VERSION "2.01"
+; Given by the build (-DVERSION): the version is written in one place only.
+!ifndef VERSION
+    !error "makensis needs -DVERSION=<the build's version>"
+!endif
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tabulo"
 
 Name "Tabulo ${VERSION}"
