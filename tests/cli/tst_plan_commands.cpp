@@ -24,10 +24,13 @@ QString withFolder(QString text, QStringView marker, const QString &folder)
     return text;
 }
 
-// A lesson as "day lesson subject room", e.g. "0 3 Matematyka 12".
+// A lesson as "day lesson subject room", e.g. "0 3 Matematyka 12"; the plan
+// as the editor saves it, with a level and a section.
 QByteArray planWith(const QStringList &lessons)
 {
     TPlanRecord plan;
+    plan.setLevel(u"1");
+    plan.setSection(u"A");
     for (const QString &lesson : lessons) {
         const QStringList parts = lesson.split(u' ');
         const int day = parts[0].toInt();

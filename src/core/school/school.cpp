@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
+
 namespace {
 
 const QString PlanExtension = QStringLiteral(".dat");
@@ -34,6 +38,30 @@ void refuseSpecialFile(const QFileInfo &entry)
 {
     if (entry.exists() && !entry.isFile() && !entry.isDir())
         throw IoError(IoError::AccessDenied);
+}
+
+// Plan names that the system cannot turn into text (not UTF-8 on Linux, as
+// a name copied from another system may be): Qt's listing leaves them out
+// and could not open them, so they are looked for in the raw listing and
+// shown with a replacement character. Windows names are always text.
+QStringList undecodablePlanNames(const QString &folder)
+{
+    QStringList names;
+#ifdef Q_OS_UNIX
+    DIR *listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return names;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray raw(entry->d_name);
+        const QString name = QFile::decodeName(raw);
+        if (raw.endsWith(".dat") && QFile::encodeName(name) != raw)
+            names << name;
+    }
+    ::closedir(listing);
+#else
+    Q_UNUSED(folder);
+#endif
+    return names;
 }
 
 } // namespace
@@ -82,12 +110,16 @@ School readSchool(const QString &workingFolder)
             continue; // ".dat", the plan of the empty class selection
         try {
             refuseSpecialFile(entry);
-            const QByteArray bytes = recordfile::read(entry.filePath(), TPlanRecord::Size);
-            school.classes.append({name, TPlanRecord::fromBytes(bytes)});
+            const TPlanRecord plan = TPlanRecord::fromBytes(recordfile::readOnly(entry.filePath(), TPlanRecord::Size));
+            // A level or a section typed alone makes a plan ("1.dat") but no class.
+            if (!plan.level().isEmpty() && !plan.section().isEmpty())
+                school.classes.append({name, plan});
         } catch (const IoError &error) {
             school.unreadable.append({entry.fileName(), error.message()});
         }
     }
+    for (const QString &name : undecodablePlanNames(folder.filePath()))
+        school.unreadable.append({name, IoError::messageFor(IoError::InvalidFilename)});
     std::ranges::sort(school.classes, classOrder, &SchoolClass::name);
     std::ranges::sort(school.unreadable, classOrder, &UnreadableFile::fileName);
     return school;

@@ -18,8 +18,10 @@ struct UnreadableFile {
 };
 
 // Every class whose plan lies in the working folder's PLAN: each "*.dat"
-// there but ".dat" (the empty class selection's), read without creating or
-// writing anything.
+// there but ".dat" (the empty class selection's) whose record names both a
+// level and a section, read with read permission only, without creating or
+// writing anything. Every file that cannot be read is listed, a name that
+// the system cannot decode too.
 struct School {
     QList<SchoolClass> classes; // in classOrder
     QList<UnreadableFile> unreadable;

@@ -44,17 +44,31 @@ bool entryExists(const QString &path)
     return entry.exists() || entry.isSymLink();
 }
 
-QByteArray read(const QString &path, qsizetype size)
+namespace {
+
+QByteArray readOpened(const QString &path, qsizetype size, QIODevice::OpenMode mode)
 {
-    refuseReadOnly(path);
     QFile file(path);
     // Unbuffered: a buffered device would read ahead past the record.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+    if (!file.open(mode | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         throw IoError(openFailureCode(file));
     QByteArray record = file.read(size);
     if (record.size() < size)
         throw IoError(IoError::codeForFailure(file, IoError::ReadBeyondEnd));
     return record;
+}
+
+} // namespace
+
+QByteArray read(const QString &path, qsizetype size)
+{
+    refuseReadOnly(path);
+    return readOpened(path, size, QIODevice::ReadWrite);
+}
+
+QByteArray readOnly(const QString &path, qsizetype size)
+{
+    return readOpened(path, size, QIODevice::ReadOnly);
 }
 
 QByteArray readOrCreate(const QString &path, QByteArrayView emptyRecord)

@@ -26,6 +26,11 @@ bool isReadOnly(const QString &path);
 // the record are never read.
 QByteArray read(const QString &path, qsizetype size);
 
+// Reads the first `size` bytes of an existing file opened for reading only,
+// as a reader that never writes needs (the whole school's): a read-only file
+// or a read-only share reads as any other. A shorter file is code 100.
+QByteArray readOnly(const QString &path, qsizetype size);
+
 // Reads the record as read() does, of the empty record's size, first
 // creating the file with the empty record where nothing at all stands at the
 // path. A file that exists is never written here.

@@ -5,14 +5,19 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
 
+// A class's plan as the editor saves it, its name in the first lesson.
 QByteArray planOf(const QString &name)
 {
     TPlanRecord plan;
+    plan.setLevel(u"1");
+    plan.setSection(u"A");
     plan.setCell(subjectColumn(0), 1, name);
     return plan.bytes();
 }
@@ -130,19 +135,25 @@ void SchoolTest::read_allClassesInOrderAndTheUnreadable()
     folder.makeReadOnly("PLAN/readonly.dat");
     folder.writeFile("PLAN/3A.DAT", planOf("3A"));
     folder.writeFile("PLAN/3A.txt", planOf("3A"));
-    QStringList classes = {"..: ..", "1A: 1A", "2B: 2B", "2C: 2C", "10A: 10A"};
-    QStringList unreadable = {"folder.dat: File access denied", "readonly.dat: File access denied",
-                              "short.dat: Read beyond end of file"};
+    // What the class boxes make of a level or a section typed alone.
+    folder.writeFile("PLAN/1.dat", TPlanRecord().bytes());
+    folder.writeFile("PLAN/A.dat", TPlanRecord().bytes());
+    QStringList classes = {"..: ..", "readonly: readonly", "1A: 1A", "2B: 2B", "2C: 2C", "10A: 10A"};
+    QStringList unreadable = {"folder.dat: File access denied", "short.dat: Read beyond end of file"};
 #ifdef Q_OS_WIN
     // Names differ by case alone in the editor's eyes, as in the file system's.
-    classes.insert(4, "3A: 3A");
+    classes.insert(5, "3A: 3A");
 #else
     folder.writeFile("PLAN/1a.dat", planOf("1a"));
-    classes.insert(2, "1a: 1a");
+    classes.insert(3, "1a: 1a");
     QVERIFY(QFile::link(folder.path("PLAN/gone"), folder.path("PLAN/link.dat")));
     QCOMPARE(mkfifo(QFile::encodeName(folder.path("PLAN/fifo.dat")).constData(), 0600), 0);
     unreadable.insert(0, "fifo.dat: File access denied");
     unreadable.insert(2, "link.dat: File not found");
+    // Not UTF-8, as a name copied from another system may be.
+    const QByteArray rawName = QFile::encodeName(folder.path("PLAN/")) + "3\xff.dat";
+    QCOMPARE(::close(::open(rawName.constData(), O_CREAT | O_WRONLY, 0644)), 0);
+    unreadable.append(QStringLiteral("3\uFFFD.dat: Invalid filename"));
 #endif
     const QStringList before = snapshot(folder.path("PLAN"));
 
