@@ -1,10 +1,10 @@
 // One timetable page at 600 dpi into a PDF file, every cell filled: what the
 // print command costs apart from the printer itself.
-#include "windows/program/application_setup.h"
 #include "core/print/painter_canvas.h"
 #include "core/print/plan_printout.h"
 #include "core/print/print_font.h"
 #include "sample_plan.h"
+#include "windows/program/application_setup.h"
 
 #include <QApplication>
 #include <QPdfWriter>

@@ -1,8 +1,8 @@
 // Reading and saving one class's plan file, as the read and save commands do.
 // The save is the real crash-safe one: a temporary file, fsync, rename.
 // The folder is a new one under TMPDIR (or /tmp), so its disk is what counts.
-#include "sample_plan.h"
 #include "core/timetable/plan_file.h"
+#include "sample_plan.h"
 
 #include <QTemporaryDir>
 

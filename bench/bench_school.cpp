@@ -1,8 +1,8 @@
 // The room checks over a whole school of 200 full weeks: the clash scan, the
 // bookings the grid builds when a class comes on screen, and the mark of one
 // typed room cell, which runs at each key press.
-#include "sample_plan.h"
 #include "core/school/room_clashes.h"
+#include "sample_plan.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 #include "core/print/painter_canvas.h"
 #include "core/print/print_font.h"
 #include "core/print/school_printout.h"
-#include "sample_plan.h"
 #include "core/web/school_site.h"
+#include "sample_plan.h"
 
 #include <QGuiApplication>
 #include <QPdfWriter>

@@ -9,6 +9,7 @@
 // each day, every one of the 15 x 13 cells filled, as long as real ones get.
 inline QString sampleCell(int column, int row)
 {
+    // clang-format off
     static const QStringList hours = {"8:00-8:45",   "8:55-9:40",   "9:50-10:35",  "10:45-11:30", "11:50-12:35",
                                       "12:45-13:30", "13:40-14:25", "14:35-15:20", "15:30-16:15", "16:25-17:10",
                                       "17:20-18:05", "18:15-19:00", "19:10-19:55"};
@@ -17,6 +18,7 @@ inline QString sampleCell(int column, int row)
                                          "Wychowanie fizyczne", "Informatyka", "Religia", "Godz. wychowawcza",
                                          "Edukacja dla bezp.",  "Wiedza o społ.", "Język niemiecki", "Plastyka"};
     static const QStringList rooms = {"12", "105", "s. gim.", "214", "lab. 2", "7", "pr. inf.", "301"};
+    // clang-format on
     if (column == 0)
         return hours[row - 1];
     const int day = (column - 1) / 2;

@@ -1,7 +1,7 @@
+#include "core/shared/clock.h"
+#include "windows/print/print_dialogs.h"
 #include "windows/program/application_setup.h"
 #include "windows/program/program_windows.h"
-#include "windows/print/print_dialogs.h"
-#include "core/shared/clock.h"
 #include "windows/shared/services.h"
 #include "windows/shared/user_dialogs.h"
 

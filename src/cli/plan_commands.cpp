@@ -3,11 +3,11 @@
 #include "core/print/painter_canvas.h"
 #include "core/print/print_font.h"
 #include "core/print/school_printout.h"
+#include "core/school/room_clashes.h"
+#include "core/school/week_days.h"
 #include "core/shared/io_error.h"
 #include "core/shared/record_file.h"
 #include "core/timetable/cell_block_text.h"
-#include "core/school/room_clashes.h"
-#include "core/school/week_days.h"
 #include "core/web/school_site.h"
 
 #include <QBuffer>

@@ -1,9 +1,9 @@
 #include "cli/plan_commands.h"
 #include "core/print/print_font.h"
+#include "core/school/school.h"
+#include "core/timetable/cell_block_text.h"
 #include "support/core/pdf_pages.h"
 #include "support/core/working_folder.h"
-#include "core/timetable/cell_block_text.h"
-#include "core/school/school.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,7 +20,8 @@ QString withFolder(QString text, QStringView marker, const QString &folder)
 {
     const QRegularExpression path(QRegularExpression::escape(marker) + QStringLiteral(R"(([^\s:]*))"));
     for (QRegularExpressionMatch match = path.match(text); match.hasMatch(); match = path.match(text))
-        text.replace(match.capturedStart(), match.capturedLength(), QDir::toNativeSeparators(folder + match.captured(1)));
+        text.replace(match.capturedStart(), match.capturedLength(),
+                     QDir::toNativeSeparators(folder + match.captured(1)));
     return text;
 }
 
@@ -234,6 +235,7 @@ void PlanCommandsTest::pdf_failures_data()
     QTest::addColumn<QByteArray>("fontFile"); // empty: none
     QTest::addColumn<QString>("pdfPath");
     QTest::addColumn<QString>("err");
+    // clang-format off
     QTest::newRow("no classes") << Plans() << QByteArray() << "plany.pdf"
                                 << "tabulo-plan: brak planów klas w %1/PLAN\n";
     QTest::newRow("short font file") << Clashing << QByteArray("krótki") << "plany.pdf"
@@ -242,6 +244,7 @@ void PlanCommandsTest::pdf_failures_data()
     QTest::newRow("no folder for the file") << Clashing << QByteArray() << "brak/plany.pdf"
                                             << "tabulo-plan: nie można zapisać " + QDir::toNativeSeparators("brak/plany.pdf")
                                                    + ": Invalid filename\n";
+    // clang-format on
 }
 
 void PlanCommandsTest::pdf_failures()

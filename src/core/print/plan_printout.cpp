@@ -12,10 +12,10 @@ struct Box {
     int width;
 };
 
-constexpr Box HeaderBoxes[] = {{10, 10}, {20, 30}, {50, 30}, {80, 30}, {110, 30}, {140, 30}, {170, 30}, {200, 30},
-                               {230, 30}};
-const QString HeaderTexts[] = {"LP", "Godz", "Poniedziałek", "Wtorek", "Środa", "Czwartek", "Piątek", "Sobota",
-                               "Niedziela"};
+constexpr Box HeaderBoxes[] = {{10, 10},  {20, 30},  {50, 30},  {80, 30}, {110, 30},
+                               {140, 30}, {170, 30}, {200, 30}, {230, 30}};
+const QString HeaderTexts[] = {"LP",       "Godz",   "Poniedziałek", "Wtorek",   "Środa",
+                               "Czwartek", "Piątek", "Sobota",       "Niedziela"};
 constexpr int HeaderTop = 13;
 constexpr int HeaderHeight = 10;
 constexpr int HeaderTextTop = 16;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/print/font_record.h"
 #include "core/print/font_choice.h"
+#include "core/print/font_record.h"
 
 #include <QString>
 

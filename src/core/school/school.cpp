@@ -102,8 +102,7 @@ School readSchool(const QString &workingFolder)
     }
     // Hidden and system entries too: "..dat" is a class, and a broken link
     // or a fifo named like a plan is reported rather than passed over.
-    const QDir::Filters filters = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot
-                                  | PlanNameCase;
+    const QDir::Filters filters = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | PlanNameCase;
     for (const QFileInfo &entry : QDir(folder.filePath()).entryInfoList({u'*' + PlanExtension}, filters)) {
         const QString name = entry.fileName().chopped(PlanExtension.size());
         if (name.isEmpty())

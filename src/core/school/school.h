@@ -48,5 +48,11 @@ QStringView classLevel(QStringView name);
 // The days of the week as the grid's columns hold them: day 0 (Monday) to 6
 // (Sunday) has its subject in column 1 + 2 * day and its room next to it.
 constexpr int DaysInWeek = 7;
-constexpr int subjectColumn(int day) { return 1 + 2 * day; }
-constexpr int roomColumn(int day) { return 2 + 2 * day; }
+constexpr int subjectColumn(int day)
+{
+    return 1 + 2 * day;
+}
+constexpr int roomColumn(int day)
+{
+    return 2 + 2 * day;
+}

@@ -61,7 +61,7 @@ ClockFormat::ClockFormat(const QLocale &locale)
     // own text is the locale's, added below.
     const QString twelveHours = m_marker == Marker::None ? QString() : QStringLiteral("AP");
     m_digits = (leadingZero ? QStringLiteral("hh") : QStringLiteral("h")) + separator + QStringLiteral("mm") + separator
-        + QStringLiteral("ss") + twelveHours;
+               + QStringLiteral("ss") + twelveHours;
 }
 
 QString ClockFormat::text(const QTime &time) const

@@ -13,7 +13,7 @@ QColor systemColour(int number)
     case 1: // desktop
     case 5: // window
         return palette.color(QPalette::Base);
-    case 4: // menu
+    case 4:  // menu
     case 15: // button face
         return palette.color(QPalette::Button);
     case 13: // highlight

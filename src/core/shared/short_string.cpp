@@ -13,6 +13,7 @@ namespace {
 // is built with ICU, which its Windows builds are not. The five bytes that
 // the code page leaves unassigned read as the C1 controls of their value, as
 // ICU reads them, so that every byte reads back as itself.
+// clang-format off
 constexpr std::array<char16_t, 128> UpperHalf = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
     0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
@@ -31,6 +32,7 @@ constexpr std::array<char16_t, 128> UpperHalf = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
+// clang-format on
 
 // The code page both ways: every byte's character, and for each of those
 // characters its byte.

@@ -19,8 +19,8 @@ bool producesCharacter(int key, Qt::KeyboardModifiers modifiers, const QString &
     if (alt && !ctrl)
         return false;
     if (ctrl && !alt)
-        return (key >= Qt::Key_A && key <= Qt::Key_Z) || key == Qt::Key_BracketLeft
-            || key == Qt::Key_Backslash || key == Qt::Key_BracketRight;
+        return (key >= Qt::Key_A && key <= Qt::Key_Z) || key == Qt::Key_BracketLeft || key == Qt::Key_Backslash
+               || key == Qt::Key_BracketRight;
     // Special keys (Delete, arrows, F1...) may carry a control character in
     // their text on some platforms; only real characters count.
     if (key >= Qt::Key_Escape && key < Qt::Key_unknown)

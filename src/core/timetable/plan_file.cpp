@@ -10,9 +10,8 @@ namespace {
 bool fitsFileName(const QString &text)
 {
     static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c.unicode() < 0x20 || c.unicode() == 0x7f || forbidden.contains(c);
-    });
+    return std::none_of(text.cbegin(), text.cend(),
+                        [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f || forbidden.contains(c); });
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QString>
 
-
 // Two copies of the program on one shared PLAN folder: before a save, the
 // window asks whether another one has changed the plan file since this one
 // read or saved it, so that neither overwrites the other unasked.

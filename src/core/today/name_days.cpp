@@ -4,6 +4,7 @@ namespace {
 
 // Given names by month (rows) and day (columns). The spellings are the
 // table's own and stay as they are; impossible dates hold the empty text.
+// clang-format off
 constexpr const char *NameDayTable[12][31] = {
     // January
     {
@@ -114,6 +115,7 @@ constexpr const char *NameDayTable[12][31] = {
         "Dominik,Tomasz", "Eugeniusz,Irwina", "Melania,Sylwester",
     },
 };
+// clang-format on
 
 } // namespace
 

@@ -11,9 +11,9 @@
 // start-up from the system date.
 struct TodayHeader {
     QDate today;
-    int weekday = 0;     // 1 = Sunday, 2 = Monday ... 7 = Saturday
-    QString dateLine;    // 05-03-2024 wtorek
-    QString nameDayLine; // "imieniny  " and the day's names
+    int weekday = 0;                        // 1 = Sunday, 2 = Monday ... 7 = Saturday
+    QString dateLine;                       // 05-03-2024 wtorek
+    QString nameDayLine;                    // "imieniny  " and the day's names
     std::optional<QColor> classLabelColour; // blue on Saturday, red on Sunday
 };
 

@@ -1,8 +1,8 @@
 #include "core/web/school_site.h"
 
+#include "core/school/week_days.h"
 #include "core/shared/io_error.h"
 #include "core/shared/record_file.h"
-#include "core/school/week_days.h"
 
 #include <QDir>
 #include <QMutex>

@@ -3,10 +3,10 @@
 #include "core/history/run_history.h"
 #include "core/shared/clock.h"
 #include "core/shared/clock_text.h"
+#include "core/shared/short_date_format.h"
 #include "windows/shared/controls.h"
 #include "windows/shared/handler_guard.h"
 #include "windows/shared/services.h"
-#include "core/shared/short_date_format.h"
 #include "windows/shared/window_placement.h"
 
 #include <QFrame>
@@ -71,7 +71,8 @@ Thisto_f::Thisto_f(Services &services, RunHistory &history, QWidget *parent)
 
     historyPanel = panel(this, {8, 8, 329, 118});
     lastDateCaption = controls::label(historyPanel, {16, 8}, "Data ostatniego uruchomienia", arial12(), controls::Navy);
-    lastTimeCaption = controls::label(historyPanel, {16, 27}, "Czas ostatniego uruchomienia", arial12(), controls::Navy);
+    lastTimeCaption = controls::label(historyPanel, {16, 27}, "Czas ostatniego uruchomienia", arial12(),
+                                      controls::Navy);
     counterCaption = controls::label(historyPanel, {16, 58}, "Licznik uruchomień", arial12(), controls::Navy);
     locationCaption = controls::label(historyPanel, {16, 77}, "Lokalizacja", arial12(), controls::Navy);
     lastDateLabel = valueLabel(historyPanel, 8);
@@ -80,7 +81,7 @@ Thisto_f::Thisto_f(Services &services, RunHistory &history, QWidget *parent)
     locationLabel = valueLabel(historyPanel, 77);
     blankPanel = panel(this, {8, 132, 329, 53});
     backButton = controls::speedButton(this, {224, 199, 113, 22}, "Powrót", controls::picture("back"), {17, 17},
-                                         controls::GlyphSide::Right);
+                                       controls::GlyphSide::Right);
     clockLabel = controls::label(this, {8, 205}, "00:00:00", controls::font(QStringLiteral("Tahoma"), 13), Silver);
 
     clockTimer = new QTimer(this);

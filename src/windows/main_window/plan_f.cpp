@@ -82,8 +82,8 @@ const QRect CalendarPanelPlace(96, 72, 537, 241);
 
 const QStringList Sections = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"};
 const QStringList Levels = {"1", "2", "3", "4", "5", "6"};
-const QStringList HeaderTexts = {"Godziny", "Poniedziałek", "Sala", "Wtorek", "Sala",   "Środa",     "Sala", "Czwartek",
-                                 "Sala",    "Piątek",       "Sala", "Sobota", "Sala",   "Niedziela", "Sala"};
+const QStringList HeaderTexts = {"Godziny", "Poniedziałek", "Sala", "Wtorek", "Sala", "Środa",     "Sala", "Czwartek",
+                                 "Sala",    "Piątek",       "Sala", "Sobota", "Sala", "Niedziela", "Sala"};
 
 // Items are added without touching the box's text, which keeps its design
 // text until the start-up empties it. Each item is 15 pixels high.
@@ -140,7 +140,7 @@ Tplan_f::Tplan_f(Services &services, PrintDialogs &printDialogs, PrintFontState 
 void Tplan_f::createControls()
 {
     exitButton = controls::speedButton(this, {639, 391, 129, 22}, "&Koniec pracy", picture("exit"), {17, 17},
-                                         GlyphSide::Right);
+                                       GlyphSide::Right);
     saveButton = controls::speedButton(this, {8, 346, 145, 22}, "Zapisz plan lekcji", picture("save"), {18, 19});
     printButton = controls::speedButton(this, {8, 392, 145, 22}, "Drukuj plan lekcji", picture("print"), {18, 18});
     classCaption = controls::label(this, {462, 388}, "Klasa", arial(11), controls::Navy);
@@ -153,10 +153,10 @@ void Tplan_f::createControls()
     changesIcon->setPixmap(changes.pixmap(32, 32));
     changesIcon->setAccessibleName("Niezapisane zmiany");
 
-    changesLabel = controls::label(this, {167, 359}, "zmiany !", msSansSerif(11), palette().color(QPalette::WindowText));
+    changesLabel = controls::label(this, {167, 359}, "zmiany !", msSansSerif(11),
+                                   palette().color(QPalette::WindowText));
     classLabel = controls::label(this, {12, 16}, "Label4", msSansSerif(13, true), controls::Gray);
-    helpButton = controls::speedButton(this, {640, 346, 128, 22}, "Pomoc", picture("help"), {20, 20},
-                                         GlyphSide::Right);
+    helpButton = controls::speedButton(this, {640, 346, 128, 22}, "Pomoc", picture("help"), {20, 20}, GlyphSide::Right);
     todayFrame = controls::bevel(this, {211, 329, 403, 85}, true);
     dateLabel = controls::label(this, {264, 378}, "Label5", arial(11), controls::Navy);
     nameDayLabel = controls::label(this, {264, 394}, "Label6", arial(11), controls::Navy);
@@ -170,7 +170,7 @@ void Tplan_f::createControls()
     creditLabel->setToolTip("O autorze");
     printFontButton = controls::speedButton(this, {8, 369, 145, 22}, "Czcionka druku", picture("font"), {24, 24});
     tasksButton = controls::speedButton(this, {640, 324, 128, 22}, "Moje zadania", picture("tasks"), {17, 17},
-                                         GlyphSide::Right);
+                                        GlyphSide::Right);
     clockLabel = new QLabel(this);
     clockLabel->setGeometry(717, 17, 48, 16);
     clockLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -179,7 +179,7 @@ void Tplan_f::createControls()
     controls::setLabelText(clockLabel, "00:00:00");
     backupButton = controls::speedButton(this, {8, 303, 145, 22}, "Ochrona danych", picture("backup"), {17, 17});
     historyButton = controls::speedButton(this, {640, 303, 128, 22}, "Historia", picture("history"), {17, 17},
-                                         GlyphSide::Right);
+                                          GlyphSide::Right);
 
     grid = new PlanGrid(this);
     grid->setGeometry(8, 38, 760, 255);
@@ -194,8 +194,8 @@ void Tplan_f::createPanels()
     controls::setBackground(calendarPanel, Qt::white);
     calendarPanel->hide();
     calendarFrame = controls::bevel(calendarPanel, {8, 8, 521, 185}, false);
-    closeCalendarButton = controls::bitmapButton(calendarPanel, {208, 200, 145, 25}, "Zamknij kalendarz", picture("close_calendar"),
-                                      {17, 17});
+    closeCalendarButton = controls::bitmapButton(calendarPanel, {208, 200, 145, 25}, "Zamknij kalendarz",
+                                                 picture("close_calendar"), {17, 17});
 
     sectionBox = classBox(this, {550, 384, 57, 23}, "nrklasy", "Oddział");
     levelBox = classBox(this, {499, 384, 45, 23}, "poziom", "Poziom");
@@ -205,8 +205,8 @@ void Tplan_f::createPanels()
     helpPanel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     controls::setBackground(helpPanel, HelpPanelColour);
     helpPanel->hide();
-    closeHelpButton = controls::bitmapButton(helpPanel, {316, 333, 153, 25}, "Zamknij okono pomocy", picture("close_help"),
-                                     {9, 11});
+    closeHelpButton = controls::bitmapButton(helpPanel, {316, 333, 153, 25}, "Zamknij okono pomocy",
+                                             picture("close_help"), {9, 11});
     helpText = new QPlainTextEdit(helpPanel);
     helpText->setGeometry(9, 12, 736, 233);
     helpText->setFont(arial(12));
@@ -245,8 +245,9 @@ void Tplan_f::addGridCommands()
     grid->addActions({separator, preview});
     connectGuarded(preview, &QAction::triggered, this, m_services.dialogs, &Tplan_f::showPrintPreview);
 
-    m_school.setClassOnScreen(
-        [this] { return SchoolClass{levelBox->currentText() + sectionBox->currentText(), recordOfGrid()}; });
+    m_school.setClassOnScreen([this] {
+        return SchoolClass{levelBox->currentText() + sectionBox->currentText(), recordOfGrid()};
+    });
     connect(&m_school, &SchoolModel::roomBookingsChanged, grid, &PlanGrid::setRoomBookings);
     addSchoolCommands(*grid, {*this, m_school, m_services, m_printDialogs, m_printFont});
 }
@@ -266,7 +267,8 @@ void Tplan_f::wireHandlers()
     connectGuarded(helpButton, &QToolButton::clicked, this, m_services.dialogs, &Tplan_f::onHelpClicked);
     connectGuarded(closeHelpButton, &QPushButton::clicked, this, m_services.dialogs, &Tplan_f::onCloseHelpClicked);
     connectGuarded(calendarButton, &QToolButton::clicked, this, m_services.dialogs, &Tplan_f::onCalendarClicked);
-    connectGuarded(closeCalendarButton, &QPushButton::clicked, this, m_services.dialogs, &Tplan_f::onCloseCalendarClicked);
+    connectGuarded(closeCalendarButton, &QPushButton::clicked, this, m_services.dialogs,
+                   &Tplan_f::onCloseCalendarClicked);
     connectGuarded(creditLabel, &ClickableLabel::clicked, this, m_services.dialogs, &Tplan_f::onCreditClicked);
     connectGuarded(readButton, &QToolButton::clicked, this, m_services.dialogs, &Tplan_f::onReadClicked);
     connectGuarded(saveButton, &QToolButton::clicked, this, m_services.dialogs, &Tplan_f::onSaveClicked);
@@ -482,16 +484,14 @@ void Tplan_f::onPrintClicked()
 // The preview shows the very page the print command prints.
 void Tplan_f::showPrintPreview()
 {
-    m_printDialogs.showPreview(this, [this](PrintCanvas &canvas) {
-        runGuarded(m_services.dialogs, this, [&] { drawPrintout(canvas); });
-    });
+    m_printDialogs.showPreview(
+        this, [this](PrintCanvas &canvas) { runGuarded(m_services.dialogs, this, [&] { drawPrintout(canvas); }); });
 }
 
 void Tplan_f::drawPrintout(PrintCanvas &canvas)
 {
     CzytajFonty(m_printFont, fontFilePath(m_services.workingFolder, FontFileName));
-    printPlan(canvas, m_printFont, classLabel->text(),
-              [this](int column, int row) { return grid->cell(column, row); });
+    printPlan(canvas, m_printFont, classLabel->text(), [this](int column, int row) { return grid->cell(column, row); });
 }
 
 // "Historia": the history window is initialised again from disk (which

@@ -4,8 +4,7 @@
 #include "core/shared/colour_value.h"
 #include "windows/print/print_dialogs.h"
 
-Tfont_f::Tfont_f(PrintDialogs &printDialogs, PrintFontState &printFont, QString workingFolder,
-                 QWidget *dialogParent)
+Tfont_f::Tfont_f(PrintDialogs &printDialogs, PrintFontState &printFont, QString workingFolder, QWidget *dialogParent)
     : m_printDialogs(printDialogs)
     , m_printFont(printFont)
     , m_workingFolder(std::move(workingFolder))

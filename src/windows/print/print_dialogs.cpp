@@ -1,7 +1,7 @@
 #include "windows/print/print_dialogs.h"
 
-#include "windows/print/font_chooser.h"
 #include "core/print/painter_canvas.h"
+#include "windows/print/font_chooser.h"
 
 #include <QPageLayout>
 #include <QPrintDialog>

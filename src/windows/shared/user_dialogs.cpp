@@ -34,8 +34,7 @@ void QtUserDialogs::showError(QWidget *parent, const QString &text)
 {
     // The error box carries the application's title, as the run time's own
     // error box always has.
-    showBox(QMessageBox::Critical, parent, QCoreApplication::applicationName(), text, QMessageBox::Ok,
-            QMessageBox::Ok);
+    showBox(QMessageBox::Critical, parent, QCoreApplication::applicationName(), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 QString QtUserDialogs::chooseFolder(QWidget *parent, const QString &caption)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/timetable/plan_record.h"
 #include "core/school/room_clashes.h"
+#include "core/timetable/plan_record.h"
 #include "windows/timetable/set_cells_command.h"
 
 #include <QStringList>

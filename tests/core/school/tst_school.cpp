@@ -1,5 +1,5 @@
-#include "support/core/working_folder.h"
 #include "core/school/school.h"
+#include "support/core/working_folder.h"
 
 #include <QDir>
 #include <QTest>
@@ -109,11 +109,13 @@ void SchoolTest::classLevel_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("level");
+    // clang-format off
     QTest::newRow("digits") << "10A" << "10";
     QTest::newRow("leading zeros") << "007B" << "7";
     QTest::newRow("zero") << "0A" << "";
     QTest::newRow("none") << "A1" << "";
     QTest::newRow("digits alone") << "12" << "12";
+    // clang-format on
 }
 
 void SchoolTest::classLevel()

@@ -40,9 +40,11 @@ void ClockTextTest::shortDate_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("polish") << "pl_PL" << "05.03.2024";
     QTest::newRow("english") << "en_US" << "05/03/2024";
     QTest::newRow("swedish") << "sv_SE" << "05-03-2024";
+    // clang-format on
 }
 
 void ClockTextTest::shortDate()

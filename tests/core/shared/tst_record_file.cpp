@@ -47,9 +47,15 @@ public:
         else if (QProcess::execute(setpriv, m_command.mid(1)) != 2)
             m_unavailable = "setpriv cannot start record_writer as the user nobody here.";
     }
-    ~UnprivilegedWriter() { QFile::setPermissions(m_dir.path(), ReadAll | EnterAll | QFileDevice::WriteOwner); }
+    ~UnprivilegedWriter()
+    {
+        QFile::setPermissions(m_dir.path(), ReadAll | EnterAll | QFileDevice::WriteOwner);
+    }
 
-    QString unavailable() const { return m_unavailable; }
+    QString unavailable() const
+    {
+        return m_unavailable;
+    }
 
     // The code of the error the save met, 0 for none, -1 where it did not run.
     int write(const QString &path, int size) const

@@ -41,6 +41,7 @@ void ShortStringTest::store_cutsToCapacity_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("kept");
+    // clang-format off
     QTest::newRow("shorter") << "Fizyka" << "Fizyka";
     QTest::newRow("exactly 20") << "Wychowanie fizyczne!" << "Wychowanie fizyczne!";
     QTest::newRow("21 cut to 20") << "Wychowanie fizyczne!!" << "Wychowanie fizyczne!";
@@ -49,6 +50,7 @@ void ShortStringTest::store_cutsToCapacity_data()
     QTest::newRow("beyond the first plane, one character") << "a😀b" << "a?b";
     QTest::newRow("invisible characters take their place") << QStringLiteral("\u200B\u001A日") << QStringLiteral("?\u001A?");
     QTest::newRow("a lone surrogate") << QString("x") + QChar(0xD83D) << "x?";
+    // clang-format on
 }
 
 void ShortStringTest::store_cutsToCapacity()

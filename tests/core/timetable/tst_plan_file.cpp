@@ -1,6 +1,6 @@
+#include "core/timetable/plan_file.h"
 #include "support/core/io_error_code.h"
 #include "support/core/working_folder.h"
-#include "core/timetable/plan_file.h"
 
 #include <QDir>
 #include <QTest>
@@ -10,7 +10,13 @@ namespace {
 QByteArray matematykaRecord()
 {
     QByteArray bytes(TPlanRecord::Size, '\0');
-    bytes.replace(0, 5, QByteArray("\x01" "1" "\x00" "\x01" "A", 5));
+    bytes.replace(0, 5,
+                  QByteArray("\x01"
+                             "1"
+                             "\x00"
+                             "\x01"
+                             "A",
+                             5));
     bytes[278] = 10;
     bytes.replace(279, 10, "Matematyka");
     return bytes;
@@ -42,6 +48,7 @@ void PlanFileTest::path_data()
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("path");
+    // clang-format off
     QTest::newRow("1A") << "1" << "A" << "/szkola/PLAN/1A.dat";
     QTest::newRow("level only") << "1" << "" << "/szkola/PLAN/1.dat";
     QTest::newRow("section only") << "" << "A" << "/szkola/PLAN/A.dat";
@@ -49,6 +56,7 @@ void PlanFileTest::path_data()
     QTest::newRow("not cut") << "10" << "AB" << "/szkola/PLAN/10AB.dat";
     QTest::newRow("not trimmed") << " 1" << "a " << "/szkola/PLAN/ 1a .dat";
     QTest::newRow("dots stay in the name") << ".." << "" << "/szkola/PLAN/...dat";
+    // clang-format on
 }
 
 void PlanFileTest::path()
@@ -91,9 +99,14 @@ void PlanFileTest::record_cutsClassAndCells()
     record.setLevel(u"10");
     record.setSection(u"AB");
     record.setCell(14, 13, u"Podstawy przedsiębiorczości");
-    QCOMPARE(record.bytes().left(5), QByteArray("\x02" "10" "\x01" "A"));
+    QCOMPARE(record.bytes().left(5), QByteArray("\x02"
+                                                "10"
+                                                "\x01"
+                                                "A"));
     QCOMPARE(record.cell(14, 13), QStringLiteral("Podstawy przedsiębio"));
-    QCOMPARE(record.bytes().mid(4079), QByteArray("\x14" "Podstawy przedsi\xEA" "bio"));
+    QCOMPARE(record.bytes().mid(4079), QByteArray("\x14"
+                                                  "Podstawy przedsi\xEA"
+                                                  "bio"));
 }
 
 void PlanFileTest::record_cellOffsets()

@@ -1,5 +1,5 @@
-#include "support/core/working_folder.h"
 #include "core/timetable/plan_watch.h"
+#include "support/core/working_folder.h"
 
 #include <QDir>
 #include <QTest>

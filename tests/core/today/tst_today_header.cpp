@@ -19,6 +19,7 @@ void TodayHeaderTest::header_data()
     QTest::addColumn<QString>("dateLine");
     QTest::addColumn<QString>("nameDayLine");
     QTest::addColumn<QColor>("colour"); // invalid: the label keeps its grey
+    // clang-format off
     QTest::newRow("tuesday") << QDate(2024, 3, 5) << "05-03-2024 wtorek" << "imieniny  Adrian,Fryderyk" << QColor();
     QTest::newRow("two-digit day and month") << QDate(2025, 12, 12) << "12-12-2025 piątek"
                                              << "imieniny  Dagmara,Aleksandra" << QColor();
@@ -40,6 +41,7 @@ void TodayHeaderTest::header_data()
                                << QColor();
     QTest::newRow("year below 1000") << QDate(999, 7, 25) << "25-07-999 czwartek" << "imieniny  Jakub,Kszysztof"
                                      << QColor();
+    // clang-format on
 }
 
 void TodayHeaderTest::header()

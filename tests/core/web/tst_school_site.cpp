@@ -1,6 +1,6 @@
+#include "core/web/school_site.h"
 #include "support/core/io_error_code.h"
 #include "support/core/working_folder.h"
-#include "core/web/school_site.h"
 
 #include <QDir>
 #include <QProcess>
@@ -204,7 +204,8 @@ void SchoolSiteTest::everyLinkLeadsToAWrittenFile()
 #else
     const QString marks = "1 A#?";
 #endif
-    for (const QString &name : {QString("1A"), marks, QString("2Ł"), QString("50%"), QString("index"), QString("%69ndex")})
+    for (const QString &name :
+         {QString("1A"), marks, QString("2Ł"), QString("50%"), QString("index"), QString("%69ndex")})
         school.classes << schoolClass(name);
     writeSchoolSite(school, folder.path("strony"));
 

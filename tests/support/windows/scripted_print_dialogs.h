@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/print/print_dialogs.h"
 #include "support/core/recording_canvas.h"
+#include "windows/print/print_dialogs.h"
 
 #include <QList>
 

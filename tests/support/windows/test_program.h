@@ -33,10 +33,9 @@ struct TestProgram {
     SchoolModel school;
     // What the main window's links do; a test sets those it uses, at any
     // time. Ending the work writes the run history, as in the program.
-    MainWindowLinks links{.showHistory = {},
-                          .choosePrintFont = {},
-                          .showAbout = {},
-                          .recordRun = [this] { ZapiszUruchomienia(history, services.workingFolder); }};
+    MainWindowLinks links{.showHistory = {}, .choosePrintFont = {}, .showAbout = {}, .recordRun = [this] {
+                              ZapiszUruchomienia(history, services.workingFolder);
+                          }};
 };
 
 // The main window on a test's shared parts, following the test's links,

@@ -1,8 +1,8 @@
-#include "windows/about/form3.h"
 #include "core/about/jpeg_image.h"
 #include "core/about/maker_card.h"
 #include "core/shared/clock_text.h"
 #include "support/windows/test_program.h"
+#include "windows/about/form3.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "windows/main_window/plan_f.h"
 #include "core/companions/backup_config.h"
 #include "core/companions/companion_programs.h"
-#include "support/windows/test_program.h"
 #include "support/core/working_folder.h"
+#include "support/windows/test_program.h"
+#include "windows/main_window/plan_f.h"
 #include "windows/timetable/plan_grid.h"
 
 #include <QDir>
@@ -22,11 +22,11 @@ QByteArray slotBytes(const QByteArray &text)
     return slot;
 }
 
-QByteArray configBytes(const QByteArray &dir, const QByteArray &slot1, const QByteArray &slot2,
-                       const QByteArray &slot3, const QByteArray &slot4)
+QByteArray configBytes(const QByteArray &dir, const QByteArray &slot1, const QByteArray &slot2, const QByteArray &slot3,
+                       const QByteArray &slot4)
 {
     return slotBytes(slot1) + slotBytes(slot2) + slotBytes(slot3) + slotBytes(slot4) + QByteArray(201 * 47, '\0')
-        + slotBytes(dir);
+           + slotBytes(dir);
 }
 
 // Puts the stand-in companion program under `name` into the folder, and
@@ -69,6 +69,7 @@ void CompanionsTest::config_slots_data()
     QTest::addColumn<QByteArrayList>("texts"); // slots 1 to 4, then 52
 #ifdef Q_OS_WIN
     // A root folder ends in its separator already, so it doubles.
+    // clang-format off
     QTest::newRow("folder") << "C:\\Szkola\\tabulo"
                             << QByteArrayList{"C:\\Szkola\\tabulo\\", "C:\\Szkola\\tabulo\\Admini\\*.*",
                                               "C:\\Szkola\\tabulo\\Plan\\*.*",
@@ -82,12 +83,15 @@ void CompanionsTest::config_slots_data()
     QTest::newRow("drive root") << "C:\\"
                                 << QByteArrayList{"C:\\\\", "C:\\\\Admini\\*.*", "C:\\\\Plan\\*.*",
                                                   "C:\\\\Zapisownik\\*.*", "C:\\"};
+    // clang-format on
 #else
+    // clang-format off
     QTest::newRow("folder") << "/home/szkola/tabulo"
                             << QByteArrayList{"/home/szkola/tabulo/", "/home/szkola/tabulo/Admini/*.*",
                                               "/home/szkola/tabulo/Plan/*.*",
                                               "/home/szkola/tabulo/Zapisownik/*.*", "/home/szkola/tabulo"};
     QTest::newRow("root") << "/" << QByteArrayList{"//", "//Admini/*.*", "//Plan/*.*", "//Zapisownik/*.*", "/"};
+    // clang-format on
 #endif
 }
 

@@ -1,14 +1,14 @@
 // Every kind of damaged or unusable file the program meets, at the place
 // where the program meets it: the message the user sees, the file left as it
 // was, nothing read past a record, and the program still running.
-#include "windows/about/form3.h"
-#include "windows/main_window/plan_f.h"
-#include "windows/history/histo_f.h"
-#include "windows/print/font_f.h"
 #include "core/shared/io_error.h"
-#include "support/windows/test_program.h"
-#include "support/core/working_folder.h"
 #include "core/timetable/plan_file.h"
+#include "support/core/working_folder.h"
+#include "support/windows/test_program.h"
+#include "windows/about/form3.h"
+#include "windows/history/histo_f.h"
+#include "windows/main_window/plan_f.h"
+#include "windows/print/font_f.h"
 #include "windows/timetable/plan_grid.h"
 
 #include <QComboBox>

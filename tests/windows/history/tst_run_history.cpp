@@ -1,11 +1,11 @@
-#include "windows/main_window/plan_f.h"
-#include "windows/history/histo_f.h"
 #include "core/history/run_history.h"
 #include "core/shared/clock_text.h"
 #include "core/shared/short_date_format.h"
 #include "support/core/io_error_code.h"
-#include "support/windows/test_program.h"
 #include "support/core/working_folder.h"
+#include "support/windows/test_program.h"
+#include "windows/history/histo_f.h"
+#include "windows/main_window/plan_f.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -90,6 +90,7 @@ void RunHistoryTest::counter_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("next");
+    // clang-format off
     QTest::newRow("41") << "41" << "42";
     QTest::newRow("empty") << "" << "1";
     QTest::newRow("digits then letter") << "7x" << "8";
@@ -100,6 +101,7 @@ void RunHistoryTest::counter_data()
     QTest::newRow("largest but one") << "2147483646" << "2147483647";
     QTest::newRow("largest stays") << "2147483647" << "2147483647";
     QTest::newRow("fifteen nines stay at the largest") << "999999999999999" << "2147483647";
+    // clang-format on
 }
 
 void RunHistoryTest::counter()
@@ -253,7 +255,8 @@ void RunHistoryTest::exit_cutsLongTextsTo15()
     ZapiszUruchomienia(state, QDir::currentPath());
     const QByteArray bytes = folder.readFile("Admini/historia.dat");
     QCOMPARE(bytes.size(), 79);
-    QCOMPARE(bytes.mid(16, 16), QByteArray("\x0f" "9:05:07 przed p"));
+    QCOMPARE(bytes.mid(16, 16), QByteArray("\x0f"
+                                           "9:05:07 przed p"));
 }
 
 void RunHistoryTest::failures_data()
@@ -320,7 +323,8 @@ void RunHistoryTest::networkReachable_readsHistoryThere()
     QCOMPARE(shownText(history.locationLabel->toolTip()), network.path());
 
     window.exitButton->click();
-    QCOMPARE(folder.readFile("Admini/historia.dat").mid(32, 2), QByteArray("\x01" "1"));
+    QCOMPARE(folder.readFile("Admini/historia.dat").mid(32, 2), QByteArray("\x01"
+                                                                           "1"));
     QCOMPARE(QFile(network.filePath("Admini/historia.dat")).size(), 79);
     QCOMPARE(t.programEnds, 0);
 }

@@ -1,6 +1,6 @@
-#include "windows/main_window/plan_f.h"
-#include "support/windows/test_program.h"
 #include "support/core/working_folder.h"
+#include "support/windows/test_program.h"
+#include "windows/main_window/plan_f.h"
 #include "windows/timetable/plan_grid.h"
 
 #include <QApplication>
@@ -179,7 +179,13 @@ void PlanWindowTest::editAndSave_yesWritesRecord()
     QCOMPARE(t.dialogs.questions[0].caption, QStringLiteral("Pytanie"));
     QCOMPARE(t.dialogs.questions[0].text, QStringLiteral("Zapisać dane dla klasy 1A ?"));
     QByteArray expected = EmptyPlan;
-    expected.replace(0, 5, QByteArray("\x01" "1" "\x00" "\x01" "A", 5));
+    expected.replace(0, 5,
+                     QByteArray("\x01"
+                                "1"
+                                "\x00"
+                                "\x01"
+                                "A",
+                                5));
     expected[278] = 10;
     expected.replace(279, 10, "Matematyka");
     QCOMPARE(folder.readFile("PLAN/1A.dat"), expected);
@@ -233,7 +239,10 @@ void PlanWindowTest::save_whenAnotherSavedMeanwhile_data()
     QTest::addColumn<QList<bool>>("answers");
     QTest::addColumn<bool>("written");
     QByteArray other = EmptyPlan;
-    other.replace(278, 7, QByteArray("\x06" "Chemia", 7));
+    other.replace(278, 7,
+                  QByteArray("\x06"
+                             "Chemia",
+                             7));
     QTest::newRow("unchanged: one question") << EmptyPlan << QList<bool>{true} << true;
     QTest::newRow("saved by another, No") << other << QList<bool>{true, false} << false;
     QTest::newRow("saved by another, Yes") << other << QList<bool>{true, true} << true;
@@ -305,7 +314,13 @@ void PlanWindowTest::read_dropsOpenCellEdit()
     window.saveButton->click();
 
     QCOMPARE(window.grid->cell(1, 1), QString());
-    QCOMPARE(folder.readFile("PLAN/1A.dat"), QByteArray("\x01" "1" "\x00" "\x01" "A", 5) + EmptyPlan.mid(5));
+    QCOMPARE(folder.readFile("PLAN/1A.dat"), QByteArray("\x01"
+                                                        "1"
+                                                        "\x00"
+                                                        "\x01"
+                                                        "A",
+                                                        5)
+                                                 + EmptyPlan.mid(5));
 }
 
 // Both boxes start empty with no item current: the arrow keys, like the
@@ -315,8 +330,10 @@ void PlanWindowTest::classBoxes_arrowStartsAtFirstItem_data()
     QTest::addColumn<bool>("sectionBox");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("file");
+    // clang-format off
     QTest::newRow("level") << false << "1" << "PLAN/1.dat";
     QTest::newRow("section") << true << "A" << "PLAN/A.dat";
+    // clang-format on
 }
 
 void PlanWindowTest::classBoxes_arrowStartsAtFirstItem()
@@ -336,7 +353,8 @@ void PlanWindowTest::classBoxes_arrowStartsAtFirstItem()
 
     QCOMPARE(box->currentText(), text);
     QVERIFY(QFileInfo::exists(folder.path(file)));
-    QCOMPARE(QDir(folder.path("PLAN")).entryList(QDir::Files | QDir::Hidden), QStringList({".dat", QFileInfo(file).fileName()}));
+    QCOMPARE(QDir(folder.path("PLAN")).entryList(QDir::Files | QDir::Hidden),
+             QStringList({".dat", QFileInfo(file).fileName()}));
 }
 
 void PlanWindowTest::keys_setModified_data()

@@ -1,10 +1,10 @@
+#include "core/shared/clock_text.h"
+#include "support/core/working_folder.h"
+#include "support/windows/test_program.h"
 #include "windows/about/form3.h"
 #include "windows/main_window/plan_f.h"
 #include "windows/program/program_windows.h"
 #include "windows/shared/clickable_label.h"
-#include "core/shared/clock_text.h"
-#include "support/windows/test_program.h"
-#include "support/core/working_folder.h"
 #include "windows/timetable/plan_grid.h"
 
 #include <QAccessible>
@@ -16,10 +16,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
-#include <QWindow>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 class WindowStateTest : public QObject {
     Q_OBJECT
@@ -89,12 +89,14 @@ void WindowStateTest::timer_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("classLabel");
     QTest::addColumn<bool>("enabled");
+    // clang-format off
     QTest::newRow("nothing") << "" << "" << "" << false;
     QTest::newRow("level only") << "1" << "" << "" << false;
     QTest::newRow("section only") << "" << "A" << "" << false;
     QTest::newRow("both") << "1" << "A" << "Klasa 1A" << true;
     QTest::newRow("blank level") << " " << "A" << "Klasa  A" << true;
     QTest::newRow("long texts") << "10" << "AB" << "Klasa 10AB" << true;
+    // clang-format on
 }
 
 void WindowStateTest::timer()
@@ -208,7 +210,8 @@ void WindowStateTest::helpPanel_coversCalendarAndKeepsIt()
     window.helpButton->click();
     QVERIFY(!window.helpPanel->isHidden());
     QCOMPARE(window.helpPanel->geometry(), QRect(8, 38, 760, 376));
-    QVERIFY(window.children().indexOf(window.helpPanel) > window.children().indexOf(window.calendarPanel)); // lies above
+    QVERIFY(window.children().indexOf(window.helpPanel)
+            > window.children().indexOf(window.calendarPanel)); // lies above
     window.closeHelpButton->click();
     QVERIFY(window.helpPanel->isHidden());
     QVERIFY(!window.calendarPanel->isHidden());

@@ -1,9 +1,9 @@
-#include "windows/main_window/plan_f.h"
 #include "core/print/painter_canvas.h"
 #include "core/print/plan_printout.h"
 #include "core/print/print_font.h"
-#include "support/windows/test_program.h"
 #include "support/core/working_folder.h"
+#include "support/windows/test_program.h"
+#include "windows/main_window/plan_f.h"
 #include "windows/timetable/plan_grid.h"
 
 #include <QComboBox>
@@ -124,15 +124,15 @@ void PlanPrintoutTest::job_headerAndRowsAt600Dpi()
     const QStringList &calls = canvas.calls;
     QCOMPARE(calls.count(u"begin"), 1);
     QCOMPARE(calls.filter(QRegularExpression("^box ")).size(), 9 + 13 * 16);
-    QVERIFY(calls.contains("box 240,312 480,552"));  // lesson-number header
+    QVERIFY(calls.contains("box 240,312 480,552"));   // lesson-number header
     QVERIFY(calls.contains("box 5520,312 6240,552")); // Sunday header
     QVERIFY(calls.contains("text 1224,384 Poniedziałek"));
     // Row 1: the boxes first, then the texts one millimetre lower.
     const qsizetype firstRow = calls.indexOf("box 240,552 480,696");
-    QCOMPARE(calls.mid(firstRow, 3), QStringList({"box 240,552 480,696", "box 480,552 1200,696",
-                                                  "box 1200,552 1728,696"}));
-    QCOMPARE(calls.mid(firstRow + 16, 4), QStringList({"text 264,576 1", "text 504,576 c0r1", "text 1224,576 c1r1",
-                                                       "text 1752,576 c2r1"}));
+    QCOMPARE(calls.mid(firstRow, 3),
+             QStringList({"box 240,552 480,696", "box 480,552 1200,696", "box 1200,552 1728,696"}));
+    QCOMPARE(calls.mid(firstRow + 16, 4),
+             QStringList({"text 264,576 1", "text 504,576 c0r1", "text 1224,576 c1r1", "text 1752,576 c2r1"}));
     // Row 13 ends the page at 101 mm; its Sunday room is column 14.
     QVERIFY(calls.contains("box 6048,2280 6240,2424"));
     QVERIFY(calls.contains("text 6072,2304 c14r13"));

@@ -1,9 +1,9 @@
-#include "windows/program/application_setup.h"
 #include "core/print/plan_printout.h"
-#include "windows/print/print_dialogs.h"
 #include "core/print/print_font.h"
-#include "support/windows/modal_answer.h"
 #include "support/core/working_folder.h"
+#include "support/windows/modal_answer.h"
+#include "windows/print/print_dialogs.h"
+#include "windows/program/application_setup.h"
 
 #include <QLineEdit>
 #include <QPrintDialog>

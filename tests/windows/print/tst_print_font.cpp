@@ -1,11 +1,11 @@
-#include "windows/main_window/plan_f.h"
-#include "windows/print/font_f.h"
-#include "windows/print/grid_font.h"
 #include "core/print/print_font.h"
 #include "core/shared/colour_value.h"
 #include "support/core/io_error_code.h"
-#include "support/windows/test_program.h"
 #include "support/core/working_folder.h"
+#include "support/windows/test_program.h"
+#include "windows/main_window/plan_f.h"
+#include "windows/print/font_f.h"
+#include "windows/print/grid_font.h"
 #include "windows/timetable/plan_grid.h"
 
 #include <QDir>
@@ -91,7 +91,8 @@ void PrintFontTest::record_shorterNameKeepsOldTail()
     TFontRecord record;
     record.setFaceName(u"Courier New!");
     record.setFaceName(u"Arial");
-    QCOMPARE(record.bytes().mid(4, 13), QByteArray("\x05" "Arialer New!"));
+    QCOMPARE(record.bytes().mid(4, 13), QByteArray("\x05"
+                                                   "Arialer New!"));
     QCOMPARE(record.faceName(), QStringLiteral("Arial"));
 }
 
@@ -322,8 +323,8 @@ void PrintFontTest::grid_headerWearsPrintFont()
     const QRect section(0, 0, header->sectionSize(0) - 1, header->height() - 1);
 
     for (const FontChoice &choice : fonts) {
-        UstawFontPlanu(grid, TFontRecord::fromBytes(fontFile(choice.colour, choice.face.toLatin1(), choice.pointSize,
-                                                             choice.style)));
+        UstawFontPlanu(grid, TFontRecord::fromBytes(
+                                 fontFile(choice.colour, choice.face.toLatin1(), choice.pointSize, choice.style)));
 
         const QImage shown = header->grab().toImage().convertToFormat(QImage::Format_RGB32);
         // The header keeps its own background and grid lines.

@@ -1,12 +1,12 @@
-#include "windows/program/application_setup.h"
+#include "core/print/print_font.h"
+#include "core/shared/colour_value.h"
+#include "support/core/working_folder.h"
+#include "support/windows/modal_answer.h"
+#include "support/windows/test_program.h"
 #include "windows/print/font_chooser.h"
 #include "windows/print/font_f.h"
 #include "windows/print/print_dialogs.h"
-#include "core/print/print_font.h"
-#include "core/shared/colour_value.h"
-#include "support/windows/modal_answer.h"
-#include "support/windows/test_program.h"
-#include "support/core/working_folder.h"
+#include "windows/program/application_setup.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -100,7 +100,9 @@ void PrintFontChooserTest::pickedFace_givesFamilyWithoutFoundry_data()
 {
     QTest::addColumn<QString>("listed");
     QTest::addColumn<QString>("face");
+    // clang-format off
     QTest::newRow("one maker") << "Liberation Mono" << "Liberation Mono";
+    // clang-format on
     const QStringList withFoundry = QFontDatabase::families().filter(" [");
     if (!withFoundry.isEmpty())
         QTest::newRow("several makers") << withFoundry.first() << withFoundry.first().section(" [", 0, 0);

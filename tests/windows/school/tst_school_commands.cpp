@@ -1,10 +1,10 @@
-#include "windows/main_window/plan_f.h"
-#include "windows/school/school_commands.h"
-#include "support/windows/test_program.h"
-#include "support/core/working_folder.h"
-#include "windows/timetable/plan_grid.h"
 #include "core/timetable/plan_record.h"
+#include "support/core/working_folder.h"
+#include "support/windows/test_program.h"
+#include "windows/main_window/plan_f.h"
 #include "windows/school/room_clash_window.h"
+#include "windows/school/school_commands.h"
+#include "windows/timetable/plan_grid.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
+#include "support/windows/modal_answer.h"
 #include "windows/program/application_setup.h"
 #include "windows/shared/user_dialogs.h"
-#include "support/windows/modal_answer.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

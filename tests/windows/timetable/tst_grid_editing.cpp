@@ -1,7 +1,7 @@
-#include "windows/main_window/plan_f.h"
-#include "support/windows/test_program.h"
-#include "support/core/working_folder.h"
 #include "core/timetable/cell_block_text.h"
+#include "support/core/working_folder.h"
+#include "support/windows/test_program.h"
+#include "windows/main_window/plan_f.h"
 #include "windows/timetable/plan_grid.h"
 
 #include <QAction>
