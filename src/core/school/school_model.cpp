@@ -2,6 +2,8 @@
 
 #include "core/timetable/plan_file.h"
 
+#include <algorithm>
+
 SchoolModel::SchoolModel(QObject *parent)
     : QObject(parent)
 {
@@ -57,6 +59,9 @@ School SchoolModel::readWithClassOnScreen()
     const SchoolClass onScreen = m_classOnScreen();
     school.classes.removeIf([&](const SchoolClass &other) { return other.name == onScreen.name; });
     emit roomBookingsChanged(RoomBookings(school.classes));
-    school.classes.append(onScreen);
+    // A level or a section alone in the boxes is no class.
+    if (!onScreen.plan.level().isEmpty() && !onScreen.plan.section().isEmpty())
+        school.classes.insert(std::ranges::upper_bound(school.classes, onScreen.name, classOrder, &SchoolClass::name),
+                              onScreen);
     return school;
 }

@@ -41,8 +41,9 @@ public:
     // Every class of the working folder as saved.
     School readSaved() const;
 
-    // Every class, the class on screen as the grid holds it in place of its
-    // file; the room marks follow the other classes as read.
+    // Every class in classOrder, the class on screen as the grid holds it in
+    // place of its file (when the boxes name both a level and a section);
+    // the room marks follow the other classes as read.
     School readWithClassOnScreen();
 
 signals:

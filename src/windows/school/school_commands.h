@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+struct UnreadableFile;
+
 class PrintDialogs;
 class QWidget;
 class SchoolModel;
@@ -25,6 +27,15 @@ struct SchoolCommand {
     QString menuText;
     void (*run)(const SchoolCommandContext &context);
 };
+
+// What the commands run, each in a file of its own.
+void checkRooms(const SchoolCommandContext &context);
+void printAll(const SchoolCommandContext &context);
+void publishSite(const SchoolCommandContext &context);
+
+// Asks whether to go on without the classes whose plans cannot be read,
+// naming them; "Nie" is the default. True at once when there are none.
+bool leaveOutUnreadable(const SchoolCommandContext &context, const QList<UnreadableFile> &unreadable);
 
 // The whole-school commands, in their menu order. A new command is one row
 // here and the core function it calls.

@@ -1,0 +1,19 @@
+#include "core/school/room_clashes.h"
+#include "core/school/school_model.h"
+#include "windows/school/room_clash_window.h"
+#include "windows/school/school_commands.h"
+
+#include <QWidget>
+
+// The class on screen counts as the grid holds it, not as saved. The window
+// is made once and shown again.
+void checkRooms(const SchoolCommandContext &context)
+{
+    const School school = context.school.readWithClassOnScreen();
+    auto *clashWindow = context.window.findChild<RoomClashWindow *>();
+    if (!clashWindow)
+        clashWindow = new RoomClashWindow(&context.window);
+    clashWindow->showClashes(findClashes(school.classes), school.unreadable);
+    clashWindow->show();
+    clashWindow->raise();
+}
