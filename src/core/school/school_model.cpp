@@ -1,5 +1,6 @@
 #include "core/school/school_model.h"
 
+#include "core/shared/record_file.h"
 #include "core/timetable/plan_file.h"
 
 #include <algorithm>
@@ -28,9 +29,12 @@ TPlanRecord SchoolModel::openClass(const QString &level, const QString &section)
     return record;
 }
 
-bool SchoolModel::changedOnDisk(const QString &level, const QString &section) const
+SchoolModel::DiskChange SchoolModel::changeOnDisk(const QString &level, const QString &section) const
 {
-    return m_planFiles.changedOnDisk(pathOf(level, section));
+    const QString path = pathOf(level, section);
+    if (!m_planFiles.changedOnDisk(path))
+        return DiskChange::None;
+    return recordfile::entryExists(path) ? DiskChange::Saved : DiskChange::Removed;
 }
 
 void SchoolModel::save(const QString &level, const QString &section, const TPlanRecord &record)

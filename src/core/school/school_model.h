@@ -30,9 +30,10 @@ public:
     // other classes for the room marks.
     TPlanRecord openClass(const QString &level, const QString &section);
 
-    // Whether another copy of the program has saved the class since this
-    // one read or saved it.
-    bool changedOnDisk(const QString &level, const QString &section) const;
+    // What another copy of the program, or anyone, did to the class's plan
+    // file since this one read or saved it.
+    enum class DiskChange { None, Saved, Removed };
+    DiskChange changeOnDisk(const QString &level, const QString &section) const;
 
     // Saves the class crash-safely (ZapiszPlan), remembers its bytes and
     // reads the other classes for the room marks again.

@@ -442,15 +442,30 @@ void Tplan_f::onSaveClicked()
     if (!m_services.dialogs.askYesNo(this, "Pytanie", "Zapisać dane dla klasy " + level + section + " ?"))
         return;
     const TPlanRecord record = recordOfGrid();
-    // Another copy of the program may have saved this class meanwhile.
-    if (m_school.changedOnDisk(level, section)
-        && !m_services.dialogs.askYesNo(this, "Pytanie",
-                                        "Klasa " + level + section
-                                            + " została w międzyczasie zapisana przez kogoś innego. Zapisać mimo to ?",
-                                        false))
-        return;
+    // Another copy of the program may have saved this class meanwhile, or
+    // someone removed its file.
+    const QString className = level + section;
+    switch (m_school.changeOnDisk(level, section)) {
+    case SchoolModel::DiskChange::None:
+        break;
+    case SchoolModel::DiskChange::Saved:
+        if (!askToSaveAnyway("Klasa " + className
+                             + " została w międzyczasie zapisana przez kogoś innego. Zapisać mimo to ?"))
+            return;
+        break;
+    case SchoolModel::DiskChange::Removed:
+        if (!askToSaveAnyway("Plik planu klasy " + className + " został w międzyczasie usunięty. Zapisać mimo to ?"))
+            return;
+        break;
+    }
     m_school.save(level, section, record);
     Modified = false;
+}
+
+// "Nie" is the default: nothing is written unless the user says so.
+bool Tplan_f::askToSaveAnyway(const QString &question)
+{
+    return m_services.dialogs.askYesNo(this, "Pytanie", question, false);
 }
 
 // The grid's plan under the class boxes' texts, each field cut to its size.
@@ -475,7 +490,7 @@ void Tplan_f::onPrintFontClicked()
 void Tplan_f::onPrintClicked()
 {
     helpPanel->hide();
-    PrintCanvas *printer = m_printDialogs.choosePrinter(this);
+    PrintCanvas *printer = m_printDialogs.choosePrinter(this, 1);
     if (!printer)
         return;
     drawPrintout(*printer);

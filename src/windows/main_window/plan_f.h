@@ -132,6 +132,7 @@ private:
     // Opens the class the boxes name and shows its plan.
     void openNamedClass();
     TPlanRecord recordOfGrid() const;
+    bool askToSaveAnyway(const QString &question);
     void addGridCommands();
     // The page of "Drukuj plan lekcji", with the stored print font.
     void drawPrintout(PrintCanvas &canvas);

@@ -23,15 +23,30 @@ QPrinter &QtPrintDialogs::printer()
 {
     if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // A PDF printed from here is titled as tabulo-plan titles its own.
+        m_printer->setDocName(QStringLiteral("Plan lekcji"));
+        m_printer->setCreator(QStringLiteral("Tabulo"));
         m_canvas = std::make_unique<PainterCanvas>(*m_printer);
     }
     return *m_printer;
 }
 
-PrintCanvas *QtPrintDialogs::choosePrinter(QWidget *parent)
+PrintCanvas *QtPrintDialogs::choosePrinter(QWidget *parent, int pageCount)
 {
     QPrintDialog dialog(&printer(), parent);
+    dialog.setMinMax(1, pageCount);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, pageCount > 1);
+    // A range chosen for an earlier job means nothing for this one.
+    m_printer->setPrintRange(QPrinter::AllPages);
+    m_printer->setFromTo(0, 0);
     return dialog.exec() == QDialog::Accepted ? m_canvas.get() : nullptr;
+}
+
+std::pair<int, int> QtPrintDialogs::chosenPages() const
+{
+    if (!m_printer || m_printer->printRange() != QPrinter::PageRange)
+        return {0, 0};
+    return {m_printer->fromPage(), m_printer->toPage()};
 }
 
 void QtPrintDialogs::showPreview(QWidget *parent, const std::function<void(PrintCanvas &)> &draw)

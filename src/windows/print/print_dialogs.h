@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class PainterCanvas;
 class PrintCanvas;
@@ -20,9 +21,15 @@ public:
     // The font chooser, starting from `initial`; nothing when cancelled.
     virtual std::optional<FontChoice> chooseFont(QWidget *parent, const FontChoice &initial) = 0;
 
-    // The print dialog; on confirmation the chosen printer to draw on, which
-    // stays the same for the whole run; nothing when cancelled.
-    virtual PrintCanvas *choosePrinter(QWidget *parent) = 0;
+    // The print dialog for a job of `pageCount` pages (a range of them may be
+    // chosen when there are several); on confirmation the chosen printer to
+    // draw on, which stays the same for the whole run; nothing when
+    // cancelled.
+    virtual PrintCanvas *choosePrinter(QWidget *parent, int pageCount) = 0;
+
+    // The pages chosen in the last confirmed print dialog, the first and the
+    // last counted from 1; 0 and 0 for all of them.
+    virtual std::pair<int, int> chosenPages() const = 0;
 
     // The print preview: `draw` draws the page on the canvas it is given,
     // for the preview and again when the user prints from it.
@@ -36,7 +43,8 @@ public:
     ~QtPrintDialogs() override;
 
     std::optional<FontChoice> chooseFont(QWidget *parent, const FontChoice &initial) override;
-    PrintCanvas *choosePrinter(QWidget *parent) override;
+    PrintCanvas *choosePrinter(QWidget *parent, int pageCount) override;
+    std::pair<int, int> chosenPages() const override;
     void showPreview(QWidget *parent, const std::function<void(PrintCanvas &)> &draw) override;
 
 private:

@@ -274,8 +274,11 @@ void PlanWindowTest::save_whenAnotherSavedMeanwhile()
     QCOMPARE(t.dialogs.questions.size(), answers.size());
     if (answers.size() == 2) {
         QCOMPARE(t.dialogs.questions[1].caption, QStringLiteral("Pytanie"));
-        QCOMPARE(t.dialogs.questions[1].text,
-                 QStringLiteral("Klasa 1A została w międzyczasie zapisana przez kogoś innego. Zapisać mimo to ?"));
+        QCOMPARE(
+            t.dialogs.questions[1].text,
+            onDisk.isEmpty()
+                ? QStringLiteral("Plik planu klasy 1A został w międzyczasie usunięty. Zapisać mimo to ?")
+                : QStringLiteral("Klasa 1A została w międzyczasie zapisana przez kogoś innego. Zapisać mimo to ?"));
         QVERIFY(!t.dialogs.questions[1].yesIsDefault);
     }
     QCOMPARE(folder.readFile("PLAN/1A.dat").mid(279, 6), written ? QByteArray("Fizyka") : onDisk.mid(279, 6));

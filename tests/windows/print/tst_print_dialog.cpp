@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 
 // Qt's real print dialog behind the program's print interface: what the
@@ -18,6 +20,7 @@ private slots:
     void initTestCase();
     void confirmed_printsOneLandscapePageWhereChosen();
     void cancelled_givesNoPrinter();
+    void pageRange_chosenInTheDialog();
 };
 
 void PrintDialogTest::initTestCase()
@@ -44,7 +47,7 @@ void PrintDialogTest::confirmed_printsOneLandscapePageWhereChosen()
         fileName->setText(target);
         print->accept();
     });
-    PrintCanvas *printer = dialogs.choosePrinter(nullptr);
+    PrintCanvas *printer = dialogs.choosePrinter(nullptr, 1);
     QVERIFY(printer);
     QCOMPARE(title, QStringLiteral("Drukowanie")); // Qt's own dialog speaks Polish
 
@@ -61,6 +64,38 @@ void PrintDialogTest::confirmed_printsOneLandscapePageWhereChosen()
         pdf.mid(box, pdf.indexOf(']', box) - box).split('[').last().simplified().split(' ');
     QCOMPARE(numbers.size(), 4);
     QVERIFY(numbers[2].toDouble() > numbers[3].toDouble());
+    // Titled as tabulo-plan titles its PDF, in the UTF-16 Qt writes it in.
+    QVERIFY(pdf.contains("/Title"));
+    const QString title16 = QStringLiteral("Plan lekcji");
+    QByteArray utf16 = "\xfe\xff";
+    for (const QChar c : title16)
+        utf16 += QByteArray(1, char(c.unicode() >> 8)) + QByteArray(1, char(c.unicode() & 0xff));
+    QVERIFY(pdf.contains(utf16) || pdf.contains("(Plan lekcji)"));
+}
+
+// Of a job of four pages the user prints the second and the third; a
+// later job starts again from all of its pages.
+void PrintDialogTest::pageRange_chosenInTheDialog()
+{
+    WorkingFolder folder;
+    QtPrintDialogs dialogs;
+    whenModalShown([&](QWidget *dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(dialog);
+        QVERIFY(print);
+        print->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(folder.path("plan.pdf"));
+        auto *range = print->findChild<QRadioButton *>(QStringLiteral("printRange"));
+        QVERIFY(range && range->isEnabled());
+        range->setChecked(true);
+        print->findChild<QSpinBox *>(QStringLiteral("to"))->setValue(3);
+        print->findChild<QSpinBox *>(QStringLiteral("from"))->setValue(2);
+        print->accept();
+    });
+    QVERIFY(dialogs.choosePrinter(nullptr, 4));
+    QCOMPARE(dialogs.chosenPages(), std::make_pair(2, 3));
+
+    whenModalShown([&](QWidget *dialog) { static_cast<QDialog *>(dialog)->accept(); });
+    QVERIFY(dialogs.choosePrinter(nullptr, 4));
+    QCOMPARE(dialogs.chosenPages(), std::make_pair(0, 0));
 }
 
 void PrintDialogTest::cancelled_givesNoPrinter()
@@ -70,7 +105,7 @@ void PrintDialogTest::cancelled_givesNoPrinter()
         QVERIFY(qobject_cast<QPrintDialog *>(dialog));
         static_cast<QDialog *>(dialog)->reject();
     });
-    QCOMPARE(dialogs.choosePrinter(nullptr), nullptr);
+    QCOMPARE(dialogs.choosePrinter(nullptr, 1), nullptr);
 }
 
 QTEST_MAIN(PrintDialogTest)

@@ -156,7 +156,11 @@ private slots:
     void roomMark_seenOnGreyScreen();
     void clashWindow_countsUnsavedGridAndNamesUnreadableFiles();
     void clashWindow_withoutClashes();
-    void printAll_onePagePerSavedClassInClassOrder();
+    void printAll_onePagePerClassInClassOrder();
+    void printAll_unreadablePlansLeftOutOnlyWhenAsked_data();
+    void printAll_unreadablePlansLeftOutOnlyWhenAsked();
+    void printAll_theChosenPages();
+    void printAll_withoutClassesSaysSo();
     void printAll_cancelledPrintsNothing();
     void publish_writesPagesOrNothingWhenCancelled();
 };
@@ -323,41 +327,107 @@ void SchoolCommandsTest::clashWindow_withoutClashes()
     QVERIFY(clashes->unreadableList->isHidden());
 }
 
-// Pages come from the files, not from the unsaved grid.
-void SchoolCommandsTest::printAll_onePagePerSavedClassInClassOrder()
+namespace {
+
+// The titles of the printed pages, "Klasa " left out.
+QStringList printedClasses(const QStringList &calls)
 {
-    WorkingFolder folder({"Admini", "PLAN"});
-    writePlan(folder, "10A", {{1, 1, "Geografia"}});
-    writePlan(folder, "2A", {{1, 1, "Fizyka"}});
-    writePlan(folder, "1B", {{1, 1, "Chemia"}});
-    writeUnreadablePlan(folder);
-    TestProgram t;
-    TestMainWindow window(t);
-    window.grid->setCell(1, 1, "Rysunek");
-
-    trigger(window.grid, PrintAll);
-
-    QCOMPARE(t.printDialogs.printDialogsShown, 1);
-    const QStringList calls = t.printDialogs.printer.calls;
     QStringList titles;
     static const QRegularExpression title("^text \\d+,\\d+ Tabulo Klasa (.*)$");
     for (const QString &call : calls)
         if (const auto match = title.match(call); match.hasMatch())
             titles << match.captured(1);
-    QCOMPARE(titles, QStringList({"1B", "2A", "10A"}));
+    return titles;
+}
+
+} // namespace
+
+// The class on screen is printed as the grid holds it, unsaved edits
+// included, in its place among the others.
+void SchoolCommandsTest::printAll_onePagePerClassInClassOrder()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    writePlan(folder, "10A", {{1, 1, "Geografia"}});
+    writePlan(folder, "2A", {{1, 1, "Fizyka"}});
+    writePlan(folder, "1B", {{1, 1, "Chemia"}});
+    TestProgram t;
+    TestMainWindow window(t);
+    openClass(window, "2", "A");
+    window.grid->setCell(1, 1, "Rysunek");
+
+    trigger(window.grid, PrintAll);
+
+    QCOMPARE(t.printDialogs.printDialogsShown, 1);
+    QCOMPARE(t.printDialogs.pagesOffered, 3);
+    const QStringList calls = t.printDialogs.printer.calls;
+    QCOMPARE(printedClasses(calls), QStringList({"1B", "2A", "10A"}));
     QCOMPARE(calls.count("begin"), 1);
     QCOMPARE(calls.count("end"), 1);
     QCOMPARE(calls.count("page"), 2);
     const auto printed = [&calls](const QString &text) {
         return std::any_of(calls.begin(), calls.end(), [&](const QString &call) { return call.endsWith(" " + text); });
     };
-    QVERIFY(printed("Fizyka"));
-    QVERIFY(!printed("Rysunek"));
-
-    QCOMPARE(t.dialogs.notices.size(), 1);
-    QVERIFY2(t.dialogs.notices[0].text.contains("9Z.dat: Read beyond end of file"),
-             qPrintable(t.dialogs.notices[0].text));
+    QVERIFY(printed("Rysunek"));
+    QVERIFY(!printed("Fizyka"));
+    QCOMPARE(t.dialogs.questions.size(), 0);
+    QCOMPARE(t.dialogs.notices.size(), 0);
     QCOMPARE(t.dialogs.errors, QStringList());
+}
+
+void SchoolCommandsTest::printAll_unreadablePlansLeftOutOnlyWhenAsked_data()
+{
+    QTest::addColumn<bool>("leaveOut");
+    QTest::newRow("left out") << true;
+    QTest::newRow("not printed") << false;
+}
+
+void SchoolCommandsTest::printAll_unreadablePlansLeftOutOnlyWhenAsked()
+{
+    QFETCH(bool, leaveOut);
+    WorkingFolder folder({"Admini", "PLAN"});
+    writePlan(folder, "2A", {{1, 1, "Fizyka"}});
+    writeUnreadablePlan(folder);
+    TestProgram t;
+    TestMainWindow window(t);
+    t.dialogs.answers = {leaveOut};
+
+    trigger(window.grid, PrintAll);
+
+    QCOMPARE(t.dialogs.questions.size(), 1);
+    QVERIFY(!t.dialogs.questions[0].yesIsDefault);
+    QVERIFY2(t.dialogs.questions[0].text.contains("9Z.dat: Read beyond end of file"),
+             qPrintable(t.dialogs.questions[0].text));
+    QCOMPARE(t.printDialogs.printDialogsShown, leaveOut ? 1 : 0);
+    QCOMPARE(printedClasses(t.printDialogs.printer.calls), leaveOut ? QStringList{"2A"} : QStringList());
+}
+
+// The print dialog's page range picks classes by their pages.
+void SchoolCommandsTest::printAll_theChosenPages()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    for (const QString name : {"1A", "1B", "2A", "2B"})
+        writePlan(folder, name, {{1, 1, "Fizyka"}});
+    TestProgram t;
+    TestMainWindow window(t);
+    t.printDialogs.pagesChosen = {2, 3};
+
+    trigger(window.grid, PrintAll);
+
+    QCOMPARE(printedClasses(t.printDialogs.printer.calls), QStringList({"1B", "2A"}));
+}
+
+void SchoolCommandsTest::printAll_withoutClassesSaysSo()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    openClass(window, "1", ""); // a level alone makes no class
+
+    trigger(window.grid, PrintAll);
+
+    QCOMPARE(t.printDialogs.printDialogsShown, 0);
+    QCOMPARE(t.dialogs.notices.size(), 1);
+    QCOMPARE(t.dialogs.notices[0].text, QStringLiteral("Brak planów klas do wydrukowania."));
 }
 
 void SchoolCommandsTest::printAll_cancelledPrintsNothing()
@@ -368,6 +438,8 @@ void SchoolCommandsTest::printAll_cancelledPrintsNothing()
     TestProgram t;
     TestMainWindow window(t);
     t.printDialogs.printerConfirmed = false;
+
+    t.dialogs.answers = {true};
 
     trigger(window.grid, PrintAll);
 
