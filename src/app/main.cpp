@@ -1,4 +1,5 @@
 #include "core/shared/clock.h"
+#include "core/shared/runtime_folder.h"
 #include "windows/print/print_dialogs.h"
 #include "windows/program/application_setup.h"
 #include "windows/program/program_windows.h"
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     // The program reads no command line, and Qt would take options of its
     // own from it (-qwindowtitle, -reverse, -style ...): Qt gets the
     // program's name alone.
+    provideRuntimeFolder();
     int qtArgc = 1;
     char programName[] = "tabulo";
     char *qtArgv[] = {argc > 0 ? argv[0] : programName, nullptr};

@@ -1,4 +1,5 @@
 #include "cli/plan_commands.h"
+#include "core/shared/runtime_folder.h"
 #include "core/shared/version.h"
 
 #include <QGuiApplication>
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
 #endif
     // Qt would take options of its own (-platform, -reverse ...) out of the
     // command line: it gets the program's name alone.
+    provideRuntimeFolder();
     int qtArgc = 1;
     char programName[] = "tabulo-plan";
     char *qtArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
