@@ -14,6 +14,9 @@ events rather than by polling:
 Nothing is subtracted. The same watcher and environment serve every program;
 each starts once unmeasured first (disk and font caches), then the programs
 take turns, each in a fresh working folder with Admini, PLAN and FONT.
+Tabulo starts twice a round: with an empty PLAN, and with a school of 200
+classes in PLAN ("tabulo_200"), whose reading the first frame must not wait
+for.
 
 Peak memory is VmHWM from /proc/<pid>/status, read --hold seconds (2) after
 the start-up, just before the program is ended. Idle CPU is utime + stime
@@ -141,17 +144,43 @@ def end(process):
         process.wait()
 
 
-def working_folder(parent):
-    """A fresh working folder as the program expects it."""
+def short_string(text, capacity):
+    """A record's text field: its length byte, then Windows-1250 bytes."""
+    data = text.encode("cp1250")[:capacity]
+    return bytes([len(data)]) + data.ljust(capacity, b"\0")
+
+
+def plan_record(level, section, lesson):
+    """A class's 4100-byte plan: level, section, then 15 columns of 13 cells."""
+    cells = []
+    for column in range(15):
+        for row in range(1, 14):
+            if column == 0:
+                text = f"{7 + row}:00"
+            elif column % 2:
+                text = ("Matematyka", "Fizyka", "Historia", "Biologia")[(row + column) % 4]
+            else:
+                text = str(100 + (lesson + row * 7 + column) % 60)
+            cells.append(short_string(text, 20))
+    return short_string(level, 2) + short_string(section, 1) + b"".join(cells)
+
+
+def working_folder(parent, classes=0):
+    """A fresh working folder as the program expects it, with `classes`
+    plans in PLAN."""
     folder = tempfile.mkdtemp(dir=parent)
     for name in ("Admini", "PLAN", "FONT"):
         os.mkdir(os.path.join(folder, name))
+    for number in range(classes):
+        level, section = str(1 + number // 20), "ABCDEFGHIJKLMNOPQRST"[number % 20]
+        with open(os.path.join(folder, "PLAN", f"{level}{section}.dat"), "wb") as plan:
+            plan.write(plan_record(level, section, number))
     return folder
 
 
-def start_run(watcher, program, title, parent, log, hold):
+def start_run(watcher, program, title, parent, log, hold, classes=0):
     """One start: start-up marks, then the peak memory `hold` seconds later."""
-    process, marks = watcher.start([program], working_folder(parent), title, log)
+    process, marks = watcher.start([program], working_folder(parent, classes), title, log)
     try:
         time.sleep(hold)
         marks["hwm_kb"] = status_kb(process.pid, "VmHWM")
@@ -184,24 +213,26 @@ def main():
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
 
-    programs = {"tabulo": (os.path.abspath(args.tabulo), args.tabulo_title),
-                "floor_window": (os.path.abspath(args.floor), "floor_window")}
+    # name: program, window title, classes in PLAN
+    programs = {"tabulo": (os.path.abspath(args.tabulo), args.tabulo_title, 0),
+                "tabulo_200": (os.path.abspath(args.tabulo), args.tabulo_title, 200),
+                "floor_window": (os.path.abspath(args.floor), "floor_window", 0)}
     watcher = Watcher()
     runs = {name: [] for name in programs}
     with tempfile.TemporaryDirectory() as parent, open(os.path.join(parent, "programs.log"), "w") as log:
         # One unmeasured start each warms the disk cache and fontconfig's.
-        for program, title in programs.values():
-            start_run(watcher, program, title, parent, log, 0)
+        for program, title, classes in programs.values():
+            start_run(watcher, program, title, parent, log, 0, classes)
         for run in range(args.runs):
-            for name, (program, title) in programs.items():  # alternating, so drifts hit both
-                marks = start_run(watcher, program, title, parent, log, args.hold)
+            for name, (program, title, classes) in programs.items():  # alternating, so drifts hit all
+                marks = start_run(watcher, program, title, parent, log, args.hold, classes)
                 runs[name].append(marks)
                 print(f"  start {run + 1}/{args.runs} {name:12} map {marks['map']:6.1f} ms  "
                       f"first frame {marks['frame']:6.1f} ms  ready {marks['ready']:6.1f} ms  "
                       f"VmHWM {marks['hwm_kb'] / 1024:5.1f} MiB", flush=True)
         idle = []
         for run in range(args.runs):
-            idle.append(idle_run(watcher, *programs["tabulo"], parent, log, args.idle_seconds))
+            idle.append(idle_run(watcher, *programs["tabulo"][:2], parent, log, args.idle_seconds))
             print(f"  idle  {run + 1}/{args.runs} tabulo       {idle[-1]:.3f} % of a core "
                   f"over {args.idle_seconds:g} s", flush=True)
 

@@ -28,11 +28,14 @@ def main():
 
     start_ratio = d["tabulo.ready_ms"] / d["floor_window.ready_ms"]
     memory_ratio = d["tabulo.hwm_mib"] / d["floor_window.hwm_mib"]
+    school_ratio = d["tabulo_200.ready_ms"] / d["tabulo.ready_ms"]
     rows = [
         # figure, median, target text, met (None: reported only)
         ("start-up tabulo (ms)", f"{d['tabulo.ready_ms']:.1f}", "", None),
         ("start-up floor_window (ms)", f"{d['floor_window.ready_ms']:.1f}", "", None),
         ("start-up ratio tabulo / floor", f"{start_ratio:.3f}", "<= 1.3", start_ratio <= 1.3),
+        ("start-up tabulo, 200 classes in PLAN (ms)", f"{d['tabulo_200.ready_ms']:.1f}", "", None),
+        ("start-up ratio 200 classes / empty PLAN", f"{school_ratio:.3f}", "<= 1.05", school_ratio <= 1.05),
         ("peak memory tabulo (MiB VmHWM)", f"{d['tabulo.hwm_mib']:.1f}", "", None),
         ("peak memory floor_window (MiB VmHWM)", f"{d['floor_window.hwm_mib']:.1f}", "", None),
         ("peak memory ratio tabulo / floor", f"{memory_ratio:.3f}", "<= 1.3", memory_ratio <= 1.3),

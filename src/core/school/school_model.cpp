@@ -3,11 +3,19 @@
 #include "core/shared/record_file.h"
 #include "core/timetable/plan_file.h"
 
+#include <QThread>
+
 #include <algorithm>
 
 SchoolModel::SchoolModel(QObject *parent)
     : QObject(parent)
 {
+}
+
+SchoolModel::~SchoolModel()
+{
+    if (m_scan)
+        m_scan->wait();
 }
 
 void SchoolModel::setClassOnScreen(std::function<SchoolClass()> classOnScreen)
@@ -20,12 +28,15 @@ QString SchoolModel::pathOf(const QString &level, const QString &section) const
     return SciezkaPlanu(m_workingFolder, level, section);
 }
 
-TPlanRecord SchoolModel::openClass(const QString &level, const QString &section)
+TPlanRecord SchoolModel::openClass(const QString &level, const QString &section, Marks marks)
 {
     const QString path = pathOf(level, section);
     const TPlanRecord record = CzytajPlan(path);
     m_planFiles.remember(path, record.bytes());
-    markRoomsTakenElsewhere(level + section);
+    if (marks == Marks::Now)
+        markRoomsTakenElsewhere(level + section);
+    else
+        markRoomsTakenElsewhereLater(level + section);
     return record;
 }
 
@@ -49,7 +60,28 @@ void SchoolModel::save(const QString &level, const QString &section, const TPlan
 // not at each key press.
 void SchoolModel::markRoomsTakenElsewhere(const QString &className)
 {
+    ++m_marksGeneration;
     emit roomBookingsChanged(RoomBookings(readSaved().classes, className));
+}
+
+// Reading the school only reads files, so it may run beside the window; the
+// marks come back to this object's thread.
+void SchoolModel::markRoomsTakenElsewhereLater(const QString &className)
+{
+    const int generation = ++m_marksGeneration;
+    if (m_scan)
+        m_scan->wait();
+    m_scan.reset(QThread::create([this, folder = m_workingFolder, className, generation] {
+        const RoomBookings bookings(readSchool(folder).classes, className);
+        QMetaObject::invokeMethod(
+            this,
+            [this, bookings, generation] {
+                if (generation == m_marksGeneration)
+                    emit roomBookingsChanged(bookings);
+            },
+            Qt::QueuedConnection);
+    }));
+    m_scan->start();
 }
 
 School SchoolModel::readSaved() const
@@ -59,6 +91,7 @@ School SchoolModel::readSaved() const
 
 School SchoolModel::readWithClassOnScreen()
 {
+    ++m_marksGeneration;
     School school = readSaved();
     const SchoolClass onScreen = m_classOnScreen();
     school.classes.removeIf([&](const SchoolClass &other) { return other.name == onScreen.name; });

@@ -7,6 +7,9 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
+
+class QThread;
 
 // The school as the editor works on it: the class open in the grid as a
 // document on its plan file (read, remembered, checked for another editor's
@@ -16,6 +19,7 @@ class SchoolModel : public QObject {
     Q_OBJECT
 public:
     explicit SchoolModel(QObject *parent = nullptr);
+    ~SchoolModel() override;
 
     // ProgramDir: the working folder the plans lie in, set once by the
     // start-up; empty until then.
@@ -25,10 +29,15 @@ public:
     // The class on screen as the grid holds it now, unsaved edits included.
     void setClassOnScreen(std::function<SchoolClass()> classOnScreen);
 
+    // When the room marks follow a read: at once, or once the other classes
+    // are read on a thread of their own (the start-up's read, so that the
+    // first frame does not wait for the school).
+    enum class Marks { Now, Later };
+
     // Reads the class's plan, creating its file with the empty plan when
     // missing (SciezkaPlanu, CzytajPlan), remembers its bytes and reads the
     // other classes for the room marks.
-    TPlanRecord openClass(const QString &level, const QString &section);
+    TPlanRecord openClass(const QString &level, const QString &section, Marks marks = Marks::Now);
 
     // What another copy of the program, or anyone, did to the class's plan
     // file since this one read or saved it.
@@ -54,8 +63,12 @@ signals:
 private:
     QString pathOf(const QString &level, const QString &section) const;
     void markRoomsTakenElsewhere(const QString &className);
+    void markRoomsTakenElsewhereLater(const QString &className);
 
     QString m_workingFolder;
     std::function<SchoolClass()> m_classOnScreen;
     PlanFileWatch m_planFiles; // the plan files as last read or saved
+    // Marks read later count only while no newer read has marked the grid.
+    int m_marksGeneration = 0;
+    std::unique_ptr<QThread> m_scan;
 };

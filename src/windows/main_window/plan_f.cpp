@@ -332,10 +332,11 @@ void Tplan_f::applyPrintFont()
     UstawFontPlanu(*grid, m_printFont.record);
 }
 
-// The class selection is still empty: the plan is ".dat".
+// The class selection is still empty: the plan is ".dat". The first frame
+// does not wait for the other classes; their marks follow.
 void Tplan_f::loadStartupPlan()
 {
-    openNamedClass();
+    grid->fillFrom(m_school.openClass(levelBox->currentText(), sectionBox->currentText(), SchoolModel::Marks::Later));
 }
 
 void Tplan_f::openNamedClass()

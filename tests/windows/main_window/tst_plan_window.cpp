@@ -58,6 +58,7 @@ class PlanWindowTest : public QObject {
 private slots:
     void startup_inPreparedFolder();
     void startup_showsPlanOfEmptyClass();
+    void startup_marksFollowOnceTheSchoolIsRead();
     void startup_withoutPlanFolder_showsErrorOnceAndSkipsHeader();
     void classChange_readsEachClassCreatingItsFile();
     void classWithSeparator_isRefusedWithoutTouchingDisk();
@@ -109,6 +110,27 @@ void PlanWindowTest::startup_showsPlanOfEmptyClass()
 
     QCOMPARE(window.grid->cell(1, 1), QStringLiteral("Matematyka"));
     QCOMPARE(folder.readFile("PLAN/.dat"), record);
+}
+
+// The start-up reads the other classes beside the window: their marks come
+// once they are read.
+void PlanWindowTest::startup_marksFollowOnceTheSchoolIsRead()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TPlanRecord empty;
+    empty.setCell(2, 1, u"12");
+    folder.writeFile("PLAN/.dat", empty.bytes());
+    TPlanRecord other;
+    other.setLevel(u"2");
+    other.setSection(u"B");
+    other.setCell(1, 1, u"Fizyka");
+    other.setCell(2, 1, u"12");
+    folder.writeFile("PLAN/2B.dat", other.bytes());
+    TestProgram t;
+    TestMainWindow window(t);
+
+    const auto mark = [&] { return window.grid->item(0, 2)->data(PlanGrid::RoomTakenRole).toString(); };
+    QTRY_COMPARE(mark(), QStringLiteral("Sala 12 zajęta także przez: 2B (Fizyka)"));
 }
 
 void PlanWindowTest::startup_withoutPlanFolder_showsErrorOnceAndSkipsHeader()
