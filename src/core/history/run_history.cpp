@@ -7,6 +7,7 @@
 #include "core/shared/short_string.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <limits>
 
@@ -23,9 +24,11 @@ QString locationFilePath(const QString &baseFolder)
 QString dataFolder(const TLocationRecord &location, const QString &workingFolder)
 {
     switch (location.mode()) {
-    case TLocationRecord::Local:
-        return location.localPath() == win1250::decode(win1250::encode(workingFolder)) ? workingFolder
-                                                                                       : location.localPath();
+    case TLocationRecord::Local: {
+        const QString stored = location.localPath();
+        const bool isWorkingFolder = stored == win1250::decode(win1250::encode(workingFolder));
+        return isWorkingFolder || !QFileInfo(stored).isDir() ? workingFolder : stored;
+    }
     case TLocationRecord::Network:
         return location.networkPath();
     default:

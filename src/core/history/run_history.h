@@ -24,7 +24,9 @@ QString locationFilePath(const QString &baseFolder); // base + "/Admini/siec.dat
 // The folder of the history by the location record: the local folder in
 // mode 1, the network folder in mode 2, else the working folder. The record
 // holds a folder in Windows-1250, with "?" for a character outside it, so the
-// working folder as the program stores it stands for the working folder.
+// working folder as the program stores it stands for the working folder; so
+// does a local folder that is no folder (any more): the working folder was
+// copied or restored elsewhere, and the record still names its old place.
 QString dataFolder(const TLocationRecord &location, const QString &workingFolder);
 
 // The next run's number from a stored counter text: leading blanks skipped,

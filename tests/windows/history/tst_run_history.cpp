@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -129,23 +130,29 @@ void RunHistoryTest::locationText()
     QCOMPARE(::locationText(folder), text);
 }
 
+// Folders are made under a temporary one, except the network's; a stored
+// local folder exists only where the row says so.
 void RunHistoryTest::dataFolder_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("workingFolder");
     QTest::addColumn<QString>("storedLocal");
+    QTest::addColumn<bool>("storedExists");
     QTest::addColumn<QString>("expected");
-    const auto row = [](const char *name, int mode, const QString &working, const QString &stored,
-                        const QString &expected) { QTest::newRow(name) << mode << working << stored << expected; };
-    row("plain folder", 1, "/szkola/plan", "/szkola/plan", "/szkola/plan");
-    row("Greek letter stored as ?", 1, "/szkoła/plan α", "/szkoła/plan ?", "/szkoła/plan α");
-    row("letters outside the code page", 1, "/dane/αβ 😀", "/dane/?? ?", "/dane/αβ 😀");
-    row("a different folder", 1, "/szkola/plan", "/szkola/inny", "/szkola/inny");
-    row("differs only by letter case", 1, "/szkola/Plan", "/szkola/plan", "/szkola/plan");
-    row("differs only by a trailing slash", 1, "/szkola/plan", "/szkola/plan/", "/szkola/plan/");
-    row("differs only by a letter of the code page", 1, "/dane/plan α", "/dane/plan a", "/dane/plan a");
-    row("network mode", 2, "/szkola/plan", "/szkola/plan", "//serwer/plan");
-    row("no mode", 0, "/szkoła/plan α", "/inny", "/szkoła/plan α");
+    const auto row = [](const char *name, int mode, const QString &working, const QString &stored, bool exists,
+                        const QString &expected) {
+        QTest::newRow(name) << mode << working << stored << exists << expected;
+    };
+    row("plain folder", 1, "szkola/plan", "szkola/plan", true, "szkola/plan");
+    row("Greek letter stored as ?", 1, "szkoła/plan α", "szkoła/plan ?", false, "szkoła/plan α");
+    row("letters outside the code page", 1, "dane/αβ 😀", "dane/?? ?", false, "dane/αβ 😀");
+    row("a different folder", 1, "szkola/plan", "szkola/inny", true, "szkola/inny");
+    row("a folder moved away from the stored one", 1, "nowa/plan", "stara/plan", false, "nowa/plan");
+    row("differs only by letter case", 1, "szkola/Plan", "szkola/plan", true, "szkola/plan");
+    row("differs only by a trailing slash", 1, "szkola/plan", "szkola/plan/", true, "szkola/plan/");
+    row("differs only by a letter of the code page", 1, "dane/plan α", "dane/plan a", true, "dane/plan a");
+    row("network mode", 2, "szkola/plan", "szkola/plan", true, "//serwer/plan");
+    row("no mode", 0, "szkoła/plan α", "inny", true, "szkoła/plan α");
 }
 
 void RunHistoryTest::dataFolder()
@@ -153,10 +160,16 @@ void RunHistoryTest::dataFolder()
     QFETCH(int, mode);
     QFETCH(QString, workingFolder);
     QFETCH(QString, storedLocal);
+    QFETCH(bool, storedExists);
     QFETCH(QString, expected);
-    const TLocationRecord stored = TLocationRecord::fromBytes(locationFile(mode, storedLocal, "//serwer/plan"));
-    QCOMPARE(stored.localPath(), storedLocal); // the fixture holds what a record can
-    QCOMPARE(::dataFolder(stored, workingFolder), expected);
+    QTemporaryDir root;
+    const auto under = [&](const QString &path) { return path.startsWith("//") ? path : root.filePath(path); };
+    QVERIFY(QDir().mkpath(under(workingFolder)));
+    if (storedExists)
+        QVERIFY(QDir().mkpath(under(storedLocal)));
+    const TLocationRecord stored = TLocationRecord::fromBytes(locationFile(mode, under(storedLocal), "//serwer/plan"));
+    QCOMPARE(stored.localPath(), under(storedLocal)); // the fixture holds what a record can
+    QCOMPARE(::dataFolder(stored, under(workingFolder)), under(expected));
 }
 
 // Start-up, the history window and the exit all work in the folder the
