@@ -1,0 +1,130 @@
+#include "core/school/school_model.h"
+#include "support/core/working_folder.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+TPlanRecord planOf(const QString &level, const QString &section, const QString &room)
+{
+    TPlanRecord plan;
+    plan.setLevel(level);
+    plan.setSection(section);
+    plan.setCell(subjectColumn(0), 1, u"Fizyka");
+    plan.setCell(roomColumn(0), 1, room);
+    return plan;
+}
+
+// Every room booking the model gives the grid, in order.
+struct Bookings {
+    explicit Bookings(SchoolModel &school)
+    {
+        QObject::connect(&school, &SchoolModel::roomBookingsChanged,
+                         [this](const RoomBookings &bookings) { given.push_back(bookings); });
+    }
+    std::vector<RoomBookings> given;
+};
+
+// The classes that hold the room at Monday's first lesson, as the marks
+// last given to the grid say.
+QStringList holdersOfMondayFirst(const Bookings &bookings, const QString &room)
+{
+    QStringList holders;
+    for (const RoomUse &use : bookings.given.back().usesOf(0, 1, room))
+        holders << use.className;
+    return holders;
+}
+
+} // namespace
+
+class SchoolModelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void openAndSave_theClassAsADocument();
+    void readWithClassOnScreen_gridInPlaceOfItsFile_data();
+    void readWithClassOnScreen_gridInPlaceOfItsFile();
+    void marksLater_followTheReadBesideIt();
+};
+
+// Read, remembered, told apart from another editor's save and from a
+// removal, saved; the marks never count the open class itself.
+void SchoolModelTest::openAndSave_theClassAsADocument()
+{
+    WorkingFolder folder({"PLAN"});
+    folder.writeFile("PLAN/2B.dat", planOf("2", "B", "12").bytes());
+    SchoolModel school;
+    school.setWorkingFolder(folder.path());
+    Bookings bookings(school);
+
+    const TPlanRecord opened = school.openClass("1", "A");
+    QCOMPARE(opened.bytes(), TPlanRecord().bytes());
+    QCOMPARE(folder.readFile("PLAN/1A.dat"), TPlanRecord().bytes());
+    QCOMPARE(bookings.given.size(), size_t(1));
+    QCOMPARE(holdersOfMondayFirst(bookings, "12"), QStringList{"2B"});
+    QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::None);
+
+    folder.writeFile("PLAN/1A.dat", planOf("1", "A", "7").bytes());
+    QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::Saved);
+    QVERIFY(QFile::remove(folder.path("PLAN/1A.dat")));
+    QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::Removed);
+
+    school.save("1", "A", planOf("1", "A", "12"));
+    QCOMPARE(folder.readFile("PLAN/1A.dat"), planOf("1", "A", "12").bytes());
+    QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::None);
+    QCOMPARE(bookings.given.size(), size_t(2));
+    QCOMPARE(holdersOfMondayFirst(bookings, "12"), QStringList{"2B"});
+}
+
+void SchoolModelTest::readWithClassOnScreen_gridInPlaceOfItsFile_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QStringList>("classes"); // each as "name room"
+    // clang-format off
+    QTest::newRow("saved class, edited") << "2" << "B" << QStringList{"1A 5", "2B 99", "10A 5"};
+    QTest::newRow("new class, in its place") << "3" << "C" << QStringList{"1A 5", "2B 12", "3C 99", "10A 5"};
+    QTest::newRow("a level alone is no class") << "3" << "" << QStringList{"1A 5", "2B 12", "10A 5"};
+    // clang-format on
+}
+
+void SchoolModelTest::readWithClassOnScreen_gridInPlaceOfItsFile()
+{
+    QFETCH(QString, level);
+    QFETCH(QString, section);
+    QFETCH(QStringList, classes);
+    WorkingFolder folder({"PLAN"});
+    folder.writeFile("PLAN/10A.dat", planOf("10", "A", "5").bytes());
+    folder.writeFile("PLAN/2B.dat", planOf("2", "B", "12").bytes());
+    folder.writeFile("PLAN/1A.dat", planOf("1", "A", "5").bytes());
+    SchoolModel school;
+    school.setWorkingFolder(folder.path());
+    school.setClassOnScreen([&] { return SchoolClass{level + section, planOf(level, section, "99")}; });
+
+    QStringList read;
+    for (const SchoolClass &schoolClass : school.readWithClassOnScreen().classes)
+        read << schoolClass.name + " " + schoolClass.plan.cell(roomColumn(0), 1);
+
+    QCOMPARE(read, classes);
+}
+
+// The start-up's read does not wait for the other classes; their marks
+// come once they are read.
+void SchoolModelTest::marksLater_followTheReadBesideIt()
+{
+    WorkingFolder folder({"PLAN"});
+    folder.writeFile("PLAN/2B.dat", planOf("2", "B", "12").bytes());
+    SchoolModel school;
+    school.setWorkingFolder(folder.path());
+    Bookings bookings(school);
+
+    school.openClass("", "", SchoolModel::Marks::Later);
+
+    QTRY_COMPARE(bookings.given.size(), size_t(1));
+    QCOMPARE(holdersOfMondayFirst(bookings, "12"), QStringList{"2B"});
+}
+
+QTEST_GUILESS_MAIN(SchoolModelTest)
+#include "tst_school_model.moc"
