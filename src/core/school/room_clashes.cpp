@@ -79,9 +79,20 @@ QString roomUsesText(const QList<RoomUse> &uses)
     return holders.join(QStringLiteral(", "));
 }
 
+QString roomWithWord(QStringView room, QStringView word)
+{
+    const QStringView trimmed = room.trimmed();
+    const bool named = trimmed.startsWith(word, Qt::CaseInsensitive)
+                       && (trimmed.size() == word.size() || trimmed[word.size()].isSpace()
+                           || trimmed[word.size()] == u'.');
+    return named ? trimmed.toString() : QStringLiteral("%1 %2").arg(word, trimmed);
+}
+
 QString roomTakenText(QStringView room, const QList<RoomUse> &others)
 {
     if (others.isEmpty())
         return QString();
-    return QStringLiteral("Sala %1 zajęta także przez: %2").arg(room.trimmed(), roomUsesText(others));
+    QString named = roomWithWord(room, u"Sala");
+    named[0] = named[0].toUpper();
+    return QStringLiteral("%1 zajęta także przez: %2").arg(named, roomUsesText(others));
 }

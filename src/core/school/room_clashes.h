@@ -64,7 +64,15 @@ QList<RoomClash> findClashes(const QList<SchoolClass> &classes);
 // The classes with their subjects: "2B (Fizyka), 3C" (no subject, no brackets).
 QString roomUsesText(const QList<RoomUse> &uses);
 
+// The room named with `word` ("sala") before it: "sala 12". A room that
+// begins with that word itself, in any case and followed by a blank, a dot
+// or nothing ("Sala gim.", "sala.3"), is named as it is written, so that
+// the word is not doubled. Blanks at the room's ends are left out.
+QString roomWithWord(QStringView room, QStringView word);
+
 // The mark's text for a room typed in the class on screen that the others
 // hold: "Sala 12 zajęta także przez: 2B (Fizyka), 3C (Chemia)", a class
 // without a subject by its name alone; empty when no other class holds it.
+// A room written with the word ("sala gim.") keeps it, in capitals as the
+// sentence begins with it: "Sala gim. zajęta także przez: ...".
 QString roomTakenText(QStringView room, const QList<RoomUse> &others);

@@ -36,6 +36,76 @@ bool isCharacterKey(const QEvent *event)
     return producesCharacter(key->key(), key->modifiers(), key->text());
 }
 
+// The dark corner of a marked room, at the top right of its area.
+constexpr int CornerSize = 8;
+void drawTakenCorner(QPainter *painter, QPoint corner)
+{
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(Qt::black);
+    painter->drawPolygon(QPolygon({corner - QPoint(CornerSize - 1, 0), corner, corner + QPoint(0, CornerSize - 1)}));
+    painter->restore();
+}
+
+// The editor of a room cell covers the cell, and it may grow wider than the
+// cell as it is typed into: it shows the cell's mark itself, its background
+// and tooltip and description, and this dark corner over its top right.
+// The editor's text keeps the grid's colour, on a background as light.
+class RoomEditorMark : public QWidget {
+public:
+    RoomEditorMark(QLineEdit *editor, int column, int row)
+        : QWidget(editor)
+        , column(column)
+        , row(row)
+        , m_plainBackground(editor->palette().brush(QPalette::Base))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        resize(CornerSize, CornerSize);
+        editor->installEventFilter(this);
+        hide();
+    }
+
+    static RoomEditorMark *of(QWidget *editor)
+    {
+        return editor ? editor->findChild<RoomEditorMark *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    }
+
+    void showMark(const QString &taken)
+    {
+        if (taken == m_taken)
+            return;
+        m_taken = taken;
+        auto *editor = static_cast<QLineEdit *>(parentWidget());
+        editor->setToolTip(taken);
+        editor->setAccessibleDescription(taken);
+        QPalette palette = editor->palette();
+        palette.setBrush(QPalette::Base, taken.isEmpty() ? m_plainBackground : QBrush(RoomTakenColour));
+        editor->setPalette(palette);
+        setVisible(!taken.isEmpty());
+    }
+
+    const int column;
+    const int row;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            move(parentWidget()->width() - width(), 0);
+        return false;
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        drawTakenCorner(&painter, rect().topRight());
+    }
+
+private:
+    QBrush m_plainBackground;
+    QString m_taken; // none at first, as the editor is made
+};
+
 // The delegate filters its cell editors' events before anybody else (it
 // takes Tab, Enter and Escape for itself), so it is where the editor's
 // character keys are seen. It also hands a finished edit to the undo history.
@@ -47,23 +117,27 @@ public:
     {
     }
 
-    // A room is marked as it is typed.
+    // A room is marked as it is typed, on its editor and its cell.
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto *line = qobject_cast<QLineEdit *>(editor); line && isRoomColumn(index.column())) {
-            connect(line, &QLineEdit::textEdited, m_grid, [grid = m_grid, index](const QString &room) {
-                grid->markRoom(index.column(), index.row() + 1, room);
-            });
+            const int column = index.column();
+            const int row = index.row() + 1;
+            (new RoomEditorMark(line, column, row))->showMark(index.data(PlanGrid::RoomTakenRole).toString());
+            connect(line, &QLineEdit::textChanged, m_grid,
+                    [grid = m_grid, column, row](const QString &room) { grid->markRoom(column, row, room); });
         }
         return editor;
     }
 
     // Setting a room's mark while it is typed changes its item, and the view
-    // then hands the item's text back to the editor: what is typed stays.
+    // then hands the item's text back to the editor: what is typed stays,
+    // and so do the cursor and selection when the text is the same.
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
-        if (const auto *line = qobject_cast<QLineEdit *>(editor); line && line->isModified())
+        if (const auto *line = qobject_cast<QLineEdit *>(editor);
+            line && (line->isModified() || line->text() == index.data(Qt::EditRole).toString()))
             return;
         QStyledItemDelegate::setEditorData(editor, index);
     }
@@ -71,14 +145,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::paint(painter, option, index);
-        if (index.data(PlanGrid::RoomTakenRole).toString().isEmpty())
-            return;
-        const QPoint corner = option.rect.topRight();
-        painter->save();
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(Qt::black);
-        painter->drawPolygon(QPolygon({corner - QPoint(7, 0), corner, corner + QPoint(0, 7)}));
-        painter->restore();
+        if (!index.data(PlanGrid::RoomTakenRole).toString().isEmpty())
+            drawTakenCorner(painter, option.rect.topRight());
     }
 
     void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
@@ -149,7 +217,7 @@ PlanGrid::PlanGrid(QWidget *parent)
     createActions();
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *changed) {
         if (isRoomColumn(changed->column()))
-            markRoom(changed->column(), changed->row() + 1, changed->text());
+            markRoom(changed->column(), changed->row() + 1, shownRoom(changed->column(), changed->row() + 1));
     });
 }
 
@@ -212,6 +280,25 @@ void PlanGrid::dropOpenEditor()
         closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+// An edit ended without Enter leaves the cell's text as it was, and the
+// mark must be that text's again, not the abandoned one's.
+void PlanGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const RoomEditorMark *mark = RoomEditorMark::of(editor);
+    const int column = mark ? mark->column : 0;
+    const int row = mark ? mark->row : 0;
+    QTableWidget::closeEditor(editor, hint);
+    if (mark)
+        markRoom(column, row, cell(column, row));
+}
+
+QString PlanGrid::shownRoom(int column, int row) const
+{
+    if (const auto *editor = qobject_cast<const QLineEdit *>(indexWidget(model()->index(row - 1, column))))
+        return editor->text();
+    return cell(column, row);
+}
+
 void PlanGrid::storeInto(TPlanRecord &record) const
 {
     for (int column = 0; column < Columns; ++column)
@@ -229,13 +316,15 @@ void PlanGrid::setRoomBookings(RoomBookings bookings)
     m_bookings = std::move(bookings);
     for (int day = 0; day < DaysInWeek; ++day)
         for (int row = 1; row <= LessonRows; ++row)
-            markRoom(roomColumn(day), row, cell(roomColumn(day), row));
+            markRoom(roomColumn(day), row, shownRoom(roomColumn(day), row));
 }
 
 void PlanGrid::markRoom(int column, int row, const QString &room)
 {
     const int day = (column - roomColumn(0)) / 2;
     const QString taken = roomTakenText(room, m_bookings.usesOf(day, row, room));
+    if (RoomEditorMark *onEditor = RoomEditorMark::of(indexWidget(model()->index(row - 1, column))))
+        onEditor->showMark(taken);
     QTableWidgetItem *changed = item(row - 1, column);
     if (changed->data(RoomTakenRole).toString() == taken)
         return;

@@ -46,10 +46,13 @@ public:
     // holds too at that lesson is marked: a different background, a dark
     // corner (seen on a grey-scale screen as well) and a tooltip and
     // accessible description naming the other classes and subjects. The
-    // marks follow the cells as they change and as a room is typed.
+    // marks follow the cells as they change, undo and redo included, and
+    // the room as it is typed, shown on the cell's editor too; an edit
+    // dropped with Escape leaves the cell's text and its mark.
     void setRoomBookings(RoomBookings bookings);
     // The mark's text for a cell, empty for none.
     static constexpr int RoomTakenRole = Qt::UserRole;
+    // Marks the cell, and its editor while it is open, for `room`.
     void markRoom(int column, int row, const QString &room);
 
     // Changes cells as the user does: one step of the undo history.
@@ -75,9 +78,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void createActions();
+    // The room as the user sees it: the editor's text while one is open.
+    QString shownRoom(int column, int row) const;
     // The selected block's top-left cell and size, in lesson rows.
     QRect selectedBlock() const;
     void clearSelectedBlock(const QString &name);

@@ -37,9 +37,9 @@ QStringList describe(const QList<RoomClash> &clashes)
 // The school of the typed-room cases: 1A is the class on screen.
 QList<SchoolClass> typingSchool()
 {
-    return {schoolClass("3C", {"0/1 Chemia@ 12", "2/5 WF@Sala gim."}),
+    return {schoolClass("3C", {"0/1 Chemia@ 12", "2/5 WF@Sala gim.", "1/2 Muzyka@sala.3", "1/3 Chemia@Salamandra"}),
             schoolClass("1A", {"0/1 Matematyka@12", "0/2 Historia@7"}),
-            schoolClass("2B", {"0/1 Fizyka@12", "2/5 @SALA GIM.", "4/13 Informatyka@ś. 3"})};
+            schoolClass("2B", {"0/1 Fizyka@12", "2/5 @SALA GIM.", "4/13 Informatyka@ś. 3", "1/4 Religia@sala"})};
 }
 
 } // namespace
@@ -51,6 +51,8 @@ private slots:
     void clashes();
     void typedRoom_data();
     void typedRoom();
+    void roomWithWord_data();
+    void roomWithWord();
 };
 
 void RoomClashesTest::clashes_data()
@@ -106,8 +108,22 @@ void RoomClashesTest::typedRoom_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("two others, in class order") << 0 << 1 << "12"
                                                 << "Sala 12 zajęta także przez: 2B (Fizyka), 3C (Chemia)";
-    QTest::newRow("typed otherwise, shown as typed") << 2 << 5 << " sala Gim. "
-                                                     << "Sala sala Gim. zajęta także przez: 2B, 3C (WF)";
+    // A room written with the word keeps it, the sentence's first letter in
+    // capitals.
+    // clang-format off
+    QTest::newRow("typed otherwise, shown as typed") << 2 << 5 << " Sala Gim. "
+                                                     << "Sala Gim. zajęta także przez: 2B, 3C (WF)";
+    QTest::newRow("word in small letters")           << 2 << 5 << "sala gim."
+                                                     << "Sala gim. zajęta także przez: 2B, 3C (WF)";
+    QTest::newRow("word in capitals")                << 2 << 5 << "SALA GIM."
+                                                     << "SALA GIM. zajęta także przez: 2B, 3C (WF)";
+    QTest::newRow("word before a dot")               << 1 << 2 << "Sala.3"
+                                                     << "Sala.3 zajęta także przez: 3C (Muzyka)";
+    QTest::newRow("word alone")                      << 1 << 4 << " sala"
+                                                     << "Sala zajęta także przez: 2B (Religia)";
+    QTest::newRow("word begins a longer one")        << 1 << 3 << "salamandra"
+                                                     << "Sala salamandra zajęta także przez: 3C (Chemia)";
+    // clang-format on
     QTest::newRow("Polish letter in another case") << 4 << 13 << "Ś. 3"
                                                    << "Sala Ś. 3 zajęta także przez: 2B (Informatyka)";
     QTest::newRow("the class's own saved room") << 0 << 2 << "7"
@@ -128,6 +144,31 @@ void RoomClashesTest::typedRoom()
     QFETCH(QString, text);
     const RoomBookings others(typingSchool(), "1A");
     QCOMPARE(roomTakenText(typed, others.usesOf(day, lesson, typed)), text);
+}
+
+void RoomClashesTest::roomWithWord_data()
+{
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("named");
+    // clang-format off
+    QTest::newRow("number")               << "12"           << "sala 12";
+    QTest::newRow("blanks at the ends")   << "  12 "        << "sala 12";
+    QTest::newRow("word and a blank")     << "Sala gim."    << "Sala gim.";
+    QTest::newRow("word and a tab")       << "SALA\t5"      << "SALA\t5";
+    QTest::newRow("word and a dot")       << " sala.3 "     << "sala.3";
+    QTest::newRow("word alone")           << "Sala"         << "Sala";
+    QTest::newRow("word inside a longer") << "Salamandra"   << "sala Salamandra";
+    QTest::newRow("word not first")       << "duża sala"    << "sala duża sala";
+    QTest::newRow("Polish capital")       << "Świetlica"    << "sala Świetlica";
+    // clang-format on
+}
+
+// The command line names rooms so within its lines.
+void RoomClashesTest::roomWithWord()
+{
+    QFETCH(QString, room);
+    QFETCH(QString, named);
+    QCOMPARE(::roomWithWord(room, u"sala"), named);
 }
 
 QTEST_GUILESS_MAIN(RoomClashesTest)

@@ -1,4 +1,5 @@
 #include "core/timetable/cell_block_text.h"
+#include "core/timetable/plan_record.h"
 #include "support/core/working_folder.h"
 #include "support/windows/test_program.h"
 #include "windows/main_window/plan_f.h"
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
@@ -23,6 +25,112 @@ QStringList row(int row, int fromColumn, int toColumn, const PlanGrid *grid)
     for (int column = fromColumn; column <= toColumn; ++column)
         cells << grid->cell(column, row);
     return cells;
+}
+
+// Class 1A read into a shown window, while class 2B holds room 12 at
+// Monday's first lesson (cell 2, 1).
+struct Room12TakenBy2B {
+    Room12TakenBy2B()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the window did not become active");
+        QTest::keyClicks(window.levelBox->lineEdit(), "1");
+        QTest::keyClicks(window.sectionBox->lineEdit(), "A");
+        grid->setFocus();
+    }
+
+    static TPlanRecord plan2B()
+    {
+        TPlanRecord record;
+        record.setLevel(u"2");
+        record.setSection(u"B");
+        record.setCell(1, 1, u"Fizyka");
+        record.setCell(2, 1, u"12");
+        return record;
+    }
+
+    WorkingFolder folder{{"Admini", "PLAN"}};
+    // Written before the window reads the school.
+    bool written = (folder.writeFile("PLAN/2B.dat", plan2B().bytes()), true);
+    TestProgram t;
+    TestMainWindow window{t};
+    PlanGrid *grid = window.grid;
+};
+
+const QString Taken12 = QStringLiteral("Sala 12 zajęta także przez: 2B (Fizyka)");
+
+// A mark as a cell shows it: text, tooltip, accessible description and
+// background.
+QStringList cellMark(const PlanGrid *grid, int column, int row)
+{
+    const QTableWidgetItem *item = grid->item(row - 1, column);
+    return {item->data(PlanGrid::RoomTakenRole).toString(), item->toolTip(),
+            item->data(Qt::AccessibleDescriptionRole).toString(),
+            item->background() == QBrush() ? QStringLiteral("plain") : item->background().color().name()};
+}
+
+QStringList expectedCellMark(const QString &mark)
+{
+    return {mark, mark, mark, mark.isEmpty() ? QStringLiteral("plain") : QStringLiteral("#ffc0c0")};
+}
+
+QColor commonestColour(const QImage &picture)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb commonest = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count)
+        if (count.value() > counts.value(commonest))
+            commonest = count.key();
+    return QColor::fromRgb(commonest);
+}
+
+int darkPixels(const QImage &picture)
+{
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 80;
+    return dark;
+}
+
+// A mark as the open cell editor shows it over its cell: tooltip,
+// accessible description, background and a dark top-right corner. The
+// text keeps the grid's colour on a light background.
+QStringList editorMark(QLineEdit *editor, const PlanGrid *grid)
+{
+    const QImage picture = editor->grab().toImage();
+    const QColor background = commonestColour(picture);
+    QStringList mark{editor->toolTip(), editor->accessibleDescription(),
+                     background == grid->palette().color(QPalette::Base) ? QStringLiteral("plain") : background.name()};
+    if (darkPixels(picture.copy(picture.width() - 7, 0, 7, 7)) >= 15)
+        mark << QStringLiteral("corner");
+    if (editor->palette().color(QPalette::Text) != grid->palette().color(QPalette::Text))
+        mark << QStringLiteral("text colour changed");
+    if (background.lightness() < 180)
+        mark << QStringLiteral("dark background");
+    return mark;
+}
+
+QStringList expectedEditorMark(const QString &mark)
+{
+    if (mark.isEmpty())
+        return {QString(), QString(), QStringLiteral("plain")};
+    return {mark, mark, QStringLiteral("#ffc0c0"), QStringLiteral("corner")};
+}
+
+// Starts editing the current cell with the first character (or F2 for no
+// text) and types the rest into the editor, which stays open.
+QLineEdit *typeWithoutEnter(PlanGrid *grid, const QString &text)
+{
+    if (text.isEmpty())
+        QTest::keyClick(grid, Qt::Key_F2);
+    for (const QChar c : text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    return qobject_cast<QLineEdit *>(QApplication::focusWidget());
 }
 
 } // namespace
@@ -41,6 +149,13 @@ private slots:
     void keys_markChangesAsTheirCharacters();
     void menu_holdsCommandsAndPreview();
     void preview_drawsThePrintedPage();
+    void roomMark_escapeRestoresTheCellsMark_data();
+    void roomMark_escapeRestoresTheCellsMark();
+    void roomMark_shownOnTheEditorAsTyped_data();
+    void roomMark_shownOnTheEditorAsTyped();
+    void roomMark_bookingsArrivingWhileTypingFollowTheTypedRoom();
+    void roomMark_followsUndoAndRedo_data();
+    void roomMark_followsUndoAndRedo();
 };
 
 void GridEditingTest::blockText_data()
@@ -227,6 +342,171 @@ void GridEditingTest::preview_drawsThePrintedPage()
     QVERIFY(!t.printDialogs.preview.calls.isEmpty());
     QCOMPARE(t.printDialogs.preview.calls, t.printDialogs.printer.calls);
     QVERIFY(t.printDialogs.preview.calls.contains("text 2664,1008 Biologia"));
+}
+
+void GridEditingTest::roomMark_escapeRestoresTheCellsMark_data()
+{
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("typed");
+    // clang-format off
+    QTest::newRow("taken room typed over none")   << ""   << "12";
+    QTest::newRow("free room typed over a taken") << "12" << "13";
+    QTest::newRow("taken room typed over a free") << "13" << "12";
+    QTest::newRow("taken room typed over itself") << "12" << "12";
+    // clang-format on
+}
+
+// Escape keeps the cell's text, so its mark is that text's again.
+void GridEditingTest::roomMark_escapeRestoresTheCellsMark()
+{
+    QFETCH(QString, room);
+    QFETCH(QString, typed);
+    Room12TakenBy2B screen;
+    PlanGrid *grid = screen.grid;
+    grid->setCell(2, 1, room);
+    const QStringList mark = expectedCellMark(room == "12" ? Taken12 : QString());
+    QCOMPARE(cellMark(grid, 2, 1), mark);
+    grid->setCurrentCell(0, 2);
+
+    QLineEdit *editor = typeWithoutEnter(grid, typed);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Escape);
+
+    QVERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    QCOMPARE(grid->cell(2, 1), room);
+    QCOMPARE(cellMark(grid, 2, 1), mark);
+}
+
+void GridEditingTest::roomMark_shownOnTheEditorAsTyped_data()
+{
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QStringList>("keys");  // the first opens the editor; "F2" opens it with the text
+    QTest::addColumn<QStringList>("marks"); // "taken" or "" after each key
+    // clang-format off
+    QTest::newRow("taken room typed")         << ""   << QStringList{"1", "2"}             << QStringList{"", "taken"};
+    QTest::newRow("taken room typed away")    << "12" << QStringList{"1", "3"}             << QStringList{"", ""};
+    QTest::newRow("opened on a taken room")   << "12" << QStringList{"F2"}                 << QStringList{"taken"};
+    QTest::newRow("erased and typed again")   << "12" << QStringList{"F2", "\b", "\b", "1", "2", " "}
+                                              << QStringList{"taken", "", "", "", "taken", "taken"};
+    QTest::newRow("undone inside the editor") << ""   << QStringList{"1", "2", "^Z"}       << QStringList{"", "taken", ""};
+    // clang-format on
+}
+
+// The editor covers its cell: it shows the mark of the room being typed,
+// before Enter.
+void GridEditingTest::roomMark_shownOnTheEditorAsTyped()
+{
+    QFETCH(QString, room);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, marks);
+    Room12TakenBy2B screen;
+    PlanGrid *grid = screen.grid;
+    grid->setCell(2, 1, room);
+    grid->setCurrentCell(0, 2);
+
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString &key = keys[i];
+        QWidget *target = QApplication::focusWidget();
+        if (key == "F2")
+            QTest::keyClick(target, Qt::Key_F2);
+        else if (key == "\b")
+            QTest::keyClick(target, Qt::Key_Backspace);
+        else if (key == "^Z")
+            QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        else
+            QTest::keyClicks(target, key);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY2(editor, qPrintable("no editor after key " + QString::number(i)));
+        const QString mark = marks[i] == "taken" ? Taken12 : QString();
+        QCOMPARE(editorMark(editor, grid), expectedEditorMark(mark));
+        QCOMPARE(cellMark(grid, 2, 1), expectedCellMark(mark));
+    }
+}
+
+// The other classes' rooms may come while a room is being typed (they are
+// read beside the window at start-up): the marks are the typed room's. The
+// editor of a long room grows wider than its cell, its corner along.
+void GridEditingTest::roomMark_bookingsArrivingWhileTypingFollowTheTypedRoom()
+{
+    Room12TakenBy2B screen;
+    PlanGrid *grid = screen.grid;
+    grid->setCell(2, 1, "13");
+    grid->setCell(4, 1, "Pracownia chemiczna");
+    grid->setCurrentCell(0, 2);
+    QLineEdit *editor = typeWithoutEnter(grid, "pracownia chemiczna");
+    QVERIFY(editor);
+    QVERIFY(editor->width() > grid->columnWidth(2));
+    SchoolClass other3C{"3C", TPlanRecord()};
+    other3C.plan.setCell(2, 1, u"PRACOWNIA CHEMICZNA");
+    other3C.plan.setCell(4, 1, u"pracownia chemiczna");
+
+    grid->setRoomBookings(RoomBookings({other3C}, "1A"));
+
+    QCOMPARE(editor->text(), QStringLiteral("pracownia chemiczna"));
+    QCOMPARE(editorMark(editor, grid), expectedEditorMark("Sala pracownia chemiczna zajęta także przez: 3C"));
+    QCOMPARE(cellMark(grid, 2, 1), expectedCellMark("Sala pracownia chemiczna zajęta także przez: 3C"));
+    QCOMPARE(cellMark(grid, 4, 1), expectedCellMark("Sala Pracownia chemiczna zajęta także przez: 3C"));
+
+    grid->setRoomBookings(RoomBookings(QList<SchoolClass>()));
+    QCOMPARE(editorMark(editor, grid), expectedEditorMark(QString()));
+    QCOMPARE(cellMark(grid, 2, 1), expectedCellMark(QString()));
+}
+
+void GridEditingTest::roomMark_followsUndoAndRedo_data()
+{
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("command"); // typing ends with Enter, "^V" pastes, "^X" cuts, "Del" clears
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("after");
+    // clang-format off
+    QTest::newRow("taken room typed")            << ""   << "12"  << ""     << "12";
+    QTest::newRow("free room typed over taken")  << "12" << "13"  << ""     << "13";
+    QTest::newRow("taken room pasted")           << "7"  << "^V"  << "12\n" << "12";
+    QTest::newRow("free room pasted over taken") << "12" << "^V"  << "7\n"  << "7";
+    QTest::newRow("taken room cut")              << "12" << "^X"  << ""     << "";
+    QTest::newRow("taken room cleared")          << "12" << "Del" << ""     << "";
+    // clang-format on
+}
+
+// Each step of the history sets the cells' marks as their texts are then.
+// The command works on Monday's first two lessons, subjects and rooms, so
+// the Tuesday room 12, which nothing holds, stays unmarked throughout.
+void GridEditingTest::roomMark_followsUndoAndRedo()
+{
+    QFETCH(QString, room);
+    QFETCH(QString, command);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, after);
+    Room12TakenBy2B screen;
+    PlanGrid *grid = screen.grid;
+    grid->setCell(2, 1, room);
+    grid->setCell(4, 1, "12");
+    const auto markFor = [](const QString &text) { return expectedCellMark(text == "12" ? Taken12 : QString()); };
+    QApplication::clipboard()->setText(clipboard);
+
+    grid->setCurrentCell(0, 2);
+    if (command == "^V") {
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    } else if (command == "^X" || command == "Del") {
+        grid->setRangeSelected(QTableWidgetSelectionRange(0, 1, 1, 2), true);
+        QTest::keyClick(grid, command == "Del" ? Qt::Key_Delete : Qt::Key_X,
+                        command == "Del" ? Qt::NoModifier : Qt::ControlModifier);
+    } else {
+        QTest::keyClick(typeWithoutEnter(grid, command), Qt::Key_Return);
+    }
+    QTRY_COMPARE(grid->cell(2, 1), after); // Enter hands the text over once the editor has seen the key
+    grid->setFocus();
+    QCOMPARE(cellMark(grid, 2, 1), markFor(after));
+
+    for (int round = 0; round < 2; ++round) {
+        QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(grid->cell(2, 1), room);
+        QCOMPARE(cellMark(grid, 2, 1), markFor(room));
+        QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(grid->cell(2, 1), after);
+        QCOMPARE(cellMark(grid, 2, 1), markFor(after));
+    }
+    QCOMPARE(cellMark(grid, 4, 1), expectedCellMark(QString()));
 }
 
 QTEST_MAIN(GridEditingTest)
