@@ -6,7 +6,7 @@
 #include "core/school/room_clashes.h"
 #include "core/school/week_days.h"
 #include "core/shared/io_error.h"
-#include "core/shared/record_file.h"
+#include "core/shared/output_file.h"
 #include "core/timetable/cell_block_text.h"
 #include "core/web/school_site.h"
 
@@ -34,9 +34,12 @@ Polecenia:
   sale [FOLDER]           wypisuje kolizje sal: salę zajętą na tej samej
                           lekcji przez kilka klas
   pdf PLIK.pdf [FOLDER]   zapisuje plany wszystkich klas do pliku PDF,
-                          każdą klasę na osobnej stronie A4
+                          każdą klasę na osobnej stronie A4; „-” zamiast
+                          nazwy pliku: na standardowe wyjście
   www KATALOG [FOLDER]    zapisuje plany jako strony WWW w katalogu
-                          (index.html, strona każdej klasy, styl.css)
+                          (index.html, strona każdej klasy, styl.css
+                          i ich spis .tabulo-strony); usuwa strony klas,
+                          których już nie ma, innych plików nie zmienia
   tsv KLASA [FOLDER]      wypisuje plan klasy (np. 1A) tak, jak kopiuje
                           go siatka: wiersz na lekcję, pola rozdzielone
                           tabulatorami
@@ -44,9 +47,22 @@ Polecenia:
 Opcje:
   -h, --help              wyświetla tę pomoc
   -v, --version           wyświetla wersję programu
+  --pomin-nieczytelne     pdf, www: zapisuje pozostałe klasy, gdy planu
+                          którejś nie można odczytać; bez tej opcji
+                          nic wtedy nie zapisuje
+  --do-niepustego         www: zapisuje strony także w katalogu z plikami,
+                          których nie zapisał Tabulo; pliki o nazwach
+                          stron zastępuje, pozostałych nie zmienia
 
-Kod wyjścia: 0, gdy wykonano (sale: brak kolizji), 1, gdy są kolizje sal,
-2 przy błędnym wywołaniu, 3 przy błędzie folderu lub pliku.
+Plik PDF zastępuje tylko zwykły plik; do urządzenia znakowego albo potoku
+(FIFO) zapisuje, niczego nie zastępując. Stron nie zapisuje w folderze
+roboczym (z PLAN albo Admini).
+
+Kod wyjścia: 0, gdy wykonano i odczytano wszystkie plany (sale: brak
+kolizji), 1, gdy są kolizje sal, 2 przy błędnym wywołaniu, 3, gdy planu
+którejś klasy nie można odczytać (sale wypisuje wtedy kolizje pozostałych
+klas, a z --pomin-nieczytelne pdf i www zapisują pozostałe) albo przy
+błędzie folderu lub pliku.
 )";
 
 // What ends a command, with its exit code and the line that tells why.
@@ -101,19 +117,57 @@ School schoolOf(const QString &folder)
     return readSchool(folder);
 }
 
-// The school, each plan file left out told on `err`.
-School readWorkingFolder(const QString &folder, QTextStream &err)
+// What a command does with the plans that cannot be read: leaves them out,
+// or writes nothing.
+enum class Unreadable { LeftOut, Refused };
+
+// The school, each plan file that cannot be read told on `err`.
+School readWorkingFolder(const QString &folder, QTextStream &err, Unreadable unreadable)
 {
     School school = schoolOf(folder);
+    const QString told = unreadable == Unreadable::LeftOut ? QStringLiteral("pominięto")
+                                                           : QStringLiteral("nie można odczytać");
     for (const UnreadableFile &file : std::as_const(school.unreadable))
-        err << Program << ": pominięto PLAN/" << file.fileName << ": " << file.message << Qt::endl;
+        err << Program << ": " << told << " PLAN/" << file.fileName << ": " << file.message << Qt::endl;
+    if (unreadable == Unreadable::Refused && !school.unreadable.isEmpty())
+        throw Failure{ExitFiles, QStringLiteral("nic nie zapisano, bo nie wszystkie plany można odczytać "
+                                                "(--pomin-nieczytelne pomija te klasy)")};
     return school;
+}
+
+Unreadable unreadableFor(const PlanOptions &options)
+{
+    return options.leaveOutUnreadable ? Unreadable::LeftOut : Unreadable::Refused;
+}
+
+// A command that writes needs classes: an empty page or site is no output.
+void requireClasses(const School &school, const QString &folder)
+{
+    if (school.classes.isEmpty())
+        throw Failure{ExitFiles, "brak planów klas w " + shownPath(plansFolder(folder))};
+}
+
+// Done: 0 only when every plan was read.
+int doneCode(const School &school)
+{
+    return school.unreadable.isEmpty() ? ExitDone : ExitFiles;
+}
+
+// The first names and how many more, for one line.
+QString someNames(const QStringList &names)
+{
+    const qsizetype shown = 5;
+    QString text = names.first(std::min(names.size(), shown)).join(QStringLiteral(", "));
+    if (names.size() > shown)
+        text += QStringLiteral(" i %1 innych").arg(names.size() - shown);
+    return text;
 }
 
 QString clashLine(const RoomClash &clash)
 {
-    return QStringLiteral("%1, lekcja %2, sala %3: %4")
-        .arg(dayName(clash.day), QString::number(clash.lesson), clash.room, roomUsesText(clash.uses));
+    return QStringLiteral("%1, lekcja %2, %3: %4")
+        .arg(dayName(clash.day), QString::number(clash.lesson), roomWithWord(clash.room, u"sala"),
+             roomUsesText(clash.uses));
 }
 
 QByteArray schoolPdf(const School &school, const PrintFontState &font)
@@ -134,28 +188,39 @@ QByteArray schoolPdf(const School &school, const PrintFontState &font)
 
 struct Command {
     QString name;
-    QString argument; // the one it needs, empty for none
-    std::function<int(const QString &argument, const QString &folder, QTextStream &out, QTextStream &err)> run;
+    QString argument;    // the one it needs, empty for none
+    QStringList options; // the long options it takes
+    std::function<int(const QString &argument, const QString &folder, const PlanOptions &options, QTextStream &out,
+                      QTextStream &err)>
+        run;
 };
+
+const QString LeaveOutUnreadable = QStringLiteral("pomin-nieczytelne");
+const QString BesideForeignFiles = QStringLiteral("do-niepustego");
 
 const QList<Command> &commands()
 {
     static const QList<Command> all = {
         {"sale",
          {},
-         [](const QString &, const QString &folder, QTextStream &out, QTextStream &err) {
+         {},
+         [](const QString &, const QString &folder, const PlanOptions &, QTextStream &out, QTextStream &err) {
              return listRoomClashes(folder, out, err);
          }},
-        {"pdf", "PLIK.pdf",
-         [](const QString &pdfPath, const QString &folder, QTextStream &, QTextStream &err) {
-             return writeSchoolPdf(pdfPath, folder, err);
-         }},
-        {"www", "KATALOG",
-         [](const QString &siteFolder, const QString &folder, QTextStream &, QTextStream &err) {
-             return writeSchoolPages(siteFolder, folder, err);
-         }},
-        {"tsv", "KLASA",
-         [](const QString &className, const QString &folder, QTextStream &out, QTextStream &err) {
+        {"pdf",
+         "PLIK.pdf",
+         {LeaveOutUnreadable},
+         [](const QString &pdfPath, const QString &folder, const PlanOptions &options, QTextStream &out,
+            QTextStream &err) { return writeSchoolPdf(pdfPath, folder, out, err, options); }},
+        {"www",
+         "KATALOG",
+         {LeaveOutUnreadable, BesideForeignFiles},
+         [](const QString &siteFolder, const QString &folder, const PlanOptions &options, QTextStream &,
+            QTextStream &err) { return writeSchoolPages(siteFolder, folder, err, options); }},
+        {"tsv",
+         "KLASA",
+         {},
+         [](const QString &className, const QString &folder, const PlanOptions &, QTextStream &out, QTextStream &err) {
              return writeClassTsv(className, folder, out, err);
          }},
     };
@@ -172,38 +237,69 @@ int usageError(QTextStream &err, const QString &message)
 int listRoomClashes(const QString &folder, QTextStream &out, QTextStream &err)
 {
     return guarded(err, [&] {
-        const QList<RoomClash> clashes = findClashes(readWorkingFolder(folder, err).classes);
-        if (clashes.isEmpty()) {
-            out << "Brak kolizji sal.\n";
-            return ExitDone;
-        }
+        const School school = readWorkingFolder(folder, err, Unreadable::LeftOut);
+        const QList<RoomClash> clashes = findClashes(school.classes);
+        // Among some of the classes, no clash is no all-clear.
+        if (clashes.isEmpty())
+            out << (school.unreadable.isEmpty() ? "Brak kolizji sal.\n"
+                                                : "Brak kolizji sal wśród odczytanych planów.\n");
         for (const RoomClash &clash : clashes)
             out << clashLine(clash) << '\n';
-        return ExitRoomClashes;
+        if (!school.unreadable.isEmpty())
+            return int(ExitFiles);
+        return clashes.isEmpty() ? int(ExitDone) : int(ExitRoomClashes);
     });
 }
 
-int writeSchoolPdf(const QString &pdfPath, const QString &folder, QTextStream &err)
+int writeSchoolPdf(const QString &pdfPath, const QString &folder, QTextStream &out, QTextStream &err,
+                   const PlanOptions &options)
 {
     return guarded(err, [&] {
-        const School school = readWorkingFolder(folder, err);
-        if (school.classes.isEmpty())
-            throw Failure{ExitFiles, "brak planów klas w " + shownPath(plansFolder(folder))};
+        const School school = readWorkingFolder(folder, err, unreadableFor(options));
+        requireClasses(school, folder);
+        const bool toOut = pdfPath == StandardOutput;
+        const QString what = toOut ? QStringLiteral("nie można zapisać na standardowe wyjście")
+                                   : "nie można zapisać " + shownPath(pdfPath);
+        // Known before the pages are drawn.
+        if (toOut && !out.device())
+            throw Failure{ExitFiles, what};
+        if (!toOut) {
+            const outputfile::Target target = outputfile::examine(pdfPath);
+            if (target.place == outputfile::Place::Refused)
+                throw Failure{ExitFiles, what + ": " + target.refusal};
+        }
         PrintFontState font;
         const QString fontPath = fontFilePath(folder, FontFileName);
         fileStep("nie można odczytać czcionki wydruku " + shownPath(fontPath), [&] { CzytajFonty(font, fontPath); });
         const QByteArray pdf = schoolPdf(school, font);
-        fileStep("nie można zapisać " + shownPath(pdfPath), [&] { recordfile::write(pdfPath, pdf); });
-        return ExitDone;
+        fileStep(what, [&] {
+            if (!toOut) {
+                outputfile::write(pdfPath, pdf);
+                return;
+            }
+            out.flush();
+            outputfile::writeTo(*out.device(), pdf);
+        });
+        return doneCode(school);
     });
 }
 
-int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStream &err)
+int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStream &err, const PlanOptions &options)
 {
     return guarded(err, [&] {
-        const School school = readWorkingFolder(folder, err);
-        fileStep("nie można zapisać stron w " + shownPath(siteFolder), [&] { writeSchoolSite(school, siteFolder); });
-        return ExitDone;
+        const School school = readWorkingFolder(folder, err, unreadableFor(options));
+        requireClasses(school, folder);
+        const QString what = "nie można zapisać stron w " + shownPath(siteFolder);
+        const SiteFolderCheck check = checkSiteFolder(school, siteFolder);
+        if (!check.refusal.isEmpty())
+            throw Failure{ExitFiles, what + ": " + check.refusal};
+        if (!check.foreign.isEmpty() && !options.besideForeignFiles)
+            throw Failure{ExitFiles,
+                          QStringLiteral("nic nie zapisano, bo w folderze %1 są pliki, których nie zapisał Tabulo: %2 "
+                                         "(--do-niepustego zapisuje tam strony mimo to)")
+                              .arg(shownPath(siteFolder), someNames(check.foreign))};
+        fileStep(what, [&] { writeSchoolSite(school, siteFolder); });
+        return doneCode(school);
     });
 }
 
@@ -239,7 +335,7 @@ int runTabuloPlan(const QStringList &arguments, QTextStream &out, QTextStream &e
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{"h", "help"});
     const QCommandLineOption version(QStringList{"v", "version"});
-    parser.addOptions({help, version});
+    parser.addOptions({help, version, QCommandLineOption(LeaveOutUnreadable), QCommandLineOption(BesideForeignFiles)});
     if (!parser.parse(arguments)) {
         const QString name = parser.unknownOptionNames().value(0);
         return usageError(err, QStringLiteral("nieznana opcja %1%2").arg(name.size() == 1 ? "-" : "--", name));
@@ -258,6 +354,10 @@ int runTabuloPlan(const QStringList &arguments, QTextStream &out, QTextStream &e
     const auto command = std::ranges::find(commands(), words[0], &Command::name);
     if (command == commands().end())
         return usageError(err, QStringLiteral("nieznane polecenie „%1”").arg(words[0]));
+    for (const QString &option : {LeaveOutUnreadable, BesideForeignFiles}) {
+        if (parser.isSet(option) && !command->options.contains(option))
+            return usageError(err, QStringLiteral("opcja --%1 nie dotyczy polecenia %2").arg(option, command->name));
+    }
     const qsizetype needed = command->argument.isEmpty() ? 0 : 1;
     const qsizetype given = words.size() - 1;
     if (given < needed || given > needed + 1) {
@@ -268,5 +368,7 @@ int runTabuloPlan(const QStringList &arguments, QTextStream &out, QTextStream &e
     }
     const QString argument = needed ? words[1] : QString();
     const QString folder = given > needed ? words.last() : QStringLiteral(".");
-    return command->run(argument, folder, out, err);
+    const PlanOptions options{.leaveOutUnreadable = parser.isSet(LeaveOutUnreadable),
+                              .besideForeignFiles = parser.isSet(BesideForeignFiles)};
+    return command->run(argument, folder, options, out, err);
 }

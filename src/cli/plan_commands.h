@@ -8,23 +8,41 @@ class QTextStream;
 // The commands of tabulo-plan. Each reads the working folder `folder` (its
 // PLAN, and FONT for the print font) and never writes there; it reports to
 // `out`, tells each error as one line on `err` and returns the exit code.
-// Plan files that cannot be read are told on `err` and left out.
+// Each plan file that cannot be read is named on `err` with the reason.
 enum PlanExitCode {
-    ExitDone = 0,
-    ExitRoomClashes = 1, // sale found clashes
+    ExitDone = 0,        // done, and every plan was read
+    ExitRoomClashes = 1, // sale found clashes, every plan read
     ExitUsage = 2,       // a wrong command line
-    ExitFiles = 3,       // a folder or file that cannot be read or written
+    ExitFiles = 3,       // a plan that cannot be read, or a folder or file that cannot be read or written
 };
 
+// What the command line allows beyond the commands' usual work.
+struct PlanOptions {
+    // --pomin-nieczytelne: pdf and www write the other classes when a plan
+    // cannot be read (the exit code stays 3); without it they write nothing.
+    bool leaveOutUnreadable = false;
+    // --do-niepustego: www writes into a folder holding files it did not
+    // write; without it such a folder is refused.
+    bool besideForeignFiles = false;
+};
+
+// The output path that means standard output.
+inline const QString StandardOutput = QStringLiteral("-");
+
 // sale: each room held by several classes at one lesson, one line each, or
-// "Brak kolizji sal.".
+// "Brak kolizji sal."; the clashes among the plans read are told even when
+// some cannot be read.
 int listRoomClashes(const QString &folder, QTextStream &out, QTextStream &err);
 
-// pdf: every class, one landscape A4 page each, into the file at `pdfPath`.
-int writeSchoolPdf(const QString &pdfPath, const QString &folder, QTextStream &err);
+// pdf: every class, one landscape A4 page each, into the output at `pdfPath`
+// (see outputfile::write), or to `out`'s device for "-".
+int writeSchoolPdf(const QString &pdfPath, const QString &folder, QTextStream &out, QTextStream &err,
+                   const PlanOptions &options = {});
 
-// www: the web pages of every class into the folder `siteFolder`.
-int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStream &err);
+// www: the web pages of every class into the folder `siteFolder`, never a
+// working folder (see writeSchoolSite).
+int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStream &err,
+                     const PlanOptions &options = {});
 
 // tsv: the class's 13 lessons by 15 columns as the grid copies them.
 int writeClassTsv(const QString &className, const QString &folder, QTextStream &out, QTextStream &err);

@@ -3,14 +3,28 @@
 #include "core/school/school.h"
 #include "core/timetable/cell_block_text.h"
 #include "support/core/pdf_pages.h"
+#include "support/core/unprivileged.h"
 #include "support/core/working_folder.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextStream>
+
+#include <optional>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -87,6 +101,23 @@ struct Run {
     }
 };
 
+// Runs a command whose standard output is a device, as the program's is,
+// for binary output.
+struct BinaryRun {
+    QByteArray out;
+    QString err;
+    int code = -1;
+
+    explicit BinaryRun(const std::function<int(QTextStream &out, QTextStream &err)> &command)
+    {
+        QBuffer outDevice(&out);
+        outDevice.open(QIODevice::WriteOnly);
+        QTextStream outStream(&outDevice);
+        QTextStream errStream(&err);
+        code = command(outStream, errStream);
+    }
+};
+
 // Every entry under the folder with its content, to see that nothing changed.
 QStringList snapshot(const QString &path)
 {
@@ -107,7 +138,151 @@ const Plans Clashing = {
     {"3C", {"0 3 Muzyka 7", "2 1 Religia lab"}},
 };
 
+// 1A and 2B hold room 12 at Monday's third lesson.
+const Plans TwoClashing = {
+    {"1A", {"0 3 Matematyka 12"}},
+    {"2B", {"0 3 Fizyka 12", "1 1 Plastyka 5"}},
+};
+const QString TwoClashingLine = QStringLiteral("Poniedziałek, lekcja 3, sala 12: 1A (Matematyka), 2B (Fizyka)\n");
+
+const QString Refused = QStringLiteral("tabulo-plan: nic nie zapisano, bo nie wszystkie plany można odczytać "
+                                       "(--pomin-nieczytelne pomija te klasy)\n");
+
+QStringList pagesOf(const QStringList &classes)
+{
+    QStringList pages = {"index.html"};
+    for (const QString &name : classes)
+        pages << name + ".html";
+    pages.sort();
+    return pages;
+}
+
+#ifdef Q_OS_UNIX
+bool isFifo(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+bool isCharacterDevice(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode);
+}
+
+// The reading end of a FIFO, open before any writer comes, so that a writer
+// never waits for it: on a thread of its own it takes what is written until
+// the writer closes. Until a first writer comes, the system tells no end.
+class FifoReader {
+public:
+    explicit FifoReader(const QString &path)
+        : m_path(QFile::encodeName(path))
+        , m_handle(::open(m_path.constData(), O_RDONLY | O_NONBLOCK))
+        , m_thread([this] { take(); })
+    {
+    }
+    ~FifoReader() { received(); }
+
+    // All that was written once the writer is done; a writer that never
+    // came is let go by an empty one.
+    QByteArray received()
+    {
+        if (m_thread.joinable()) {
+            if (const int writer = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK); writer != -1)
+                ::close(writer);
+            m_thread.join();
+            ::close(m_handle);
+        }
+        return m_received;
+    }
+
+private:
+    void take()
+    {
+        pollfd wanted{m_handle, POLLIN, 0};
+        while (::poll(&wanted, 1, -1) >= 0 || errno == EINTR) {
+            char chunk[65536];
+            const ssize_t got = ::read(m_handle, chunk, sizeof chunk);
+            if (got > 0)
+                m_received.append(chunk, got);
+            else if (got == 0 || (errno != EAGAIN && errno != EINTR))
+                return;
+        }
+    }
+
+    QByteArray m_path;
+    int m_handle;
+    QByteArray m_received;
+    std::thread m_thread;
+};
+#endif
+
+// A class's plan file in one of the states a school's files may be in.
+enum class PlanState { ReadOnly, NoReadPermission, Folder, Short, Fifo, UndecodableName, LevelOnly };
+
+const QByteArray UndecodableName = "4\xff"
+                                   "D.dat"; // not UTF-8
+
+// Puts the file into the school; gives why the state cannot be had here.
+QString makePlanState(const SchoolFolder &school, PlanState state)
+{
+    const QString path = school.path("PLAN/4D.dat");
+    switch (state) {
+    case PlanState::ReadOnly:
+        writeTo(path, planWith({"4 1 Plastyka 5"}));
+        QFile::setPermissions(path, permissions::ReadAll);
+        return {};
+    case PlanState::NoReadPermission: {
+#ifdef Q_OS_WIN
+        return "Windows keeps no read permission bit.";
+#else
+        writeTo(path, planWith({"4 1 Plastyka 5"}));
+        QFile::setPermissions(path, {});
+        QFile probe(path);
+        if (probe.open(QIODevice::ReadOnly))
+            return "This process passes over permission bits; the run as the user nobody meets such a plan.";
+        return {};
+#endif
+    }
+    case PlanState::Folder:
+        QDir().mkpath(path);
+        return {};
+    case PlanState::Short:
+        writeTo(path, "krótki");
+        return {};
+    case PlanState::Fifo:
+#ifdef Q_OS_UNIX
+        ::mkfifo(QFile::encodeName(path).constData(), 0600);
+        return {};
+#else
+        return "Windows has no FIFOs.";
+#endif
+    case PlanState::UndecodableName: {
+#ifdef Q_OS_UNIX
+        const QByteArray plan = planWith({"4 1 Plastyka 5"});
+        const int handle = ::open(QFile::encodeName(school.path("PLAN/")) + UndecodableName, O_WRONLY | O_CREAT, 0644);
+        const bool written = handle != -1 && ::write(handle, plan.constData(), plan.size()) == plan.size();
+        if (handle != -1)
+            ::close(handle);
+        return written ? QString() : "This file system takes no such name.";
+#else
+        return "Windows names are always text.";
+#endif
+    }
+    case PlanState::LevelOnly: {
+        // Room 12 again: were it taken for a class, it would clash.
+        TPlanRecord plan = TPlanRecord::fromBytes(planWith({"0 3 Historia 12"}));
+        plan.setSection(u"");
+        writeTo(school.path("PLAN/1.dat"), plan.bytes());
+        return {};
+    }
+    }
+    return {};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(PlanState)
 
 class PlanCommandsTest : public QObject {
     Q_OBJECT
@@ -120,11 +295,19 @@ private slots:
     void pdf_pageEachInTheFolderPrintFont();
     void pdf_failures_data();
     void pdf_failures();
+    void fileStates_data();
+    void fileStates();
+    void outputs_data();
+    void outputs();
+    void www_siteFolder_data();
+    void www_siteFolder();
     void www_writesThePages();
     void noCommandWritesIntoTheWorkingFolder();
     void commandLine_data();
     void commandLine();
     void program_exitCodeAndOutput();
+    void program_pdfToStandardOutput();
+    void program_asUserWithoutWritePermission();
 };
 
 void PlanCommandsTest::sale_data()
@@ -140,11 +323,18 @@ void PlanCommandsTest::sale_data()
                              << "Poniedziałek, lekcja 3, sala 12: 1A (Matematyka), 2B (Fizyka)\n"
                                 "Środa, lekcja 1, sala lab: 1A (Chemia), 2B (Biologia), 3C (Religia)\n"
                              << "" << 1;
+    QTest::newRow("room written with the word") << Plans{{"1A", {"1 2 Chemia sala.7"}}, {"2B", {"1 2 Fizyka SALA.7"}}}
+                                                << "Wtorek, lekcja 2, sala.7: 1A (Chemia), 2B (Fizyka)\n"
+                                                << "" << 1;
     QTest::newRow("unreadable file told and left out")
         << Plans{{"1A", {"4 2 Historia 5"}}, {"1B", {}}, {"2B", {"4 2 WF 5"}}}
         << "Piątek, lekcja 2, sala 5: 1A (Historia), 2B (WF)\n"
         << "tabulo-plan: pominięto PLAN/1B.dat: Read beyond end of file\n"
-        << 1;
+        << 3;
+    QTest::newRow("unreadable file, no clash among the rest")
+        << Plans{{"1A", {"4 2 Historia 5"}}, {"1B", {}}} << "Brak kolizji sal wśród odczytanych planów.\n"
+        << "tabulo-plan: pominięto PLAN/1B.dat: Read beyond end of file\n"
+        << 3;
     QTest::newRow("no classes") << Plans() << "Brak kolizji sal.\n"
                                 << "" << 0;
 }
@@ -217,7 +407,7 @@ void PlanCommandsTest::pdf_pageEachInTheFolderPrintFont()
     font.setPointSize(12);
     school.writeFont(font.bytes());
 
-    const Run run([&](QTextStream &, QTextStream &e) { return writeSchoolPdf("plany.pdf", school.path(), e); });
+    const Run run([&](QTextStream &o, QTextStream &e) { return writeSchoolPdf("plany.pdf", school.path(), o, e); });
 
     QCOMPARE(run.err, QString());
     QCOMPARE(run.code, 0);
@@ -241,9 +431,6 @@ void PlanCommandsTest::pdf_failures_data()
     QTest::newRow("short font file") << Clashing << QByteArray("krótki") << "plany.pdf"
                                      << "tabulo-plan: nie można odczytać czcionki wydruku "
                                         "%1/FONT/font_wabiko_2007.dat: Read beyond end of file\n";
-    QTest::newRow("no folder for the file") << Clashing << QByteArray() << "brak/plany.pdf"
-                                            << "tabulo-plan: nie można zapisać " + QDir::toNativeSeparators("brak/plany.pdf")
-                                                   + ": Invalid filename\n";
     // clang-format on
 }
 
@@ -257,11 +444,271 @@ void PlanCommandsTest::pdf_failures()
     if (!fontFile.isEmpty())
         school.writeFont(fontFile);
 
-    const Run run([&](QTextStream &, QTextStream &e) { return writeSchoolPdf(pdfPath, school.path(), e); });
+    const Run run([&](QTextStream &o, QTextStream &e) { return writeSchoolPdf(pdfPath, school.path(), o, e); });
 
     QCOMPARE(run.code, 3);
     QCOMPARE(run.err, withFolder(err, u"%1", school.path()));
     QVERIFY(!QFileInfo::exists(school.current.path(pdfPath)));
+}
+
+void PlanCommandsTest::fileStates_data()
+{
+    QTest::addColumn<PlanState>("state");
+    QTest::addColumn<QString>("fileName"); // as listed on standard error
+    QTest::addColumn<QString>("reason");   // empty: read
+    QTest::addColumn<int>("sale");
+    QTest::addColumn<int>("pdf");
+    QTest::addColumn<int>("www");
+    QTest::addColumn<QStringList>("classes"); // those on the pages
+    const QStringList both = {"1A", "2B"};
+    const QString undecodable = QFile::decodeName(UndecodableName);
+    // clang-format off
+    QTest::newRow("read-only plan")          << PlanState::ReadOnly         << "4D.dat"    << ""                        << 1 << 0 << 0 << QStringList{"1A", "2B", "4D"};
+    QTest::newRow("no read permission")      << PlanState::NoReadPermission << "4D.dat"    << "File access denied"      << 3 << 3 << 3 << both;
+    QTest::newRow("folder at a plan's path") << PlanState::Folder           << "4D.dat"    << "File access denied"      << 3 << 3 << 3 << both;
+    QTest::newRow("short plan")              << PlanState::Short            << "4D.dat"    << "Read beyond end of file" << 3 << 3 << 3 << both;
+    QTest::newRow("FIFO")                    << PlanState::Fifo             << "4D.dat"    << "File access denied"      << 3 << 3 << 3 << both;
+    QTest::newRow("undecodable name")        << PlanState::UndecodableName  << undecodable << "Invalid filename"        << 3 << 3 << 3 << both;
+    QTest::newRow("incomplete class 1.dat")  << PlanState::LevelOnly        << "1.dat"     << ""                        << 1 << 0 << 0 << both;
+    // clang-format on
+}
+
+// Each command on a school with one file in the state: the clashes among the
+// plans read are found, each plan that cannot be read is named with the
+// reason, and pdf and www write nothing then unless told to leave it out;
+// the exit code is 0 or 1 only when every plan was read.
+void PlanCommandsTest::fileStates()
+{
+    QFETCH(PlanState, state);
+    QFETCH(QString, fileName);
+    QFETCH(QString, reason);
+    QFETCH(int, sale);
+    QFETCH(int, pdf);
+    QFETCH(int, www);
+    QFETCH(QStringList, classes);
+    const SchoolFolder school(TwoClashing);
+    if (const QString unavailable = makePlanState(school, state); !unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(school.path("PLAN/4D.dat"), permissions::ReadAll | QFileDevice::WriteOwner);
+#ifdef Q_OS_UNIX
+        // Qt removes no file whose name it cannot decode.
+        ::unlink(QFile::encodeName(school.path("PLAN/")) + UndecodableName);
+#endif
+    });
+    const QString listed = "tabulo-plan: %1 PLAN/" + fileName + ": " + reason + "\n";
+    const QString leftOut = reason.isEmpty() ? QString() : listed.arg("pominięto");
+    const QString refused = reason.isEmpty() ? QString() : listed.arg("nie można odczytać") + Refused;
+    const auto pages = [&] { return QDir(school.current.path("strony")).entryList({"*.html"}, QDir::Files); };
+
+    const Run clashes([&](QTextStream &o, QTextStream &e) { return listRoomClashes(school.path(), o, e); });
+    QCOMPARE(clashes.out, TwoClashingLine);
+    QCOMPARE(clashes.err, leftOut);
+    QCOMPARE(clashes.code, sale);
+
+    const Run document(
+        [&](QTextStream &o, QTextStream &e) { return writeSchoolPdf("plany.pdf", school.path(), o, e); });
+    QCOMPARE(document.err, refused);
+    QCOMPARE(document.code, pdf);
+    QCOMPARE(pdfPageCount(school.current.readFile("plany.pdf")), pdf == 0 ? classes.size() : 0);
+
+    const Run site([&](QTextStream &, QTextStream &e) { return writeSchoolPages("strony", school.path(), e); });
+    QCOMPARE(site.err, refused);
+    QCOMPARE(site.code, www);
+    QCOMPARE(pages(), www == 0 ? pagesOf(classes) : QStringList());
+    if (reason.isEmpty())
+        return;
+
+    // Left out when the command line says so: the rest written, the code 3.
+    for (const QString &command : QStringList{"pdf", "www"}) {
+        const Run run([&](QTextStream &o, QTextStream &e) {
+            return runTabuloPlan({"tabulo-plan", "--pomin-nieczytelne", command,
+                                  command == "pdf" ? "plany.pdf" : "strony", school.path()},
+                                 o, e);
+        });
+        QCOMPARE(run.err, leftOut);
+        QCOMPARE(run.code, 3);
+    }
+    QCOMPARE(pdfPageCount(school.current.readFile("plany.pdf")), classes.size());
+    QCOMPARE(pages(), pagesOf(classes));
+}
+
+namespace {
+
+// Where "tabulo-plan pdf" is told to write.
+enum class Output { StandardOutput, Fifo, DevFull, File, Folder, NoFolder, FileForFolder };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Output)
+
+void PlanCommandsTest::outputs_data()
+{
+    QTest::addColumn<Output>("output");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("err");
+    // clang-format off
+    QTest::newRow("standard output")   << Output::StandardOutput << "-"              << 0 << "";
+    QTest::newRow("FIFO")              << Output::Fifo           << "wynik.pdf"      << 0 << "";
+    QTest::newRow("/dev/full")         << Output::DevFull        << "/dev/full"      << 3
+                                       << "tabulo-plan: nie można zapisać /dev/full: Disk full\n";
+    QTest::newRow("file, replaced")    << Output::File           << "wynik.pdf"      << 0 << "";
+    QTest::newRow("folder")            << Output::Folder         << "wynik.pdf"      << 3
+                                       << "tabulo-plan: nie można zapisać wynik.pdf: to folder, nie plik\n";
+    QTest::newRow("missing folder")    << Output::NoFolder       << "brak/wynik.pdf" << 3
+                                       << "tabulo-plan: nie można zapisać brak/wynik.pdf: brak folderu brak\n";
+    QTest::newRow("file for a folder") << Output::FileForFolder  << "plik/wynik.pdf" << 3
+                                       << "tabulo-plan: nie można zapisać plik/wynik.pdf: plik nie jest folderem\n";
+    // clang-format on
+}
+
+// The PDF goes where it is told, whole, and replaces only a file: a stream
+// is written into and stays what it is.
+void PlanCommandsTest::outputs()
+{
+    QFETCH(Output, output);
+    QFETCH(QString, path);
+    QFETCH(int, code);
+    QFETCH(QString, err);
+    const SchoolFolder school(Clashing);
+    switch (output) {
+    case Output::Fifo:
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo("wynik.pdf", 0600), 0);
+        break;
+#else
+        QSKIP("Windows has no FIFOs.");
+#endif
+    case Output::DevFull:
+#ifdef Q_OS_UNIX
+        if (::geteuid() != 0)
+            QSKIP("Only the administrator could put a file in /dev/full's place.");
+        if (!isCharacterDevice(path))
+            QSKIP("This system has no /dev/full.");
+        break;
+#else
+        QSKIP("Windows has no /dev/full.");
+#endif
+    case Output::File:
+        school.current.writeFile(path, "dawny");
+        break;
+    case Output::Folder:
+        QDir().mkpath(path);
+        break;
+    case Output::FileForFolder:
+        school.current.writeFile("plik", "zwykły plik");
+        break;
+    case Output::StandardOutput:
+    case Output::NoFolder:
+        break;
+    }
+
+#ifdef Q_OS_UNIX
+    std::optional<FifoReader> reader;
+    if (output == Output::Fifo)
+        reader.emplace(path);
+#endif
+    const BinaryRun run([&](QTextStream &o, QTextStream &e) {
+        return runTabuloPlan({"tabulo-plan", "pdf", path, school.path()}, o, e);
+    });
+
+    QCOMPARE(run.err, QDir::toNativeSeparators(err));
+    QCOMPARE(run.code, code);
+    QByteArray pdf;
+    switch (output) {
+    case Output::StandardOutput:
+        pdf = run.out;
+        break;
+    case Output::Fifo:
+#ifdef Q_OS_UNIX
+        QVERIFY(isFifo(path));
+        pdf = reader->received();
+#endif
+        break;
+    case Output::DevFull:
+#ifdef Q_OS_UNIX
+        QVERIFY(isCharacterDevice(path));
+#endif
+        break;
+    case Output::File:
+        pdf = school.current.readFile(path);
+        break;
+    case Output::Folder:
+        QVERIFY(QFileInfo(path).isDir());
+        break;
+    case Output::NoFolder:
+    case Output::FileForFolder:
+        QVERIFY(!QFileInfo::exists(path));
+        break;
+    }
+    if (code == 0) {
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        QCOMPARE(pdfPageCount(pdf), Clashing.size());
+    }
+    if (output != Output::StandardOutput)
+        QCOMPARE(run.out, QByteArray());
+}
+
+namespace {
+
+// What the site's folder holds before www.
+enum class SiteFolder { Missing, ForeignFile };
+
+} // namespace
+
+Q_DECLARE_METATYPE(SiteFolder)
+
+void PlanCommandsTest::www_siteFolder_data()
+{
+    QTest::addColumn<Plans>("classes");
+    QTest::addColumn<SiteFolder>("before");
+    QTest::addColumn<QStringList>("arguments"); // %1: the working folder
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("err");
+    // clang-format off
+    QTest::newRow("into the working folder")
+        << Clashing << SiteFolder::Missing << QStringList{"www", "%1", "%1"} << 3
+        << "tabulo-plan: nie można zapisać stron w %1: to folder roboczy programu (jest w nim PLAN)\n";
+    QTest::newRow("beside another's file")
+        << Clashing << SiteFolder::ForeignFile << QStringList{"www", "strony", "%1"} << 3
+        << "tabulo-plan: nic nie zapisano, bo w folderze strony są pliki, których nie zapisał Tabulo: notatki.txt "
+           "(--do-niepustego zapisuje tam strony mimo to)\n";
+    QTest::newRow("beside another's file, allowed")
+        << Clashing << SiteFolder::ForeignFile << QStringList{"www", "--do-niepustego", "strony", "%1"} << 0
+        << "";
+    QTest::newRow("no classes")
+        << Plans() << SiteFolder::Missing << QStringList{"www", "strony", "%1"} << 3
+        << "tabulo-plan: brak planów klas w %1/PLAN\n";
+    // clang-format on
+}
+
+// A site is written only where it harms nothing, and only with classes.
+void PlanCommandsTest::www_siteFolder()
+{
+    QFETCH(Plans, classes);
+    QFETCH(SiteFolder, before);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, err);
+    const SchoolFolder school(classes);
+    if (before == SiteFolder::ForeignFile) {
+        QDir().mkpath("strony");
+        school.current.writeFile("strony/notatki.txt", "własne");
+    }
+    const QStringList working = snapshot(school.path());
+    arguments.replaceInStrings("%1", school.path());
+
+    const Run run(
+        [&](QTextStream &o, QTextStream &e) { return runTabuloPlan(QStringList{"tabulo-plan"} + arguments, o, e); });
+
+    QCOMPARE(run.err, withFolder(err, u"%1", school.path()));
+    QCOMPARE(run.code, code);
+    QCOMPARE(snapshot(school.path()), working);
+    QCOMPARE(QFileInfo::exists("strony/index.html"), code == 0);
+    if (before == SiteFolder::ForeignFile)
+        QCOMPARE(school.current.readFile("strony/notatki.txt"), "własne");
 }
 
 void PlanCommandsTest::www_writesThePages()
@@ -270,8 +717,8 @@ void PlanCommandsTest::www_writesThePages()
     const Run run([&](QTextStream &, QTextStream &e) { return writeSchoolPages("strony", school.path(), e); });
     QCOMPARE(run.err, QString());
     QCOMPARE(run.code, 0);
-    QCOMPARE(QDir(school.current.path("strony")).entryList(QDir::Files),
-             QStringList({"1A.html", "2B.html", "3C.html", "index.html", "styl.css"}));
+    QCOMPARE(QDir(school.current.path("strony")).entryList(QDir::Files | QDir::Hidden),
+             QStringList({".tabulo-strony", "1A.html", "2B.html", "3C.html", "index.html", "styl.css"}));
 }
 
 void PlanCommandsTest::noCommandWritesIntoTheWorkingFolder()
@@ -318,6 +765,9 @@ void PlanCommandsTest::commandLine_data()
                                       << "tabulo-plan: użycie: tabulo-plan pdf PLIK.pdf [FOLDER]." + help;
     QTest::newRow("too many") << QStringList{"sale", "a", "b"} << 2 << ""
                               << "tabulo-plan: użycie: tabulo-plan sale [FOLDER]." + help;
+    QTest::newRow("option of another command")
+        << QStringList{"pdf", "--do-niepustego", "plany.pdf"} << 2 << ""
+        << "tabulo-plan: opcja --do-niepustego nie dotyczy polecenia pdf." + help;
     QTest::newRow("working folder given") << QStringList{"sale", "%1"} << 1 << "Poniedziałek, lekcja 3"
                                           << "";
     QTest::newRow("the current one by default") << QStringList{"tsv", "1A"} << 3 << ""
@@ -359,6 +809,89 @@ void PlanCommandsTest::program_exitCodeAndOutput()
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).replace("\r\n", "\n"),
              "tabulo-plan " TABULO_VERSION "\n");
+}
+
+// Through the real standard output: the PDF's bytes as they are, and a
+// failing write told, never taken for success.
+void PlanCommandsTest::program_pdfToStandardOutput()
+{
+    const SchoolFolder school(Clashing);
+    QProcess program;
+    program.start(TABULO_PLAN, {"pdf", "-", school.path()});
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitCode(), 0);
+    const QByteArray pdf = program.readAllStandardOutput();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QCOMPARE(pdfPageCount(pdf), Clashing.size());
+    // Byte for byte as into a file, where text mode would add CRs.
+    program.start(TABULO_PLAN, {"pdf", school.current.path("plany.pdf"), school.path()});
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(pdf.size(), school.current.readFile("plany.pdf").size());
+
+#ifdef Q_OS_UNIX
+    if (!isCharacterDevice("/dev/full"))
+        QSKIP("This system has no /dev/full.");
+    program.setStandardOutputFile("/dev/full");
+    program.start(TABULO_PLAN, {"pdf", "-", school.path()});
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitCode(), 3);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+             "tabulo-plan: nie można zapisać na standardowe wyjście: Disk full\n");
+    QVERIFY(isCharacterDevice("/dev/full"));
+#endif
+}
+
+// A user who may only read the school finds its clashes and publishes it;
+// with a plan that user may not read, sale says so and www writes nothing.
+void PlanCommandsTest::program_asUserWithoutWritePermission()
+{
+    const UnprivilegedRunner program(TABULO_PLAN);
+    if (!program.unavailable().isEmpty())
+        QSKIP(qPrintable(program.unavailable()));
+    using namespace permissions;
+    const SchoolFolder school(Clashing);
+    QTemporaryDir output;
+    const auto readOnly = [&](Bits plans) {
+        for (const QString &name : Clashing.keys())
+            QFile::setPermissions(school.path("PLAN/" + name + ".dat"), plans);
+        QFile::setPermissions(school.path("PLAN"), ReadAll | EnterAll);
+        QFile::setPermissions(school.path(), ReadAll | EnterAll);
+    };
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(school.path(), ReadAll | EnterAll | QFileDevice::WriteOwner);
+        QFile::setPermissions(school.path("PLAN"), ReadAll | EnterAll | QFileDevice::WriteOwner);
+    });
+    readOnly(ReadAll);
+    QFile::setPermissions(output.path(), ReadAll | EnterAll | WriteAll);
+    const QString site = output.filePath("strony");
+    const auto run = [&](const QStringList &arguments) {
+        QProcess process;
+        program.start(process, arguments);
+        process.waitForFinished();
+        return std::tuple{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                          QString::fromUtf8(process.readAllStandardError())};
+    };
+
+    const auto [saleCode, saleOut, saleErr] = run({"sale", school.path()});
+    QCOMPARE(saleErr, QString());
+    QCOMPARE(saleOut, "Poniedziałek, lekcja 3, sala 12: 1A (Matematyka), 2B (Fizyka)\n"
+                      "Środa, lekcja 1, sala lab: 1A (Chemia), 2B (Biologia), 3C (Religia)\n");
+    QCOMPARE(saleCode, 1);
+    const auto [wwwCode, wwwOut, wwwErr] = run({"www", site, school.path()});
+    QCOMPARE(wwwErr, QString());
+    QCOMPARE(wwwCode, 0);
+    QCOMPARE(QDir(site).entryList({"*.html"}, QDir::Files), pagesOf(Clashing.keys()));
+    const QStringList published = snapshot(site);
+
+    QFile::setPermissions(school.path("PLAN/2B.dat"), {});
+    const auto [unreadCode, unreadOut, unreadErr] = run({"sale", school.path()});
+    QCOMPARE(unreadErr, "tabulo-plan: pominięto PLAN/2B.dat: File access denied\n");
+    QCOMPARE(unreadOut, "Środa, lekcja 1, sala lab: 1A (Chemia), 3C (Religia)\n");
+    QCOMPARE(unreadCode, 3);
+    const auto [refusedCode, refusedOut, refusedErr] = run({"www", site, school.path()});
+    QCOMPARE(refusedErr, "tabulo-plan: nie można odczytać PLAN/2B.dat: File access denied\n" + Refused);
+    QCOMPARE(refusedCode, 3);
+    QCOMPARE(snapshot(site), published);
 }
 
 QTEST_MAIN(PlanCommandsTest)

@@ -48,9 +48,6 @@ public:
     // reads the other classes for the room marks again.
     void save(const QString &level, const QString &section, const TPlanRecord &record);
 
-    // Every class of the working folder as saved.
-    School readSaved() const;
-
     // Every class in classOrder, the class on screen as the grid holds it in
     // place of its file (when the boxes name both a level and a section);
     // the room marks follow the other classes as read.
@@ -61,6 +58,8 @@ signals:
     void roomBookingsChanged(const RoomBookings &bookings);
 
 private:
+    // Every class of the working folder as saved.
+    School readSaved() const;
     QString pathOf(const QString &level, const QString &section) const;
     void markRoomsTakenElsewhere(const QString &className);
     void markRoomsTakenElsewhereLater(const QString &className);

@@ -3,11 +3,38 @@
 #include "core/school/school.h"
 
 #include <QString>
+#include <QStringList>
+
+// The file in the site's folder that lists, one name a line, the files the
+// program wrote there: only those are ever replaced or removed.
+inline constexpr char SiteListFileName[] = ".tabulo-strony";
+
+// What the folder holds, as writing the school's site there must heed.
+struct SiteFolderCheck {
+    // Why no site may be written there, in Polish, following "nie można
+    // zapisać stron w <folder>: "; empty when it may. A working folder (one
+    // holding PLAN or Admini) is refused, and so is a site file's place
+    // held by a folder, a link, a stream or a read-only file.
+    QString refusal;
+    // What the program did not write and that the user must allow first:
+    // every entry of a folder without the list, or, with it, each file
+    // of the site's names that the list does not hold.
+    QStringList foreign;
+    // Of those, the ones the site would replace.
+    QStringList replaced;
+};
+
+// Looks at the folder, changing nothing; a missing folder is one to make.
+SiteFolderCheck checkSiteFolder(const School &school, const QString &folder);
 
 // The school's timetable as static web pages in `folder` (made if missing):
 // index.html with the classes by level, one page per class with its week,
-// and the shared stylesheet styl.css. Only files of those names are
-// replaced, each whole or not at all; a failing step raises IoError.
+// and the shared stylesheet styl.css, each replaced whole or not at all,
+// and the list of them. The pages of former classes that the list names
+// are removed; nothing else there is touched. What checkSiteFolder refuses
+// raises IoError before anything is written; foreign files of the site's
+// names are replaced, so the caller asks about them first. A failing step
+// raises IoError.
 void writeSchoolSite(const School &school, const QString &folder);
 
 // The file name of a class's page: the name and ".html", but never the

@@ -5,16 +5,73 @@
 #include "windows/shared/user_dialogs.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
+namespace {
+
+// The user's documents, never the working folder: a site must not mix with
+// the program's own files.
+QString startFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation) : documents;
+}
+
+QString shown(const QString &folder)
+{
+    return QDir::toNativeSeparators(folder);
+}
+
+// The first names one a line, and how many more.
+QString someNames(const QStringList &names)
+{
+    const qsizetype shownNames = 10;
+    QString text = names.first(std::min(names.size(), shownNames)).join(u'\n');
+    if (names.size() > shownNames)
+        text += QStringLiteral("\ni %1 innych").arg(names.size() - shownNames);
+    return text;
+}
+
+QString foreignFilesQuestion(const QString &folder, const SiteFolderCheck &check)
+{
+    QString text = "W folderze " + shown(folder) + " są pliki, których nie zapisał Tabulo:\n"
+                   + someNames(check.foreign);
+    if (!check.replaced.isEmpty())
+        text += "\n\nStrony zastąpią pliki: " + check.replaced.join(QStringLiteral(", ")) + ".";
+    return text + "\nInne pliki pozostaną bez zmian.\n\nZapisać w nim strony WWW planu szkoły?";
+}
+
+} // namespace
+
+// Every class, the class on screen as the grid holds it, into a folder the
+// user chooses: never a working folder, and beside files the program did
+// not write only when the user says so. Nothing is written without a class,
+// and the plans that cannot be read are left out only when the user says so.
 void publishSite(const SchoolCommandContext &context)
 {
-    const QString folder = context.services.dialogs.chooseFolder(&context.window, "Folder stron WWW planu szkoły");
+    UserDialogs &dialogs = context.services.dialogs;
+    const School school = context.school.readWithClassOnScreen();
+    if (!leaveOutUnreadable(context, school.unreadable))
+        return;
+    if (school.classes.isEmpty()) {
+        dialogs.showInformation(&context.window, "Informacja", "Brak planów klas do zapisania jako strony WWW.");
+        return;
+    }
+    const QString folder = dialogs.chooseFolder(&context.window, "Folder stron WWW planu szkoły", startFolder());
     if (folder.isEmpty())
         return;
-    const School school = context.school.readSaved();
+    const SiteFolderCheck check = checkSiteFolder(school, folder);
+    if (!check.refusal.isEmpty()) {
+        dialogs.showError(&context.window, "Nie można zapisać stron WWW w folderze " + shown(folder) + ": "
+                                               + check.refusal + ".\nWybierz inny folder.");
+        return;
+    }
+    if (!check.foreign.isEmpty()
+        && !dialogs.askYesNo(&context.window, "Pytanie", foreignFilesQuestion(folder, check), false))
+        return;
     writeSchoolSite(school, folder);
-    QString text = "Zapisano strony WWW planu szkoły w folderze " + QDir::toNativeSeparators(folder) + ".";
+    QString text = "Zapisano strony WWW planu szkoły w folderze " + shown(folder) + ".";
     if (!school.unreadable.isEmpty())
         text += "\nPominięto plany, których nie można odczytać:\n" + unreadableText(school.unreadable);
-    context.services.dialogs.showInformation(&context.window, "Informacja", text);
+    dialogs.showInformation(&context.window, "Informacja", text);
 }

@@ -37,7 +37,7 @@ void QtUserDialogs::showError(QWidget *parent, const QString &text)
     showBox(QMessageBox::Critical, parent, QCoreApplication::applicationName(), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-QString QtUserDialogs::chooseFolder(QWidget *parent, const QString &caption)
+QString QtUserDialogs::chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder)
 {
-    return QFileDialog::getExistingDirectory(parent, caption);
+    return QFileDialog::getExistingDirectory(parent, caption, startFolder);
 }

@@ -21,8 +21,9 @@ public:
     // lets escape), with an OK button.
     virtual void showError(QWidget *parent, const QString &text) = 0;
 
-    // A folder chosen by the user; empty when cancelled.
-    virtual QString chooseFolder(QWidget *parent, const QString &caption) = 0;
+    // A folder chosen by the user, the dialog opening in `startFolder`;
+    // empty when cancelled.
+    virtual QString chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder) = 0;
 };
 
 // The real boxes, drawn by Qt.
@@ -31,5 +32,5 @@ public:
     bool askYesNo(QWidget *parent, const QString &caption, const QString &text, bool yesIsDefault = true) override;
     void showInformation(QWidget *parent, const QString &caption, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
-    QString chooseFolder(QWidget *parent, const QString &caption) override;
+    QString chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder) override;
 };

@@ -1,6 +1,7 @@
 #include "core/shared/io_error.h"
 #include "core/shared/record_file.h"
 #include "support/core/io_error_code.h"
+#include "support/core/unprivileged.h"
 #include "support/core/working_folder.h"
 
 #include <QTest>
@@ -8,72 +9,26 @@
 #include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QStandardPaths>
 
 namespace {
 
 enum class Entry { None, File, ReadOnlyFile, Folder };
 
+using namespace permissions;
 using Permissions = QFileDevice::Permissions;
-const Permissions ReadAll = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-const Permissions WriteAll = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-const Permissions EnterAll = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
 
-// record_writer without the right to pass over permission bits: started as it
-// is where the bits already stop this process, else as the user nobody
-// (65534) by setpriv. It runs from a copy in a folder every user can enter.
-class UnprivilegedWriter {
-public:
-    UnprivilegedWriter()
-    {
-#ifdef Q_OS_WIN
-        m_unavailable = "Windows keeps no permission bits on folders.";
-        return;
-#endif
-        const QString writer = m_dir.filePath("record_writer");
-        QFile::copy(QCoreApplication::applicationDirPath() + "/record_writer", writer);
-        QFile::setPermissions(m_dir.path(), ReadAll | EnterAll);
-        QFile probe(m_dir.filePath("probe"));
-        if (!probe.open(QIODevice::WriteOnly)) {
-            m_command = {writer};
-            return;
-        }
-        probe.remove();
-        const QString setpriv = QStandardPaths::findExecutable("setpriv");
-        m_command = {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups", writer};
-        // Started without arguments, the writer ends with 2.
-        if (setpriv.isEmpty())
-            m_unavailable = "This process passes over permission bits, and setpriv to drop that right is missing.";
-        else if (QProcess::execute(setpriv, m_command.mid(1)) != 2)
-            m_unavailable = "setpriv cannot start record_writer as the user nobody here.";
-    }
-    ~UnprivilegedWriter()
-    {
-        QFile::setPermissions(m_dir.path(), ReadAll | EnterAll | QFileDevice::WriteOwner);
-    }
-
-    QString unavailable() const
-    {
-        return m_unavailable;
-    }
-
-    // The code of the error the save met, 0 for none, -1 where it did not run.
-    int write(const QString &path, int size) const
-    {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(m_command.constFirst(), m_command.mid(1) + QStringList{path, QString::number(size)});
-        process.waitForFinished();
-        bool ok = false;
-        const int code = process.readAllStandardOutput().trimmed().toInt(&ok);
-        return ok ? code : -1;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QStringList m_command;
-    QString m_unavailable;
-};
+// record_writer saves with another user's rights: "record_writer <file>
+// <size>" prints the code of the error the save met, 0 for none.
+int writeAsUnprivileged(const UnprivilegedRunner &writer, const QString &path, int size)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    writer.start(process, {path, QString::number(size)});
+    process.waitForFinished();
+    bool ok = false;
+    const int code = process.readAllStandardOutput().trimmed().toInt(&ok);
+    return ok ? code : -1;
+}
 
 } // namespace
 
@@ -317,7 +272,7 @@ void RecordFileTest::write_asUserWhoMayNotCreateFiles()
     QFETCH(Entry, entry);
     QFETCH(bool, folderTakesNewFiles);
     QFETCH(int, code);
-    const UnprivilegedWriter writer;
+    const UnprivilegedRunner writer(QCoreApplication::applicationDirPath() + "/record_writer");
     if (!writer.unavailable().isEmpty())
         QSKIP(qPrintable(writer.unavailable()));
     WorkingFolder folder({"data"});
@@ -337,7 +292,7 @@ void RecordFileTest::write_asUserWhoMayNotCreateFiles()
     // Opened again at the end, so that the folder can be removed.
     const auto reopen = qScopeGuard([&] { QFile::setPermissions(folder.path("data"), ReadAll | EnterAll | WriteAll); });
 
-    QCOMPARE(writer.write(path, 76), code);
+    QCOMPARE(writeAsUnprivileged(writer, path, 76), code);
 
     if (code == 0) {
         QCOMPARE(folder.readFile(relativePath), QByteArray(76, 'w'));

@@ -69,6 +69,9 @@ private slots:
     void onlyItsOwnFilesAreReplaced();
     void failingWriteRaises_data();
     void failingWriteRaises();
+    void siteFolder_refusedOrAsked_data();
+    void siteFolder_refusedOrAsked();
+    void rewrite_removesOnlyItsFormerPages();
 };
 
 void SchoolSiteTest::textFromFilesIsEscaped()
@@ -224,6 +227,8 @@ void SchoolSiteTest::everyLinkLeadsToAWrittenFile()
     QCOMPARE(linked.size(), pages.size() + 1); // each page and the stylesheet
 }
 
+// Writing beside files it did not write, as the user allowed: those of the
+// site's names are replaced, the rest stay.
 void SchoolSiteTest::onlyItsOwnFilesAreReplaced()
 {
     WorkingFolder folder({"strony"});
@@ -238,8 +243,9 @@ void SchoolSiteTest::onlyItsOwnFilesAreReplaced()
     QCOMPARE(folder.readFile("strony/9Z.html"), "strona dawnej klasy");
     QVERIFY(pageText(folder, "1A.html").contains("Matematyka"));
     QVERIFY(folder.readFile("strony/styl.css").contains("@page"));
-    QCOMPARE(QDir(folder.path("strony")).entryList(QDir::Files),
-             QStringList({"1A.html", "9Z.html", "index.html", "notatki.txt", "styl.css"}));
+    QCOMPARE(QDir(folder.path("strony")).entryList(QDir::Files | QDir::Hidden),
+             QStringList({".tabulo-strony", "1A.html", "9Z.html", "index.html", "notatki.txt", "styl.css"}));
+    QCOMPARE(folder.readFile("strony/.tabulo-strony"), "1A.html\nstyl.css\nindex.html\n");
 
     writeSchoolSite({{schoolClass("2B")}, {}}, folder.path("nowe/strony"));
     QVERIFY(QFileInfo::exists(folder.path("nowe/strony/2B.html")));
@@ -263,6 +269,172 @@ void SchoolSiteTest::failingWriteRaises()
     folder.makeReadOnly(blocked);
     QCOMPARE(ioErrorCode([&] { writeSchoolSite({{schoolClass("1A")}, {}}, folder.path("strony")); }), code);
     QCOMPARE(folder.readFile(blocked), "zajęte");
+    QVERIFY(!QFileInfo::exists(folder.path("strony/1A.html"))); // refused before anything was written
+}
+
+namespace {
+
+// What stands in the site's folder "strony" before a site of 1A and 2B is
+// written there.
+enum class SiteFolder {
+    Missing,
+    Empty,
+    WorkingFolder,
+    WorkingFolderAdmini,
+    ForeignFiles,
+    OwnSite,
+    OwnSiteAndForeignFile,
+    ForeignFileOfAPageName,
+    FolderAtAPageName,
+    ReadOnlyPage,
+    FileAtTheFolder,
+};
+
+// The list as a site of 1A and 2B leaves it.
+const QByteArray OwnList = "1A.html\n2B.html\nstyl.css\nindex.html\n";
+
+void makeSiteFolder(WorkingFolder &folder, SiteFolder state)
+{
+    if (state == SiteFolder::Missing)
+        return;
+    if (state == SiteFolder::FileAtTheFolder) {
+        folder.writeFile("strony", "plik");
+        return;
+    }
+    QDir(folder.path()).mkpath("strony");
+    switch (state) {
+    case SiteFolder::WorkingFolder:
+        QDir(folder.path()).mkpath("strony/PLAN");
+        break;
+    case SiteFolder::WorkingFolderAdmini:
+        QDir(folder.path()).mkpath("strony/Admini");
+        break;
+    case SiteFolder::ForeignFiles:
+        folder.writeFile("strony/notatki.txt", "własne");
+        folder.writeFile("strony/2B.html", "cudza strona");
+        break;
+    case SiteFolder::OwnSite:
+    case SiteFolder::OwnSiteAndForeignFile:
+    case SiteFolder::ForeignFileOfAPageName:
+        folder.writeFile("strony/.tabulo-strony", state == SiteFolder::ForeignFileOfAPageName ? "1A.html\n" : OwnList);
+        folder.writeFile("strony/1A.html", "strona");
+        folder.writeFile("strony/2B.html", "strona");
+        if (state == SiteFolder::OwnSiteAndForeignFile)
+            folder.writeFile("strony/notatki.txt", "własne");
+        break;
+    case SiteFolder::FolderAtAPageName:
+        QDir(folder.path()).mkpath("strony/2B.html");
+        break;
+    case SiteFolder::ReadOnlyPage:
+        folder.writeFile("strony/.tabulo-strony", OwnList);
+        folder.writeFile("strony/1A.html", "strona");
+        folder.makeReadOnly("strony/1A.html");
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SiteFolder)
+
+void SchoolSiteTest::siteFolder_refusedOrAsked_data()
+{
+    QTest::addColumn<SiteFolder>("state");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QStringList>("foreign");
+    QTest::addColumn<QStringList>("replaced");
+    const QStringList none;
+    // clang-format off
+    QTest::newRow("missing, made")                  << SiteFolder::Missing                << ""
+                                                    << none << none;
+    QTest::newRow("empty")                          << SiteFolder::Empty                  << ""
+                                                    << none << none;
+    QTest::newRow("working folder")                 << SiteFolder::WorkingFolder
+                                                    << "to folder roboczy programu (jest w nim PLAN)"
+                                                    << none << none;
+    QTest::newRow("working folder, Admini")         << SiteFolder::WorkingFolderAdmini
+                                                    << "to folder roboczy programu (jest w nim Admini)"
+                                                    << none << none;
+    QTest::newRow("foreign files, no list")         << SiteFolder::ForeignFiles           << ""
+                                                    << QStringList{"2B.html", "notatki.txt"} << QStringList{"2B.html"};
+    QTest::newRow("its own site")                   << SiteFolder::OwnSite                << ""
+                                                    << none << none;
+    QTest::newRow("its own site and another file")  << SiteFolder::OwnSiteAndForeignFile  << ""
+                                                    << none << none;
+    QTest::newRow("unlisted file of a page's name") << SiteFolder::ForeignFileOfAPageName << ""
+                                                    << QStringList{"2B.html"} << QStringList{"2B.html"};
+    QTest::newRow("folder at a page's name")        << SiteFolder::FolderAtAPageName
+                                                    << "2B.html nie jest zwykłym plikiem"
+                                                    << none << none;
+    QTest::newRow("read-only page")                 << SiteFolder::ReadOnlyPage
+                                                    << "1A.html jest tylko do odczytu"
+                                                    << none << none;
+    QTest::newRow("a file at the folder's place")   << SiteFolder::FileAtTheFolder
+                                                    << "to nie jest folder"
+                                                    << none << none;
+    // clang-format on
+}
+
+// The check changes nothing; what it refuses, the writer refuses before
+// writing anything.
+void SchoolSiteTest::siteFolder_refusedOrAsked()
+{
+    QFETCH(SiteFolder, state);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, foreign);
+    QFETCH(QStringList, replaced);
+    WorkingFolder folder;
+    makeSiteFolder(folder, state);
+    const School school{{schoolClass("1A"), schoolClass("2B")}, {}};
+    const QString site = folder.path("strony");
+    const QStringList before = QDir(site).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    const SiteFolderCheck check = checkSiteFolder(school, site);
+
+    QCOMPARE(check.refusal, refusal);
+    QCOMPARE(check.foreign, foreign);
+    QCOMPARE(check.replaced, replaced);
+    QCOMPARE(QDir(site).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    const int code = ioErrorCode([&] { writeSchoolSite(school, site); });
+    QCOMPARE(code == 0, refusal.isEmpty());
+    if (code != 0) {
+        QCOMPARE(QDir(site).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        QVERIFY(!QFileInfo::exists(folder.path("strony/index.html")));
+    } else {
+        QVERIFY(pageText(folder, "2B.html").contains("<h1>Klasa 2B</h1>"));
+        QCOMPARE(folder.readFile("strony/.tabulo-strony"), OwnList);
+        if (state == SiteFolder::OwnSiteAndForeignFile || state == SiteFolder::ForeignFiles)
+            QCOMPARE(folder.readFile("strony/notatki.txt"), "własne");
+    }
+}
+
+// A class gone takes its page with it; whatever the list does not name, or
+// names but is no file of the program's now, stays.
+void SchoolSiteTest::rewrite_removesOnlyItsFormerPages()
+{
+    WorkingFolder folder;
+    const QString site = folder.path("strony");
+    writeSchoolSite({{schoolClass("1A"), schoolClass("2B"), schoolClass("3C"), schoolClass("4D")}, {}}, site);
+    folder.writeFile("strony/notatki.txt", "własne");
+    folder.writeFile("ofiara.html", "poza folderem stron");
+    QFile::remove(folder.path("strony/3C.html"));
+    QDir(site).mkdir("3C.html"); // no longer the program's page
+    // A list changed by hand names a file outside the folder.
+    folder.writeFile("strony/.tabulo-strony", folder.readFile("strony/.tabulo-strony") + "../ofiara.html\n");
+
+    writeSchoolSite({{schoolClass("1A")}, {}}, site);
+
+    QCOMPARE(QDir(site).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             QStringList({".tabulo-strony", "1A.html", "3C.html", "index.html", "notatki.txt", "styl.css"}));
+    QVERIFY(QFileInfo(folder.path("strony/3C.html")).isDir());
+    QCOMPARE(folder.readFile("ofiara.html"), "poza folderem stron");
+    QCOMPARE(folder.readFile("strony/.tabulo-strony"), "1A.html\nstyl.css\nindex.html\n");
+    QVERIFY(!pageText(folder, "index.html").contains("2B.html"));
+
+    // Its own files known by the list, the folder raises no question.
+    QVERIFY(checkSiteFolder({{schoolClass("1A")}, {}}, site).foreign.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(SchoolSiteTest)

@@ -16,7 +16,8 @@ void ScriptedDialogs::showInformation(QWidget *, const QString &caption, const Q
     notices.append({caption, text});
 }
 
-QString ScriptedDialogs::chooseFolder(QWidget *, const QString &)
+QString ScriptedDialogs::chooseFolder(QWidget *, const QString &, const QString &startFolder)
 {
+    startFolders.append(startFolder);
     return folder;
 }

@@ -23,9 +23,11 @@ public:
     QStringList errors;
     // The folder every folder dialog answers; empty: cancelled.
     QString folder;
+    // The folder each folder dialog would have opened in.
+    QStringList startFolders;
 
     bool askYesNo(QWidget *parent, const QString &caption, const QString &text, bool yesIsDefault = true) override;
     void showInformation(QWidget *parent, const QString &caption, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
-    QString chooseFolder(QWidget *parent, const QString &caption) override;
+    QString chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder) override;
 };

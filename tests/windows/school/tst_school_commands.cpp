@@ -1,4 +1,5 @@
 #include "core/timetable/plan_record.h"
+#include "core/web/school_site.h"
 #include "support/core/working_folder.h"
 #include "support/windows/test_program.h"
 #include "windows/main_window/plan_f.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,6 +165,11 @@ private slots:
     void printAll_withoutClassesSaysSo();
     void printAll_cancelledPrintsNothing();
     void publish_writesPagesOrNothingWhenCancelled();
+    void publish_unreadablePlansLeftOutOnlyWhenAsked_data();
+    void publish_unreadablePlansLeftOutOnlyWhenAsked();
+    void publish_withoutClassesSaysSo();
+    void publish_siteFolder_data();
+    void publish_siteFolder();
 };
 
 void SchoolCommandsTest::initTestCase()
@@ -449,42 +456,190 @@ void SchoolCommandsTest::printAll_cancelledPrintsNothing()
     QCOMPARE(t.dialogs.errors, QStringList());
 }
 
+namespace {
+
+QString fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void writeFileAt(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write the fixture %s", qPrintable(path));
+}
+
+QStringList sitePages(const QString &folder)
+{
+    return QDir(folder).entryList({"*.html"}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+// The class on screen is published as the grid holds it, into the folder the
+// user chose in a dialog that opened in the user's documents.
 void SchoolCommandsTest::publish_writesPagesOrNothingWhenCancelled()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     writePlan(folder, "2A", {{1, 1, "Fizyka"}});
     writePlan(folder, "10A", {{1, 1, "Geografia"}});
-    writeUnreadablePlan(folder);
     QTemporaryDir site;
     QVERIFY(site.isValid());
     TestProgram t;
     TestMainWindow window(t);
+    openClass(window, "2", "A");
+    window.grid->setCell(1, 1, "Rysunek");
 
     // Cancelled: nothing anywhere, no notice.
     t.dialogs.folder.clear();
     trigger(window.grid, Publish);
     QCOMPARE(t.dialogs.notices.size(), 0);
-    QCOMPARE(QDir(site.path()).entryList(QDir::Files), QStringList());
-    QCOMPARE(QDir(folder.path()).entryList({"*.html"}, QDir::Files), QStringList());
+    QCOMPARE(QDir(site.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(sitePages(folder.path()), QStringList());
 
     t.dialogs.folder = site.path();
     trigger(window.grid, Publish);
-    QCOMPARE(QDir(site.path()).entryList({"*.html"}, QDir::Files, QDir::Name),
-             QStringList({"10A.html", "2A.html", "index.html"}));
-    QFile index(site.filePath("index.html"));
-    QVERIFY(index.open(QIODevice::ReadOnly));
-    const QString indexText = QString::fromUtf8(index.readAll());
+    QCOMPARE(sitePages(site.path()), QStringList({"10A.html", "2A.html", "index.html"}));
+    const QString indexText = fileText(site.filePath("index.html"));
     QVERIFY(indexText.contains("2A.html"));
     QVERIFY(indexText.contains("10A.html"));
-    QFile page(site.filePath("10A.html"));
-    QVERIFY(page.open(QIODevice::ReadOnly));
-    QVERIFY(QString::fromUtf8(page.readAll()).contains("Geografia"));
+    QVERIFY(fileText(site.filePath("10A.html")).contains("Geografia"));
+    QVERIFY(fileText(site.filePath("2A.html")).contains("Rysunek"));
+    QVERIFY(!fileText(site.filePath("2A.html")).contains("Fizyka"));
 
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(t.dialogs.startFolders, QStringList({documents, documents}));
+    QVERIFY(t.dialogs.startFolders[0] != folder.path());
+    QCOMPARE(t.dialogs.questions.size(), 0);
     QCOMPARE(t.dialogs.notices.size(), 1);
-    const QString notice = t.dialogs.notices[0].text;
-    QVERIFY2(notice.contains(QDir::toNativeSeparators(site.path())), qPrintable(notice));
-    QVERIFY2(notice.contains("9Z.dat"), qPrintable(notice));
+    QCOMPARE(t.dialogs.notices[0].text,
+             "Zapisano strony WWW planu szkoły w folderze " + QDir::toNativeSeparators(site.path()) + ".");
     QCOMPARE(t.dialogs.errors, QStringList());
+}
+
+void SchoolCommandsTest::publish_unreadablePlansLeftOutOnlyWhenAsked_data()
+{
+    QTest::addColumn<bool>("leaveOut");
+    QTest::newRow("left out") << true;
+    QTest::newRow("not published") << false;
+}
+
+void SchoolCommandsTest::publish_unreadablePlansLeftOutOnlyWhenAsked()
+{
+    QFETCH(bool, leaveOut);
+    WorkingFolder folder({"Admini", "PLAN"});
+    writePlan(folder, "2A", {{1, 1, "Fizyka"}});
+    writeUnreadablePlan(folder);
+    QTemporaryDir site;
+    TestProgram t;
+    TestMainWindow window(t);
+    t.dialogs.answers = {leaveOut};
+    t.dialogs.folder = site.path();
+
+    trigger(window.grid, Publish);
+
+    QCOMPARE(t.dialogs.questions.size(), 1);
+    QVERIFY(!t.dialogs.questions[0].yesIsDefault);
+    QVERIFY2(t.dialogs.questions[0].text.contains("9Z.dat: Read beyond end of file"),
+             qPrintable(t.dialogs.questions[0].text));
+    QCOMPARE(t.dialogs.startFolders.size(), leaveOut ? 1 : 0);
+    QCOMPARE(sitePages(site.path()), leaveOut ? QStringList({"2A.html", "index.html"}) : QStringList());
+    QCOMPARE(t.dialogs.notices.size(), leaveOut ? 1 : 0);
+    if (leaveOut)
+        QVERIFY2(t.dialogs.notices[0].text.contains("9Z.dat"), qPrintable(t.dialogs.notices[0].text));
+}
+
+void SchoolCommandsTest::publish_withoutClassesSaysSo()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    QTemporaryDir site;
+    TestProgram t;
+    TestMainWindow window(t);
+    openClass(window, "1", ""); // a level alone makes no class
+    t.dialogs.folder = site.path();
+
+    trigger(window.grid, Publish);
+
+    QCOMPARE(t.dialogs.startFolders.size(), 0);
+    QCOMPARE(t.dialogs.notices.size(), 1);
+    QCOMPARE(t.dialogs.notices[0].text, QStringLiteral("Brak planów klas do zapisania jako strony WWW."));
+    QCOMPARE(QDir(site.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+namespace {
+
+// What the chosen folder is before the site is published.
+enum class ChosenFolder { WorkingFolder, ForeignFiles, OwnSite };
+
+} // namespace
+
+Q_DECLARE_METATYPE(ChosenFolder)
+
+void SchoolCommandsTest::publish_siteFolder_data()
+{
+    QTest::addColumn<ChosenFolder>("chosen");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("error"); // %1: the chosen folder
+    // clang-format off
+    QTest::newRow("working folder refused")    << ChosenFolder::WorkingFolder << true  << false << false
+                                               << "Nie można zapisać stron WWW w folderze %1: to folder roboczy "
+                                                  "programu (jest w nim PLAN).\nWybierz inny folder.";
+    QTest::newRow("beside foreign files, no")  << ChosenFolder::ForeignFiles  << false << true  << false << "";
+    QTest::newRow("beside foreign files, yes") << ChosenFolder::ForeignFiles  << true  << true  << true  << "";
+    QTest::newRow("its own site, a page gone") << ChosenFolder::OwnSite       << false << false << true  << "";
+    // clang-format on
+}
+
+// A site goes only where it harms nothing: never into a working folder,
+// beside files the program did not write only when the user says so (the
+// default is no), and a page of a class gone goes with it.
+void SchoolCommandsTest::publish_siteFolder()
+{
+    QFETCH(ChosenFolder, chosen);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, written);
+    QFETCH(QString, error);
+    WorkingFolder folder({"Admini", "PLAN"});
+    writePlan(folder, "2A", {{1, 1, "Fizyka"}});
+    writePlan(folder, "10A", {{1, 1, "Geografia"}});
+    QTemporaryDir site;
+    const QString chosenPath = chosen == ChosenFolder::WorkingFolder ? folder.path() : site.path();
+    if (chosen == ChosenFolder::OwnSite)
+        writeSchoolSite({{SchoolClass{"5E", {}}}, {}}, site.path());
+    if (chosen != ChosenFolder::WorkingFolder)
+        writeFileAt(site.filePath("notatki.txt"), "własne");
+    if (chosen == ChosenFolder::ForeignFiles)
+        writeFileAt(site.filePath("2A.html"), "cudza strona");
+    TestProgram t;
+    TestMainWindow window(t);
+    t.dialogs.folder = chosenPath;
+    t.dialogs.answers = {answer};
+
+    trigger(window.grid, Publish);
+
+    const QStringList before = chosen == ChosenFolder::ForeignFiles ? QStringList{"2A.html"} : QStringList();
+    QCOMPARE(sitePages(chosenPath), written ? QStringList({"10A.html", "2A.html", "index.html"}) : before);
+    QCOMPARE(fileText(site.filePath("2A.html")).contains("Fizyka"), written);
+    QCOMPARE(t.dialogs.errors,
+             error.isEmpty() ? QStringList() : QStringList{error.arg(QDir::toNativeSeparators(chosenPath))});
+    QCOMPARE(t.dialogs.questions.size(), asked ? 1 : 0);
+    if (asked) {
+        const ScriptedDialogs::Question &question = t.dialogs.questions[0];
+        QCOMPARE(question.caption, QStringLiteral("Pytanie"));
+        QVERIFY(!question.yesIsDefault);
+        QCOMPARE(question.text, "W folderze " + QDir::toNativeSeparators(site.path())
+                                    + " są pliki, których nie zapisał Tabulo:\n2A.html\nnotatki.txt\n\n"
+                                      "Strony zastąpią pliki: 2A.html.\nInne pliki pozostaną bez zmian.\n\n"
+                                      "Zapisać w nim strony WWW planu szkoły?");
+    }
+    if (chosen != ChosenFolder::WorkingFolder)
+        QCOMPARE(fileText(site.filePath("notatki.txt")), QStringLiteral("własne"));
+    QCOMPARE(t.dialogs.notices.size(), written ? 1 : 0);
 }
 
 QTEST_MAIN(SchoolCommandsTest)

@@ -139,26 +139,30 @@ void MessageBoxesTest::notices()
     QCOMPARE(box.buttons, QStringList{"OK"});
 }
 
-// The folder dialog behind the same interface: the folder the user accepts,
-// or nothing when cancelled.
+// The folder dialog behind the same interface: opened in the folder asked
+// for, it gives the folder the user accepts, or nothing when cancelled.
 void MessageBoxesTest::folder_chosenOrCancelled()
 {
+    QTemporaryDir start;
     QTemporaryDir chosen;
     QtUserDialogs dialogs;
     QString title;
+    QString opened;
     whenModalShown([&](QWidget *dialog) {
         auto *files = qobject_cast<QFileDialog *>(dialog);
         QVERIFY(files);
         title = files->windowTitle();
+        opened = files->directory().canonicalPath();
         files->setDirectory(chosen.path());
         static_cast<QDialog *>(files)->accept();
     });
-    QCOMPARE(QDir(dialogs.chooseFolder(nullptr, "Folder stron WWW")).canonicalPath(),
+    QCOMPARE(QDir(dialogs.chooseFolder(nullptr, "Folder stron WWW", start.path())).canonicalPath(),
              QDir(chosen.path()).canonicalPath());
     QCOMPARE(title, QStringLiteral("Folder stron WWW"));
+    QCOMPARE(opened, QDir(start.path()).canonicalPath());
 
     whenModalShown([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
-    QCOMPARE(dialogs.chooseFolder(nullptr, "Folder stron WWW"), QString());
+    QCOMPARE(dialogs.chooseFolder(nullptr, "Folder stron WWW", start.path()), QString());
 }
 
 QTEST_MAIN(MessageBoxesTest)

@@ -1,0 +1,176 @@
+#include "core/shared/output_file.h"
+
+#include "core/shared/io_error.h"
+#include "core/shared/record_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace outputfile {
+namespace {
+
+// examine()'s finding with the code a write raises for a refused place.
+struct Finding {
+    Target target;
+    int code = 0;
+};
+
+Finding refused(const QString &why, int code = IoError::AccessDenied)
+{
+    return {{Place::Refused, why}, code};
+}
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+#ifdef Q_OS_UNIX
+bool isStream(mode_t mode)
+{
+    return S_ISCHR(mode) || S_ISFIFO(mode);
+}
+#endif
+
+// What stands at a path that exists and is neither a file nor a folder.
+Finding special(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
+        if (isStream(status.st_mode))
+            return {{Place::Stream, {}}, 0};
+        if (S_ISSOCK(status.st_mode))
+            return refused(QStringLiteral("to gniazdo, nie plik"));
+        if (S_ISBLK(status.st_mode))
+            return refused(QStringLiteral("to urządzenie blokowe, nie plik"));
+    }
+#else
+    Q_UNUSED(path);
+#endif
+    return refused(QStringLiteral("to nie jest zwykły plik"));
+}
+
+// Nothing stands at the path: the file goes into its folder, which must be
+// there. The nearest part of the path that exists tells what is wrong.
+Finding newFile(const QFileInfo &entry)
+{
+    const QString folder = entry.path();
+    if (QFileInfo(folder).isDir())
+        return {{Place::File, {}}, 0};
+    QString existing = folder;
+    while (!QFileInfo::exists(existing) && QFileInfo(existing).path() != existing)
+        existing = QFileInfo(existing).path();
+    if (QFileInfo::exists(existing) && !QFileInfo(existing).isDir())
+        return refused(shown(existing) + QStringLiteral(" nie jest folderem"), IoError::InvalidFilename);
+    return refused(QStringLiteral("brak folderu ") + shown(folder), IoError::InvalidFilename);
+}
+
+Finding find(const QString &path)
+{
+    if (path.isEmpty())
+        return refused(QStringLiteral("brak nazwy pliku"), IoError::InvalidFilename);
+    const QFileInfo entry(path);
+    if (entry.isDir())
+        return refused(QStringLiteral("to folder, nie plik"));
+    if (entry.isFile())
+        return {{Place::File, {}}, 0};
+    if (entry.exists())
+        return special(path);
+    // A link to nothing would make a file wherever it points.
+    if (entry.isSymLink())
+        return refused(QStringLiteral("to dowiązanie do pliku, którego nie ma"));
+    return newFile(entry);
+}
+
+// Opened as it is: never created, truncated or replaced. Should the path hold
+// something else by the time it is opened, nothing is written.
+void writeStream(const QString &path, QByteArrayView data)
+{
+#ifdef Q_OS_UNIX
+    int handle = -1;
+    do {
+        handle = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    } while (handle == -1 && errno == EINTR);
+    QFile stream(path);
+    if (handle == -1) {
+        // Opened again by Qt for the system's error as the program reports
+        // it; appending, so that whatever stands there by now is not cut.
+        stream.open(QIODevice::Append | QIODevice::ExistingOnly | QIODevice::Unbuffered);
+        throw IoError(IoError::codeForFailure(stream, IoError::GeneralFailure));
+    }
+    struct stat status {};
+    if (::fstat(handle, &status) != 0 || !isStream(status.st_mode)) {
+        ::close(handle);
+        throw IoError(IoError::AccessDenied);
+    }
+    if (!stream.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        throw IoError(IoError::codeForFailure(stream, IoError::GeneralFailure));
+    }
+    writeTo(stream, data);
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(data);
+    throw IoError(IoError::AccessDenied);
+#endif
+}
+
+} // namespace
+
+Target examine(const QString &path)
+{
+    return find(path).target;
+}
+
+void write(const QString &path, QByteArrayView data)
+{
+    const Finding finding = find(path);
+    switch (finding.target.place) {
+    case Place::File:
+        recordfile::write(path, data);
+        return;
+    case Place::Stream:
+        writeStream(path, data);
+        return;
+    case Place::Refused:
+        break;
+    }
+    throw IoError(finding.code);
+}
+
+void writeTo(QIODevice &device, QByteArrayView data)
+{
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    const auto failed = [file] {
+        return IoError(file ? IoError::codeForFailure(*file, IoError::DiskFull) : IoError::DeviceError);
+    };
+#ifdef Q_OS_WIN
+    // Standard output is opened in text mode, which would turn each LF of
+    // the data into CR LF; what was written before goes out first.
+    if (file && file->handle() != -1) {
+        if (!file->flush())
+            throw failed();
+        _setmode(file->handle(), _O_BINARY);
+    }
+#endif
+    if (device.write(data.data(), data.size()) != data.size())
+        throw failed();
+    // A buffered device (standard output is one) meets a full disk only here.
+    if (file && !file->flush())
+        throw failed();
+}
+
+} // namespace outputfile
