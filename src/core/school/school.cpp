@@ -91,6 +91,11 @@ bool classOrder(const QString &a, const QString &b)
     return a < b;
 }
 
+bool isClass(const TPlanRecord &plan)
+{
+    return !plan.level().isEmpty() && !plan.section().isEmpty();
+}
+
 School readSchool(const QString &workingFolder)
 {
     School school;
@@ -110,8 +115,7 @@ School readSchool(const QString &workingFolder)
         try {
             refuseSpecialFile(entry);
             const TPlanRecord plan = TPlanRecord::fromBytes(recordfile::readOnly(entry.filePath(), TPlanRecord::Size));
-            // A level or a section typed alone makes a plan ("1.dat") but no class.
-            if (!plan.level().isEmpty() && !plan.section().isEmpty())
+            if (isClass(plan))
                 school.classes.append({name, plan});
         } catch (const IoError &error) {
             school.unreadable.append({entry.fileName(), error.message()});

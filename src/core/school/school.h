@@ -27,6 +27,10 @@ struct School {
     QList<UnreadableFile> unreadable;
 };
 
+// Whether a plan is a class's: its record names both a level and a section
+// (typing a level alone makes a plan such as "1.dat", but no class).
+bool isClass(const TPlanRecord &plan);
+
 // Without a PLAN folder the school is empty and its one unreadable entry is
 // "PLAN" with "Invalid filename", as a class's own read reports it; a PLAN
 // that cannot be listed has "File access denied". A fifo, socket or device

@@ -96,8 +96,7 @@ School SchoolModel::readWithClassOnScreen()
     const SchoolClass onScreen = m_classOnScreen();
     school.classes.removeIf([&](const SchoolClass &other) { return other.name == onScreen.name; });
     emit roomBookingsChanged(RoomBookings(school.classes));
-    // A level or a section alone in the boxes is no class.
-    if (!onScreen.plan.level().isEmpty() && !onScreen.plan.section().isEmpty())
+    if (isClass(onScreen.plan))
         school.classes.insert(std::ranges::upper_bound(school.classes, onScreen.name, classOrder, &SchoolClass::name),
                               onScreen);
     return school;

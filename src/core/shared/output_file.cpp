@@ -8,10 +8,7 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -64,18 +61,15 @@ Finding special(const QString &path)
 }
 
 // Nothing stands at the path: the file goes into its folder, which must be
-// there. The nearest part of the path that exists tells what is wrong.
+// there.
 Finding newFile(const QFileInfo &entry)
 {
     const QString folder = entry.path();
     if (QFileInfo(folder).isDir())
         return {{Place::File, {}}, 0};
-    QString existing = folder;
-    while (!QFileInfo::exists(existing) && QFileInfo(existing).path() != existing)
-        existing = QFileInfo(existing).path();
-    if (QFileInfo::exists(existing) && !QFileInfo(existing).isDir())
-        return refused(shown(existing) + QStringLiteral(" nie jest folderem"), IoError::InvalidFilename);
-    return refused(QStringLiteral("brak folderu ") + shown(folder), IoError::InvalidFilename);
+    const QString obstacle = obstacleToFolder(folder);
+    return refused(obstacle.isEmpty() ? QStringLiteral("brak folderu ") + shown(folder) : obstacle,
+                   IoError::InvalidFilename);
 }
 
 Finding find(const QString &path)
@@ -95,31 +89,17 @@ Finding find(const QString &path)
     return newFile(entry);
 }
 
-// Opened as it is: never created, truncated or replaced. Should the path hold
-// something else by the time it is opened, nothing is written.
+// Opened as it is, appending: never created, truncated or replaced. Should
+// the path hold something else by the time it is opened, nothing is written.
 void writeStream(const QString &path, QByteArrayView data)
 {
 #ifdef Q_OS_UNIX
-    int handle = -1;
-    do {
-        handle = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    } while (handle == -1 && errno == EINTR);
     QFile stream(path);
-    if (handle == -1) {
-        // Opened again by Qt for the system's error as the program reports
-        // it; appending, so that whatever stands there by now is not cut.
-        stream.open(QIODevice::Append | QIODevice::ExistingOnly | QIODevice::Unbuffered);
+    if (!stream.open(QIODevice::Append | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         throw IoError(IoError::codeForFailure(stream, IoError::GeneralFailure));
-    }
     struct stat status {};
-    if (::fstat(handle, &status) != 0 || !isStream(status.st_mode)) {
-        ::close(handle);
+    if (::fstat(stream.handle(), &status) != 0 || !isStream(status.st_mode))
         throw IoError(IoError::AccessDenied);
-    }
-    if (!stream.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(handle);
-        throw IoError(IoError::codeForFailure(stream, IoError::GeneralFailure));
-    }
     writeTo(stream, data);
 #else
     Q_UNUSED(path);
@@ -133,6 +113,16 @@ void writeStream(const QString &path, QByteArrayView data)
 Target examine(const QString &path)
 {
     return find(path).target;
+}
+
+QString obstacleToFolder(const QString &folder)
+{
+    QString existing = folder;
+    while (!QFileInfo::exists(existing) && QFileInfo(existing).path() != existing)
+        existing = QFileInfo(existing).path();
+    if (QFileInfo::exists(existing) && !QFileInfo(existing).isDir())
+        return shown(existing) + QStringLiteral(" nie jest folderem");
+    return {};
 }
 
 void write(const QString &path, QByteArrayView data)

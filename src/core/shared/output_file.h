@@ -27,6 +27,11 @@ struct Target {
 // What stands at the path, links followed, as it decides how it is written.
 Target examine(const QString &path);
 
+// For a folder that is not there: why it cannot be made, naming the nearest
+// part of its path that exists and is no folder ("X nie jest folderem");
+// empty when nothing stands in the way.
+QString obstacleToFolder(const QString &folder);
+
 // Writes the output at the path as examine() finds it: a file replaced
 // crash-safely (recordfile::write), a stream opened for writing as it is,
 // never created, truncated or replaced. A refused place raises IoError

@@ -2,6 +2,7 @@
 
 #include "core/school/week_days.h"
 #include "core/shared/io_error.h"
+#include "core/shared/output_file.h"
 #include "core/shared/record_file.h"
 
 #include <QDir>
@@ -68,19 +69,6 @@ QString page(const QString &title, const QString &body)
         .arg(title, StyleFile, body);
 }
 
-// The level a class is listed under, as classOrder counts it: the name's
-// leading digits without leading zeros; empty for none.
-QStringView levelOf(QStringView name)
-{
-    qsizetype digits = 0;
-    while (digits < name.size() && name[digits] >= u'0' && name[digits] <= u'9')
-        ++digits;
-    qsizetype zeros = 0;
-    while (zeros < digits && name[zeros] == u'0')
-        ++zeros;
-    return name.sliced(zeros, digits - zeros);
-}
-
 // The classes come in classOrder, so those of one level follow each other.
 QString indexPage(const QList<SchoolClass> &classes)
 {
@@ -88,11 +76,11 @@ QString indexPage(const QList<SchoolClass> &classes)
     if (classes.isEmpty())
         body += QStringLiteral("<p>Brak klas.</p>\n");
     for (qsizetype first = 0; first < classes.size();) {
-        const QStringView level = levelOf(classes[first].name);
+        const QStringView level = classLevel(classes[first].name);
         body += QStringLiteral("<section>\n<h2>%1</h2>\n<ul>\n")
                     .arg(level.isEmpty() ? QStringLiteral("Inne klasy") : "Klasy " + htmlText(level.toString()));
         qsizetype next = first;
-        for (; next < classes.size() && levelOf(classes[next].name) == level; ++next)
+        for (; next < classes.size() && classLevel(classes[next].name) == level; ++next)
             body += "<li>" + classLink(classes[next].name) + "</li>\n";
         body += QStringLiteral("</ul>\n</section>\n");
         first = next;
@@ -226,11 +214,6 @@ Inspection refusedBy(const QString &why, int code)
     return inspection;
 }
 
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 // Why a file of the site may not be written in its place; empty when it may.
 // A link there might lead to anyone's file.
 QString obstacle(const QDir &site, const QString &name)
@@ -261,11 +244,8 @@ std::optional<QStringList> readList(const QDir &site)
 // A folder still to be made: each part of its path that exists is a folder.
 Inspection inspectMissing(const QString &folder)
 {
-    QString existing = folder;
-    while (!QFileInfo::exists(existing) && QFileInfo(existing).path() != existing)
-        existing = QFileInfo(existing).path();
-    if (QFileInfo::exists(existing) && !QFileInfo(existing).isDir())
-        return refusedBy(shown(existing) + QStringLiteral(" nie jest folderem"), IoError::InvalidFilename);
+    if (const QString obstacle = outputfile::obstacleToFolder(folder); !obstacle.isEmpty())
+        return refusedBy(obstacle, IoError::InvalidFilename);
     return {};
 }
 
