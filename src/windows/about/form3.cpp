@@ -4,6 +4,7 @@
 #include "core/about/maker_card.h"
 #include "core/shared/clock.h"
 #include "core/shared/clock_text.h"
+#include "windows/shared/back_keys.h"
 #include "windows/shared/controls.h"
 #include "windows/shared/handler_guard.h"
 #include "windows/shared/services.h"
@@ -53,6 +54,7 @@ Tform3::Tform3(Services &services, QWidget *parent)
     setWindowTitle(QStringLiteral(" "));
     setAccessibleName(QStringLiteral("O autorze"));
     setFixedSize(349, 175);
+    controls::useLightColours(this);
     controls::setBackground(this, QColor(0xF5, 0xF5, 0xF5));
     setFont(controls::font(QStringLiteral("System"), 13));
 
@@ -113,4 +115,13 @@ void Tform3::goBack()
 void Tform3::showTime()
 {
     controls::setLabelText(clockLabel, clockText(m_services.clock.now().time()));
+}
+
+// Escape, and Enter where no button has the focus, go back as "Powrót" does.
+void Tform3::keyPressEvent(QKeyEvent *event)
+{
+    if (closesWindow(*event))
+        runGuarded(m_services.dialogs, this, [this] { goBack(); });
+    else
+        QWidget::keyPressEvent(event);
 }

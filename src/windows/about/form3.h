@@ -36,6 +36,9 @@ public:
     void goBack();
     void showTime();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     Services &m_services;
 };

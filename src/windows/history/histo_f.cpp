@@ -4,6 +4,7 @@
 #include "core/shared/clock.h"
 #include "core/shared/clock_text.h"
 #include "core/shared/short_date_format.h"
+#include "windows/shared/back_keys.h"
 #include "windows/shared/controls.h"
 #include "windows/shared/handler_guard.h"
 #include "windows/shared/services.h"
@@ -66,6 +67,7 @@ Thisto_f::Thisto_f(Services &services, RunHistory &history, QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle("Historia");
     setFixedSize(347, 231);
+    controls::useLightColours(this);
     controls::setBackground(this, QColor(0xF4, 0xF4, 0xF4));
     setFont(controls::font(QStringLiteral("Tahoma"), 11));
 
@@ -149,4 +151,13 @@ void Thisto_f::goBack()
 void Thisto_f::showTime()
 {
     controls::setLabelText(clockLabel, clockText(m_services.clock.now().time()));
+}
+
+// Escape, and Enter where no button has the focus, go back as "Powrót" does.
+void Thisto_f::keyPressEvent(QKeyEvent *event)
+{
+    if (closesWindow(*event))
+        runGuarded(m_services.dialogs, this, [this] { goBack(); });
+    else
+        QWidget::keyPressEvent(event);
 }

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-class ClickableLabel;
 class QFrame;
 class QLabel;
 class QTimer;
@@ -39,6 +38,9 @@ public:
     void showAgain();
     void goBack();
     void showTime();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Asks to fall back to the local folder when the network folder cannot

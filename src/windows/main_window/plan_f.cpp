@@ -11,8 +11,10 @@
 #include "windows/print/grid_font.h"
 #include "windows/print/print_dialogs.h"
 #include "windows/school/school_commands.h"
+#include "windows/shared/accessibility.h"
 #include "windows/shared/clickable_label.h"
 #include "windows/shared/controls.h"
+#include "windows/shared/focus_cycle.h"
 #include "windows/shared/handler_guard.h"
 #include "windows/shared/services.h"
 #include "windows/shared/window_placement.h"
@@ -25,10 +27,13 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
@@ -53,7 +58,7 @@ QFont msSansSerif(int pixelHeight, bool bold = false)
 
 QComboBox *classBox(QWidget *parent, const QRect &geometry, const QString &designText, const QString &name)
 {
-    auto *box = new QComboBox(parent);
+    auto *box = new NamedComboBox(parent);
     box->setGeometry(geometry);
     box->setEditable(true);
     // The texts stay exactly as typed: no completion, and Enter adds no item.
@@ -76,7 +81,28 @@ const QStringList HelpLines = {
     "5.Wczytaj plan lub napisz go.",
     "6.Plan lub jego zmiany zapisz odpowiednim przyciskiem.",
     "7.Pamiętaj o archiwizacji danych.",
+    "",
+    "Klawisze: Ctrl+O czyta plan, Ctrl+S zapisuje plan, Ctrl+P drukuje plan, F1 otwiera pomoc, Alt+K kończy pracę.",
+    "Ctrl+Tab lub F6 przechodzi z planu do pól klasy i przycisków, Ctrl+Shift+Tab lub Shift+F6 wraca.",
+    "Tab przechodzi do następnej komórki planu; Spacja lub Enter uruchamia wybrany przycisk;",
+    "Esc zamyka pomoc i kalendarz.",
 };
+
+// Names a control for screen readers, and the parts that take the keyboard
+// focus for it, which the reader announces instead.
+void nameWithFocusProxies(QWidget *control, const QString &name)
+{
+    for (; control; control = control->focusProxy())
+        control->setAccessibleName(name);
+}
+
+// The commands' keys, as Polish Windows programs have them, shown in the
+// buttons' tips.
+void giveKey(QToolButton *button, const QKeySequence &key)
+{
+    button->setShortcut(key);
+    button->setToolTip(button->text() + " (" + key.toString(QKeySequence::PortableText) + ")");
+}
 
 const QRect CalendarPanelPlace(96, 72, 537, 241);
 
@@ -121,6 +147,7 @@ Tplan_f::Tplan_f(Services &services, PrintDialogs &printDialogs, PrintFontState 
     , m_links(std::move(links))
 {
     setFixedSize(776, 422);
+    controls::useLightColours(this);
     controls::setBackground(this, WindowColour);
     setFont(msSansSerif(11));
     setWindowIcon(picture("app_icon"));
@@ -128,7 +155,7 @@ Tplan_f::Tplan_f(Services &services, PrintDialogs &printDialogs, PrintFontState 
     createPanels();
     createComponents();
     addGridCommands();
-    setUpTabOrder();
+    setUpKeyboard();
     wireHandlers();
     centreOnScreen(*this);
     grid->setFocus();
@@ -252,12 +279,54 @@ void Tplan_f::addGridCommands()
     addSchoolCommands(*grid, {*this, m_school, m_services, m_printDialogs, m_printFont});
 }
 
-void Tplan_f::setUpTabOrder()
+// The grid comes first, then the calendar panel, the class boxes and the help
+// panel; the commands follow, column by column as they stand. Tab moves
+// between the grid's cells, so Ctrl+Tab and F6 lead out of it.
+QList<QWidget *> Tplan_f::focusOrder() const
 {
-    QWidget::setTabOrder(grid, closeCalendarButton);
-    QWidget::setTabOrder(closeCalendarButton, sectionBox);
-    QWidget::setTabOrder(sectionBox, levelBox);
-    QWidget::setTabOrder(levelBox, closeHelpButton);
+    return {grid,         monthCalendar, closeCalendarButton, sectionBox,      levelBox,    closeHelpButton,
+            backupButton, readButton,    saveButton,          printFontButton, printButton, calendarButton,
+            creditLabel,  historyButton, tasksButton,         helpButton,      exitButton};
+}
+
+void Tplan_f::setUpKeyboard()
+{
+    const QList<QWidget *> order = focusOrder();
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+        if (order[i] && order[i + 1])
+            QWidget::setTabOrder(order[i], order[i + 1]);
+    }
+    new FocusCycle(this, [this] { return focusOrder(); });
+    giveKey(readButton, QKeySequence(Qt::CTRL | Qt::Key_O));
+    giveKey(saveButton, QKeySequence(Qt::CTRL | Qt::Key_S));
+    giveKey(printButton, QKeySequence(Qt::CTRL | Qt::Key_P));
+    giveKey(helpButton, QKeySequence(Qt::Key_F1));
+    exitButton->setToolTip("Koniec pracy (Alt+K)");
+    // The caption "Klasa" names the boxes for screen readers.
+    classCaption->setBuddy(levelBox);
+}
+
+// Escape closes the panel on top, the help above the calendar.
+void Tplan_f::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && helpPanel->isVisible())
+        runGuarded(m_services.dialogs, this, [this] { onCloseHelpClicked(); });
+    else if (event->key() == Qt::Key_Escape && calendarPanel->isVisible())
+        runGuarded(m_services.dialogs, this, [this] { onCloseCalendarClicked(); });
+    else
+        QWidget::keyPressEvent(event);
+}
+
+// The window manager's close (a close button some of them draw anyway, or
+// Alt+F4) ends the work as "Koniec pracy" does, run history first.
+void Tplan_f::closeEvent(QCloseEvent *event)
+{
+    if (!event->spontaneous()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    runGuarded(m_services.dialogs, this, [this] { onExitClicked(); });
 }
 
 void Tplan_f::wireHandlers()
@@ -318,6 +387,10 @@ void Tplan_f::createMonthCalendar()
         monthCalendar->setSelectedDate(Today.today);
     QWidget::setTabOrder(grid, monthCalendar);
     QWidget::setTabOrder(monthCalendar, closeCalendarButton);
+    // The year is typed into a box of the calendar's own.
+    nameWithFocusProxies(monthCalendar, "Kalendarz miesiąca");
+    if (auto *year = monthCalendar->findChild<QSpinBox *>())
+        nameWithFocusProxies(year, "Rok");
     monthCalendar->show();
 }
 

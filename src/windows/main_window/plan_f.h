@@ -121,11 +121,16 @@ public:
     // The fade-out of the exit.
     void Wygaszaj();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void createControls();
     void createPanels();
     void createComponents();
-    void setUpTabOrder();
+    QList<QWidget *> focusOrder() const;
+    void setUpKeyboard();
     void wireHandlers();
 
     void createMonthCalendar();

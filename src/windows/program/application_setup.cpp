@@ -1,5 +1,7 @@
 #include "windows/program/application_setup.h"
 
+#include "windows/shared/accessibility.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -25,4 +27,5 @@ void setUpApplication(QApplication &application)
         if (!QFontDatabase::hasFamily(face))
             QFont::insertSubstitution(face, standIn);
     }
+    installAccessibility();
 }

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -12,23 +13,49 @@
 namespace controls {
 namespace {
 
-// A picture right of its caption. The button is laid out mirrored, which
+// A flat button that the keyboard reaches as well as the mouse: Tab brings
+// it the focus (a click leaves the focus where it was, so that an open cell
+// stays open), Space and Enter run it, and while it has the focus it is drawn
+// raised with the style's focus frame, as the mouse shows it on hovering.
+//
+// A picture right of its caption: the button is laid out mirrored, which
 // puts the picture at the right edge, but the style still starts the caption
 // at the left edge of the rest; drawn right to left, the caption ends at the
 // picture, as it starts at the picture on the other buttons.
-class RightGlyphButton : public QToolButton {
+class SpeedButton : public QToolButton {
 public:
-    using QToolButton::QToolButton;
+    SpeedButton(QWidget *parent, GlyphSide side)
+        : QToolButton(parent)
+        , m_side(side)
+    {
+        setFocusPolicy(Qt::TabFocus);
+        if (side == GlyphSide::Right)
+            setLayoutDirection(Qt::RightToLeft);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QStylePainter painter(this);
-        painter.setLayoutDirection(Qt::RightToLeft);
+        if (m_side == GlyphSide::Right)
+            painter.setLayoutDirection(Qt::RightToLeft);
         QStyleOptionToolButton option;
         initStyleOption(&option);
+        if (hasFocus())
+            option.state |= QStyle::State_MouseOver | QStyle::State_Raised;
         painter.drawComplexControl(QStyle::CC_ToolButton, option);
     }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            click();
+        else
+            QToolButton::keyPressEvent(event);
+    }
+
+private:
+    GlyphSide m_side;
 };
 
 } // namespace
@@ -64,22 +91,36 @@ void setBackground(QWidget *widget, const QColor &color)
     widget->setAutoFillBackground(true);
 }
 
+void useLightColours(QWidget *window)
+{
+    // From the button colour Qt derives black texts, a white base and the
+    // shades of the bevels, for the active, inactive and disabled states.
+    QPalette palette(QColor(0xEF, 0xEF, 0xEF));
+    palette.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
+    palette.setColor(QPalette::AlternateBase, QColor(0xF7, 0xF7, 0xF7));
+    palette.setColor(QPalette::PlaceholderText, Gray);
+    palette.setColor(QPalette::Link, Navy);
+    palette.setColor(QPalette::LinkVisited, Maroon);
+    palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xDC));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    window->setPalette(palette);
+}
+
 QToolButton *speedButton(QWidget *parent, const QRect &geometry, const QString &caption, const QIcon &glyph,
                          const QSize &glyphSize, GlyphSide side)
 {
-    auto *button = side == GlyphSide::Right ? new RightGlyphButton(parent) : new QToolButton(parent);
+    auto *button = new SpeedButton(parent, side);
     button->setGeometry(geometry);
     button->setText(caption);
     button->setIcon(glyph);
     button->setIconSize(glyphSize);
     button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(font(QStringLiteral("Arial"), 12));
     setTextColor(button, Maroon);
-    if (side == GlyphSide::Right)
-        button->setLayoutDirection(Qt::RightToLeft);
     return button;
 }
 

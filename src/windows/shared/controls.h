@@ -30,11 +30,17 @@ QFont font(const QString &face, int pixelHeight, bool bold = false);
 void setTextColor(QWidget *widget, const QColor &color);
 void setBackground(QWidget *widget, const QColor &color);
 
+// Gives a window the light colours its design is drawn in (white fields,
+// light buttons, black texts), whatever the desktop's palette: the windows'
+// fixed navy, maroon and grey texts need them. Menus and dialogs opened over
+// it follow the desktop.
+void useLightColours(QWidget *window);
+
 enum class GlyphSide { Left, Right };
 
-// A flat button with a picture beside its caption and the hand cursor. Like
-// the classic speed button it never takes the keyboard focus; a caption with
-// "&" still gives it its Alt shortcut.
+// A flat button with a picture beside its caption and the hand cursor. Tab
+// gives it the keyboard focus, a click does not; Space and Enter run it; a
+// caption with "&" gives it its Alt shortcut.
 QToolButton *speedButton(QWidget *parent, const QRect &geometry, const QString &caption, const QIcon &glyph,
                          const QSize &glyphSize, GlyphSide side = GlyphSide::Left);
 

@@ -2,6 +2,7 @@
 #include "support/core/working_folder.h"
 #include "support/windows/test_program.h"
 #include "windows/about/form3.h"
+#include "windows/history/histo_f.h"
 #include "windows/main_window/plan_f.h"
 #include "windows/program/program_windows.h"
 #include "windows/shared/clickable_label.h"
@@ -12,10 +13,13 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -40,6 +44,8 @@ private slots:
     void classLabel_showsTypedTextLiterally();
     void buttons_captionBesidePicture_data();
     void buttons_captionBesidePicture();
+    void lightColours_holdUnderDarkDesktop_data();
+    void lightColours_holdUnderDarkDesktop();
 };
 
 namespace {
@@ -60,6 +66,36 @@ QImage look(QToolButton *button, const QString &caption, const QIcon &picture)
     button->setText(caption);
     button->setIcon(picture);
     return button->grab().toImage();
+}
+
+// A part's background (its commonest colour) and its darkest pixel, the
+// text's, by lightness.
+std::pair<int, int> backgroundAndDarkest(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            ++counts[pixel];
+            darkest = std::min(darkest, QColor(pixel).lightness());
+        }
+    }
+    QRgb commonest = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(commonest))
+            commonest = it.key();
+    }
+    return {QColor(commonest).lightness(), darkest};
+}
+
+// What a dark desktop theme gives the program: light texts on dark grey.
+QPalette darkDesktop()
+{
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2B));
+    dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    return dark;
 }
 
 } // namespace
@@ -201,8 +237,9 @@ void WindowStateTest::helpPanel_coversCalendarAndKeepsIt()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    QCOMPARE(window.helpText->toPlainText().split(u'\n').size(), 9);
-    QCOMPARE(window.helpText->toPlainText().split(u'\n')[5],
+    const QStringList helpLines = window.helpText->toPlainText().split(u'\n');
+    QCOMPARE(helpLines.indexOf("7.Pamiętaj o archiwizacji danych."), 8);
+    QCOMPARE(helpLines[5],
              QStringLiteral("4.Przycisk drukowania jest zawsze włączony.Możesz drukować \"pusty\" plan."));
     QVERIFY(!window.helpText->isEnabled());
 
@@ -335,6 +372,61 @@ void WindowStateTest::buttons_captionBesidePicture()
     QVERIFY2(gap > 0 && gap <= 8, qPrintable(QString("gap of %1 pixels").arg(gap)));
     const int edge = pictureRight ? button->width() - 1 - pictureArea.right() : pictureArea.left();
     QVERIFY2(edge <= 4, qPrintable(QString("picture %1 pixels from the edge").arg(edge)));
+}
+
+void WindowStateTest::lightColours_holdUnderDarkDesktop_data()
+{
+    QTest::addColumn<QString>("part");
+    for (const char *part :
+         {"lesson cell", "level box", "save button", "focused button", "help text", "history window", "about window"})
+        QTest::newRow(part) << part;
+}
+
+// The window's fixed navy, maroon and grey texts keep the light backgrounds
+// of its design on a dark desktop, in Qt's own style there.
+void WindowStateTest::lightColours_holdUnderDarkDesktop()
+{
+    QFETCH(QString, part);
+    const QPalette desktop = QApplication::palette();
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(darkDesktop());
+    auto restore = qScopeGuard([&] {
+        QApplication::setStyle(style);
+        QApplication::setPalette(desktop);
+    });
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    Thisto_f history(t.services, t.history);
+    Tform3 about(t.services);
+    window.levelBox->setEditText("2");
+    window.sectionBox->setEditText("B");
+    window.grid->setCell(1, 1, "Matematyka");
+    window.showState();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QMap<QString, QWidget *> parts = {
+        {"lesson cell", window.grid},       {"level box", window.levelBox},
+        {"save button", window.saveButton}, {"focused button", window.printButton},
+        {"help text", window.helpText},     {"history window", &history},
+        {"about window", &about},
+    };
+    QWidget *shown = parts.value(part);
+    if (part == "focused button")
+        shown->setFocus(Qt::TabFocusReason);
+    if (part == "help text")
+        window.helpPanel->show();
+    QImage image = shown->grab().toImage();
+    if (part == "lesson cell") {
+        const QRect cell = window.grid->visualItemRect(window.grid->item(0, 1));
+        image = image.copy(cell.translated(window.grid->viewport()->pos()));
+    }
+
+    const auto [background, darkest] = backgroundAndDarkest(image);
+    QVERIFY2(background >= 220, qPrintable(QString("background of lightness %1").arg(background)));
+    QVERIFY2(darkest <= 140, qPrintable(QString("darkest text of lightness %1").arg(darkest)));
 }
 
 QTEST_MAIN(WindowStateTest)

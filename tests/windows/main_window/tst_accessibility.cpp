@@ -1,0 +1,143 @@
+#include "support/core/working_folder.h"
+#include "support/windows/test_program.h"
+#include "windows/about/form3.h"
+#include "windows/history/histo_f.h"
+#include "windows/main_window/plan_f.h"
+#include "windows/program/application_setup.h"
+#include "windows/shared/clickable_label.h"
+#include "windows/timetable/plan_grid.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QAccessibleInterface *reader(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString name(QObject *object)
+{
+    return reader(object)->text(QAccessible::Name);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void windows_areFramesNamedByTitle();
+    void classBoxes_keepTheirNamesWithValues_data();
+    void classBoxes_keepTheirNamesWithValues();
+    void everyControl_hasPolishName();
+    void creditLine_isLinkThatCanBePressed();
+};
+
+void AccessibilityTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    setUpApplication(*qApp);
+}
+
+void AccessibilityTest::windows_areFramesNamedByTitle()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    Tform3 about(t.services);
+    Thisto_f history(t.services, t.history);
+
+    QCOMPARE(reader(&window)->role(), QAccessible::Window);
+    QCOMPARE(name(&window), QStringLiteral("Tabulo v 2.01"));
+    QCOMPARE(reader(&about)->role(), QAccessible::Window);
+    QCOMPARE(name(&about), QStringLiteral("O autorze"));
+    QCOMPARE(reader(&history)->role(), QAccessible::Window);
+    QCOMPARE(name(&history), QStringLiteral("Historia"));
+    // The panels inside stay what they were.
+    QVERIFY(reader(window.helpPanel)->role() != QAccessible::Window);
+}
+
+void AccessibilityTest::classBoxes_keepTheirNamesWithValues_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("typed") << true;
+    QTest::newRow("chosen from the list") << false;
+}
+
+// Read "Poziom, 2" and "Oddział, B", and labelled by the caption "Klasa".
+void AccessibilityTest::classBoxes_keepTheirNamesWithValues()
+{
+    QFETCH(bool, typed);
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    if (typed) {
+        QTest::keyClicks(window.levelBox->lineEdit(), "2");
+        QTest::keyClicks(window.sectionBox->lineEdit(), "B");
+    } else {
+        window.levelBox->setCurrentIndex(1);
+        window.sectionBox->setCurrentIndex(1);
+    }
+
+    QAccessibleInterface *level = reader(window.levelBox);
+    QAccessibleInterface *section = reader(window.sectionBox);
+    QCOMPARE(level->role(), QAccessible::ComboBox);
+    QCOMPARE(level->text(QAccessible::Name), QStringLiteral("Poziom"));
+    QCOMPARE(level->text(QAccessible::Value), QStringLiteral("2"));
+    QCOMPARE(section->text(QAccessible::Name), QStringLiteral("Oddział"));
+    QCOMPARE(section->text(QAccessible::Value), QStringLiteral("B"));
+    QCOMPARE(window.classCaption->buddy(), window.levelBox);
+    QVERIFY(level->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+}
+
+// What a screen reader announces for each control that takes the focus.
+void AccessibilityTest::everyControl_hasPolishName()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    window.calendarButton->click();
+    const QList<std::pair<QWidget *, QString>> expected = {
+        {window.grid, "Plan lekcji"},
+        {window.monthCalendar, "Kalendarz miesiąca"},
+        {window.closeCalendarButton, "Zamknij kalendarz"},
+        {window.readButton, QStringLiteral("Czytaj plan lekcji")},
+        {window.calendarButton, QStringLiteral("Kalendarz")},
+        {window.exitButton, QStringLiteral("Koniec pracy")},
+        {window.creditLabel, window.creditLabel->text()},
+    };
+    for (const auto &[control, text] : expected)
+        QCOMPARE(name(control), text);
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        // A part that hands its focus on to another is not announced itself.
+        if (control->focusPolicy() & Qt::TabFocus && control->window() == &window && !control->focusProxy())
+            QVERIFY2(!name(control).isEmpty(),
+                     qPrintable(control->metaObject()->className() + (" " + control->objectName())));
+    }
+}
+
+void AccessibilityTest::creditLine_isLinkThatCanBePressed()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    int aboutShown = 0;
+    t.links.showAbout = [&] { ++aboutShown; };
+    TestMainWindow window(t);
+    QAccessibleInterface *link = reader(window.creditLabel);
+    QCOMPARE(link->role(), QAccessible::Link);
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(aboutShown, 1);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"

@@ -1,0 +1,372 @@
+#include "core/shared/io_error.h"
+#include "support/core/working_folder.h"
+#include "support/windows/test_program.h"
+#include "windows/about/form3.h"
+#include "windows/history/histo_f.h"
+#include "windows/main_window/plan_f.h"
+#include "windows/shared/clickable_label.h"
+#include "windows/timetable/plan_grid.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QtTest/qtestspontaneevent.h>
+
+namespace {
+
+// The part of the window that holds the keyboard focus, by what the user
+// sees: the grid holds it while a cell editor does too.
+QString focusedPart(Tplan_f &window)
+{
+    const QList<std::pair<QWidget *, QString>> parts = {
+        {window.grid, "grid"},
+        {window.monthCalendar, "month calendar"},
+        {window.closeCalendarButton, "close calendar"},
+        {window.sectionBox, "section"},
+        {window.levelBox, "level"},
+        {window.closeHelpButton, "close help"},
+        {window.backupButton, "backup"},
+        {window.readButton, "read"},
+        {window.saveButton, "save"},
+        {window.printFontButton, "print font"},
+        {window.printButton, "print"},
+        {window.calendarButton, "calendar"},
+        {window.creditLabel, "credit"},
+        {window.historyButton, "history"},
+        {window.tasksButton, "tasks"},
+        {window.helpButton, "help"},
+        {window.exitButton, "exit"},
+    };
+    QWidget *focused = QApplication::focusWidget();
+    for (const auto &[part, name] : parts) {
+        if (part && (part == focused || part->isAncestorOf(focused)))
+            return name;
+    }
+    return focused ? focused->metaObject()->className() : QStringLiteral("nothing");
+}
+
+// The parts the focus goes through, one key press each.
+QStringList walk(Tplan_f &window, const QKeySequence &key, int presses)
+{
+    QStringList visited;
+    for (int i = 0; i < presses; ++i) {
+        QTest::keySequence(QApplication::focusWidget(), key);
+        visited << focusedPart(window);
+    }
+    return visited;
+}
+
+// Types into the grid's current cell as a user does: the first key opens the
+// cell editor, the rest go to it.
+void typeIntoCell(PlanGrid *grid, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : grid, QString(c));
+}
+
+void showActive(QWidget &window)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+const QStringList CommandsInOrder = {"backup", "read",    "save",  "print font", "print", "calendar",
+                                     "credit", "history", "tasks", "help",       "exit"};
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void focusCycle_leavesGridThroughBoxesAndCommands_data();
+    void focusCycle_leavesGridThroughBoxesAndCommands();
+    void focusCycle_passesOverHiddenAndDisabledParts();
+    void tab_staysInGridAndLeavesBoxesForCommands();
+    void focusedCommand_runsOnSpaceAndEnter_data();
+    void focusedCommand_runsOnSpaceAndEnter();
+    void click_leavesFocusInGrid();
+    void commandKeys_runCommandsAndAreShown_data();
+    void commandKeys_runCommandsAndAreShown();
+    void escape_closesPanelOnTop();
+    void companionWindows_closeOnEscapeAndEnter_data();
+    void companionWindows_closeOnEscapeAndEnter();
+    void closeFromWindowManager_endsWorkAsExitDoes();
+};
+
+void KeyboardTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void KeyboardTest::focusCycle_leavesGridThroughBoxesAndCommands_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList forward = QStringList{"section", "level"} + CommandsInOrder + QStringList{"grid", "section"};
+    QStringList backward = QStringList{"section", "level"} + CommandsInOrder;
+    std::reverse(backward.begin(), backward.end());
+    backward << "grid"
+             << "exit";
+    QTest::newRow("Ctrl+Tab") << QKeySequence(Qt::CTRL | Qt::Key_Tab) << forward;
+    QTest::newRow("F6") << QKeySequence(Qt::Key_F6) << forward;
+    QTest::newRow("Ctrl+Shift+Tab") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab) << backward;
+    QTest::newRow("Shift+F6") << QKeySequence(Qt::SHIFT | Qt::Key_F6) << backward;
+}
+
+// A class is named, so that every command is enabled; the panels are shut.
+void KeyboardTest::focusCycle_leavesGridThroughBoxesAndCommands()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(QStringList, expected);
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    window.levelBox->setEditText("2");
+    window.sectionBox->setEditText("B");
+    window.showState();
+    showActive(window);
+    window.grid->setFocus();
+    window.grid->setCurrentCell(3, 4);
+
+    QCOMPARE(walk(window, key, expected.size()), expected);
+    // Back in the grid, at the cell it was left in.
+    QCOMPARE(window.grid->currentRow(), 3);
+    QCOMPARE(window.grid->currentColumn(), 4);
+}
+
+// With no class named the read and save commands are off; the calendar
+// panel's parts come after the grid while it is open.
+void KeyboardTest::focusCycle_passesOverHiddenAndDisabledParts()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    window.showState();
+    showActive(window);
+    window.calendarButton->click();
+    window.grid->setFocus();
+
+    const QStringList visited = walk(window, QKeySequence(Qt::Key_F6), 6);
+    QCOMPARE(visited, (QStringList{"month calendar", "close calendar", "section", "level", "backup", "print font"}));
+}
+
+// Tab moves between the cells as before; outside the grid it goes on from
+// the boxes to the commands and round to the grid.
+void KeyboardTest::tab_staysInGridAndLeavesBoxesForCommands()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    window.levelBox->setEditText("2");
+    window.sectionBox->setEditText("B");
+    window.showState();
+    showActive(window);
+    window.grid->setFocus();
+    window.grid->setCurrentCell(0, 0);
+
+    QCOMPARE(walk(window, QKeySequence(Qt::Key_Tab), 3), (QStringList{"grid", "grid", "grid"}));
+    QCOMPARE(window.grid->currentColumn(), 3);
+
+    window.sectionBox->setFocus(Qt::TabFocusReason);
+    const QStringList expected = QStringList{"level"} + CommandsInOrder + QStringList{"grid"};
+    QCOMPARE(walk(window, QKeySequence(Qt::Key_Tab), expected.size()), expected);
+}
+
+void KeyboardTest::focusedCommand_runsOnSpaceAndEnter_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Space") << Qt::Key_Space;
+    QTest::newRow("Enter") << Qt::Key_Return;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter;
+}
+
+void KeyboardTest::focusedCommand_runsOnSpaceAndEnter()
+{
+    QFETCH(Qt::Key, key);
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    int aboutShown = 0;
+    t.links.showAbout = [&] { ++aboutShown; };
+    TestMainWindow window(t);
+    showActive(window);
+
+    window.helpButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.helpButton, key);
+    QVERIFY(window.helpPanel->isVisible());
+
+    window.creditLabel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.creditLabel, key);
+    QCOMPARE(aboutShown, 1);
+}
+
+// A click runs the command and leaves the focus, and a cell being edited,
+// where they were.
+void KeyboardTest::click_leavesFocusInGrid()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    showActive(window);
+    window.grid->setFocus();
+    window.grid->setCurrentCell(0, 1);
+    typeIntoCell(window.grid, "Mat");
+
+    QTest::mouseClick(window.calendarButton, Qt::LeftButton);
+
+    QVERIFY(window.calendarPanel->isVisible());
+    QCOMPARE(focusedPart(window), QStringLiteral("grid"));
+    QCOMPARE(qobject_cast<QLineEdit *>(QApplication::focusWidget())->text(), QStringLiteral("Mat"));
+}
+
+void KeyboardTest::commandKeys_runCommandsAndAreShown_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("read") << QKeySequence(Qt::CTRL | Qt::Key_O) << "Czytaj plan lekcji";
+    QTest::newRow("save") << QKeySequence(Qt::CTRL | Qt::Key_S) << "Zapisz plan lekcji";
+    QTest::newRow("print") << QKeySequence(Qt::CTRL | Qt::Key_P) << "Drukuj plan lekcji";
+    QTest::newRow("help") << QKeySequence(Qt::Key_F1) << "Pomoc";
+}
+
+// Each key works from the grid's cell editor too, is named in its button's
+// tip and in the help text.
+void KeyboardTest::commandKeys_runCommandsAndAreShown()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, command);
+    WorkingFolder folder({"Admini", "PLAN"});
+    TPlanRecord saved;
+    saved.setCell(1, 1, u"Fizyka");
+    folder.writeFile("PLAN/2B.dat", saved.bytes());
+    TestProgram t;
+    TestMainWindow window(t);
+    window.levelBox->setEditText("2");
+    window.sectionBox->setEditText("B");
+    window.showState();
+    showActive(window);
+    window.grid->setFocus();
+    window.grid->setCurrentCell(0, 1);
+    typeIntoCell(window.grid, "Chemia");
+
+    // A button's key presses the button as a click would be seen: it runs
+    // once the button has been shown pressed.
+    QTest::keySequence(QApplication::focusWidget(), key);
+
+    const QString keyText = key.toString(QKeySequence::PortableText);
+    QToolButton *button = nullptr;
+    for (QToolButton *candidate : window.findChildren<QToolButton *>()) {
+        if (candidate->text() == command)
+            button = candidate;
+    }
+    QVERIFY(button);
+    QCOMPARE(button->toolTip(), command + " (" + keyText + ")");
+    QVERIFY(window.helpText->toPlainText().contains(keyText));
+    if (command == "Czytaj plan lekcji")
+        QTRY_VERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget())); // the edit is dropped
+    if (command == "Zapisz plan lekcji")
+        QTRY_COMPARE(t.dialogs.questions.size(), 1);
+    if (command == "Drukuj plan lekcji")
+        QTRY_COMPARE(t.printDialogs.printDialogsShown, 1);
+    if (command == "Pomoc")
+        QTRY_VERIFY(window.helpPanel->isVisible());
+    QCOMPARE(window.grid->cell(1, 1), QStringLiteral("Fizyka"));
+}
+
+// Escape shuts the help panel first, as it lies on top, then the calendar;
+// with neither open it leaves the window alone.
+void KeyboardTest::escape_closesPanelOnTop()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    showActive(window);
+    window.calendarButton->click();
+    window.helpButton->click();
+    window.grid->setFocus();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(window.helpPanel->isHidden());
+    QVERIFY(window.calendarPanel->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(window.calendarPanel->isHidden());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+}
+
+void KeyboardTest::companionWindows_closeOnEscapeAndEnter_data()
+{
+    QTest::addColumn<bool>("about");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("about, Escape") << true << Qt::Key_Escape;
+    QTest::newRow("about, Enter") << true << Qt::Key_Return;
+    QTest::newRow("history, Escape") << false << Qt::Key_Escape;
+    QTest::newRow("history, Enter") << false << Qt::Key_Return;
+}
+
+// Enter on a focused link button follows the link instead.
+void KeyboardTest::companionWindows_closeOnEscapeAndEnter()
+{
+    QFETCH(bool, about);
+    QFETCH(Qt::Key, key);
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    Tform3 aboutWindow(t.services);
+    Thisto_f historyWindow(t.services, t.history);
+    QWidget &window = about ? static_cast<QWidget &>(aboutWindow) : historyWindow;
+    showActive(window);
+    window.setFocus();
+
+    QTest::keyClick(&window, key);
+    QVERIFY(window.isHidden());
+
+    if (about && key == Qt::Key_Return) {
+        showActive(window);
+        aboutWindow.webButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(aboutWindow.webButton, key);
+        QVERIFY(window.isVisible());
+        QCOMPARE(t.addressesOpened.size(), 1);
+    }
+}
+
+// The close of the window manager writes the run history and fades out as
+// "Koniec pracy" does; an error there keeps the window open.
+void KeyboardTest::closeFromWindowManager_endsWorkAsExitDoes()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    int runsRecorded = 0;
+    bool failRecord = true;
+    t.links.recordRun = [&] {
+        if (failRecord)
+            throw IoError(IoError::AccessDenied);
+        ++runsRecorded;
+    };
+    TestMainWindow window(t);
+    showActive(window);
+
+    QCloseEvent refused;
+    QSpontaneKeyEvent::setSpontaneous(&refused);
+    QApplication::instance()->notify(&window, &refused);
+    QVERIFY(!refused.isAccepted());
+    QVERIFY(window.isVisible());
+    QCOMPARE(t.dialogs.errors.size(), 1);
+
+    failRecord = false;
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QApplication::instance()->notify(&window, &close);
+    QCOMPARE(runsRecorded, 1);
+    QVERIFY(window.isHidden());
+    QCOMPARE(qRound(window.windowOpacity() * 255), 10);
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
