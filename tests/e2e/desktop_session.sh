@@ -1,26 +1,38 @@
 #!/usr/bin/env bash
 # The built program as a person uses it: a real X server, real key presses and
 # clicks at the window's layout coordinates, and the files it leaves behind.
+# A session bus of its own carries what a screen reader reads.
 # Usage: desktop_session.sh <path of the tabulo executable>
 set -euo pipefail
 
 program=$(realpath "$1")
-for tool in Xvfb openbox xdotool xprop xwininfo cmp od; do
+here=$(dirname "$(realpath "$0")")
+atspi_launcher=/usr/libexec/at-spi-bus-launcher
+for tool in Xvfb openbox xdotool xprop xwininfo cmp od pdftotext dbus-run-session "$atspi_launcher"; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
     fi
 done
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIP: Debian's python3-pyatspi is not installed"
+    exit 77
+fi
+if [ -z "${TABULO_SESSION_BUS:-}" ]; then
+    TABULO_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 
 work=$(mktemp -d)
 xvfb_pid=""
 tabulo_pid=""
 other_pid=""
 wm_pid=""
+atspi_pid=""
 cleanup() {
     [ -n "$tabulo_pid" ] && kill "$tabulo_pid" 2>/dev/null || true
     [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null || true
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+    [ -n "$atspi_pid" ] && kill "$atspi_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -32,14 +44,29 @@ fail() {
     exit 1
 }
 
+# Waits up to 10 s for a command to succeed, the thing awaited, else fails.
+wait_until() {
+    local what=$1
+    shift
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    fail "$what"
+}
+
 # A display number of its own, chosen by the server.
 exec 3<> <(:)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 read -r -t 10 display <&3 || fail "Xvfb did not start"
 export DISPLAY=":$display"
-export QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset WAYLAND_DISPLAY
+# Files that Qt's dialogs offer by default land in the session's own folder.
+export HOME="$work"
+"$atspi_launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
+atspi_pid=$!
 
 # A window manager frames the windows, as on a desktop.
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
@@ -67,8 +94,10 @@ click() {
     sleep 0.2
 }
 
+# Ends the program with Alt+K, after a click into the window unless the
+# keyboard alone is being used.
 exit_program() {
-    click 400 20
+    [ "${1:-}" = keyboard ] || click 400 20
     # Each opacity of the fade reaches the server on its own: a watcher
     # sees many of them, not only the last one with the hide.
     xprop -spy -id "$window" _NET_WM_WINDOW_OPACITY >"$work/opacity.log" 2>&1 &
@@ -202,9 +231,69 @@ counter=$(od -An -c -j 32 -N 2 "$folder/Admini/historia.dat" | tr -d ' ')
 [ "$counter" = '0012' ] || fail "the second run's counter reads '$counter'"
 echo "ok: the second run counts 2"
 
+question_open() { [ -n "$(xdotool search --onlyvisible --name '^Pytanie$' 2>/dev/null)" ]; }
+print_dialog_open() { [ -n "$(xdotool search --onlyvisible --name '^Drukowanie$' 2>/dev/null)" ]; }
+plan_holds() { grep -aq "$2" "$folder/PLAN/$1.dat" 2>/dev/null; }
+
+# The keyboard alone. The focus starts in the grid; Ctrl+Tab leads out of it
+# to the section box, again to the level box; Shift+Tab goes back;
+# Ctrl+Shift+Tab returns to the grid, where Tab moves to Monday's column.
+start_program
+xdotool key ctrl+Tab ctrl+Tab
+xdotool type --delay 50 2
+xdotool key shift+Tab
+xdotool type --delay 50 B
+wait_until "typing 2 and B did not read class 2B" test -f "$folder/PLAN/2B.dat"
+xdotool key ctrl+shift+Tab Tab
+xdotool type --delay 30 Matematyka
+xdotool key Return ctrl+s
+wait_until "Ctrl+S asked no question" question_open
+xdotool key Return
+wait_until "Enter on the question did not save the lesson" plan_holds 2B Matematyka
+xdotool key ctrl+p
+wait_until "Ctrl+P showed no print dialog" print_dialog_open
+# Without printers the dialog prints to a PDF named after the document, in
+# the current folder.
+xdotool key Return
+pdf="$folder/Plan lekcji.pdf"
+wait_until "the print dialog wrote no PDF" grep -aqs '%%EOF' "$pdf"
+pdftotext "$pdf" - | grep -q 'Klasa 2B' || fail "the PDF does not show class 2B"
+pdftotext "$pdf" - | grep -q 'Matematyka' || fail "the PDF does not show the lesson typed"
+exit_program keyboard
+echo "ok: the keyboard alone chooses 2B, types a lesson, saves it, prints it to a file and ends with Alt+K"
+
+# What a screen reader finds: the window as a frame named by its title, the
+# class boxes by their names whatever they hold, the commands as buttons.
+start_program
+click 520 395
+xdotool type --delay 50 2
+click 570 395
+xdotool type --delay 50 B
+/usr/bin/python3 "$here/screen_reader_tree.py" 'Tabulo v 2.01' >"$work/tree.txt" || fail "no accessibility tree"
+for part in 'frame: Tabulo v 2.01' 'combo box: Poziom' 'combo box: Oddział' 'table: Plan lekcji' \
+    'push button: Zapisz plan lekcji' 'push button: Koniec pracy' 'link: © '; do
+    grep -q "^ *$part" "$work/tree.txt" || fail "the screen reader does not find '$part': $(cat "$work/tree.txt")"
+done
+echo "ok: the screen reader finds the frame, the named class boxes and the commands"
+
+# The title bar asks for a title and a border without buttons; openbox
+# draws its close button anyway, and its close (Alt+F4) ends the work as
+# "Koniec pracy" does: the run is counted and the program ends with code 0.
+IFS=, read -r _ functions decorations _ <<<"$(xprop -id "$window" _MOTIF_WM_HINTS | sed -n 's/.* = //p' | tr -d ' ')"
+[ $((decorations & 0x0a)) -eq 10 ] && [ $((decorations & 0x71)) -eq 0 ] || fail "the decorations asked are $decorations"
+[ $((functions & 0x04)) -ne 0 ] && [ $((functions & 0x38)) -eq 0 ] || fail "the functions asked are $functions"
+xdotool key alt+F4
+wait_until "the window manager's close did not end the program" sh -c "! kill -0 $tabulo_pid 2>/dev/null"
+status=0
+wait "$tabulo_pid" || status=$?
+tabulo_pid=""
+[ "$status" -eq 0 ] || fail "the window manager's close ended the program with code $status"
+counter=$(od -An -c -j 32 -N 2 "$folder/Admini/historia.dat" | tr -d ' ')
+[ "$counter" = '0014' ] || fail "the run closed by the window manager was not counted: '$counter'"
+echo "ok: the title bar asks for no buttons, and the window manager's close ends the work as Alt+K does"
+
 # Two copies on one folder. Both windows share the title and lie on each
 # other, so each is told by its id and pid and raised before it is used.
-question_open() { [ -n "$(xdotool search --onlyvisible --name '^Pytanie$' 2>/dev/null)" ]; }
 use_copy() {
     window=$1
     tabulo_pid=$2
@@ -279,4 +368,4 @@ other_pid=""
 exit_program
 echo "ok: both copies end on Alt+K"
 
-echo "10 passed, 0 failed"
+echo "13 passed, 0 failed"

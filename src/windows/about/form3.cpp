@@ -9,6 +9,7 @@
 #include "windows/shared/handler_guard.h"
 #include "windows/shared/services.h"
 #include "windows/shared/window_placement.h"
+#include "windows/shared/window_system.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -93,6 +94,7 @@ Tform3::Tform3(Services &services, QWidget *parent)
     connectGuarded(backButton, &QToolButton::clicked, this, m_services.dialogs, &Tform3::goBack);
 
     centreOnScreen(*this);
+    askForTitleWithoutButtons(*this);
     // Made when first asked for: the clock is right from the first look.
     showTime();
 }

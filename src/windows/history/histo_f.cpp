@@ -9,6 +9,7 @@
 #include "windows/shared/handler_guard.h"
 #include "windows/shared/services.h"
 #include "windows/shared/window_placement.h"
+#include "windows/shared/window_system.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -93,6 +94,7 @@ Thisto_f::Thisto_f(Services &services, RunHistory &history, QWidget *parent)
     connectGuarded(backButton, &QToolButton::clicked, this, m_services.dialogs, &Thisto_f::goBack);
 
     centreOnScreen(*this);
+    askForTitleWithoutButtons(*this);
 
     runGuarded(m_services.dialogs, this, [this] { initialise(); });
 }

@@ -158,6 +158,7 @@ Tplan_f::Tplan_f(Services &services, PrintDialogs &printDialogs, PrintFontState 
     setUpKeyboard();
     wireHandlers();
     centreOnScreen(*this);
+    askForTitleWithoutButtons(*this);
     grid->setFocus();
 }
 

@@ -189,9 +189,12 @@ PlanGrid::PlanGrid(QWidget *parent)
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setFixedHeight(RowHeight + GridLine);
-    // The sheet draws the sections' background and lines only: their text
-    // keeps the font and colours the header is given with the grid's.
-    header->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: #F2F2F2;"
+    // The sheet draws the backgrounds and lines only: the sections' text
+    // keeps the font and colours the header is given with the grid's. The
+    // strip beyond the last section is as light as the sections, whatever
+    // the desktop's colours.
+    header->setStyleSheet(QStringLiteral("QHeaderView { background-color: #F2F2F2; }"
+                                         " QHeaderView::section { background-color: #F2F2F2;"
                                          " border: none; border-right: 1px solid #A0A0A0;"
                                          " border-bottom: 1px solid #A0A0A0; padding: 0 2px; }"));
 
