@@ -98,8 +98,9 @@ click() {
 # keyboard alone is being used.
 exit_program() {
     [ "${1:-}" = keyboard ] || click 400 20
-    # Each opacity of the fade reaches the server on its own: a watcher
-    # sees many of them, not only the last one with the hide.
+    # Each opacity of the fade reaches the server as a change of its own: a
+    # watcher is told of many changes, not of one with the hide. (It reads
+    # the value when told, which on a busy machine may be a later one.)
     xprop -spy -id "$window" _NET_WM_WINDOW_OPACITY >"$work/opacity.log" 2>&1 &
     local spy_pid=$!
     for _ in $(seq 50); do
@@ -115,8 +116,8 @@ exit_program() {
     kill "$spy_pid" 2>/dev/null || true
     wait "$spy_pid" 2>/dev/null || true
     local seen
-    seen=$(grep 'CARDINAL' "$work/opacity.log" | sort -u | wc -l || true)
-    [ "$seen" -ge 5 ] || fail "the fade showed $seen opacities: $(cat "$work/opacity.log")"
+    seen=$(grep -c 'CARDINAL' "$work/opacity.log" || true)
+    [ "$seen" -ge 5 ] || fail "the fade made $seen changes: $(cat "$work/opacity.log")"
     local status=0
     wait "$tabulo_pid" || status=$?
     tabulo_pid=""
