@@ -4,6 +4,7 @@
 #include "core/print/print_font.h"
 #include "core/print/school_printout.h"
 #include "core/school/room_clashes.h"
+#include "core/school/subject_hours.h"
 #include "core/school/week_days.h"
 #include "core/shared/io_error.h"
 #include "core/shared/output_file.h"
@@ -43,6 +44,9 @@ Polecenia:
   tsv KLASA [FOLDER]      wypisuje plan klasy (np. 1A) tak, jak kopiuje
                           go siatka: wiersz na lekcję, pola rozdzielone
                           tabulatorami
+  godziny [FOLDER]        wypisuje liczbę lekcji każdego przedmiotu
+                          w tygodniu w każdej klasie i ich sumę, pola
+                          rozdzielone tabulatorami (do arkusza)
 
 Opcje:
   -h, --help              wyświetla tę pomoc
@@ -217,6 +221,12 @@ const QList<Command> &commands()
          {LeaveOutUnreadable, BesideForeignFiles},
          [](const QString &siteFolder, const QString &folder, const PlanOptions &options, QTextStream &,
             QTextStream &err) { return writeSchoolPages(siteFolder, folder, err, options); }},
+        {"godziny",
+         {},
+         {},
+         [](const QString &, const QString &folder, const PlanOptions &, QTextStream &out, QTextStream &err) {
+             return writeSubjectHours(folder, out, err);
+         }},
         {"tsv",
          "KLASA",
          {},
@@ -327,6 +337,15 @@ int writeClassTsv(const QString &className, const QString &folder, QTextStream &
         }
         throw Failure{ExitFiles,
                       QStringLiteral("brak planu klasy %1 w %2").arg(className, shownPath(plansFolder(folder)))};
+    });
+}
+
+int writeSubjectHours(const QString &folder, QTextStream &out, QTextStream &err)
+{
+    return guarded(err, [&] {
+        const School school = readWorkingFolder(folder, err, Unreadable::LeftOut);
+        out << subjectHoursText(countSubjectHours(school.classes));
+        return doneCode(school);
     });
 }
 

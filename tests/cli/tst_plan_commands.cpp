@@ -289,6 +289,8 @@ class PlanCommandsTest : public QObject {
 private slots:
     void sale_data();
     void sale();
+    void godziny_data();
+    void godziny();
     void tsv_writesTheClassAsTheGridCopiesIt();
     void tsv_failures_data();
     void tsv_failures();
@@ -347,6 +349,40 @@ void PlanCommandsTest::sale()
     QFETCH(int, code);
     const SchoolFolder school(classes);
     const Run run([&](QTextStream &o, QTextStream &e) { return listRoomClashes(school.path(), o, e); });
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.code, code);
+}
+
+void PlanCommandsTest::godziny_data()
+{
+    QTest::addColumn<Plans>("classes");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("code");
+    QTest::newRow("every plan read") << Clashing
+                                     << "Klasa\tBiologia\tChemia\tFizyka\tMatematyka\tMuzyka\tReligia\tRazem\n"
+                                        "1A\t0\t1\t0\t1\t0\t0\t2\n"
+                                        "2B\t1\t0\t1\t0\t0\t0\t2\n"
+                                        "3C\t0\t0\t0\t0\t1\t1\t2\n"
+                                     << "" << 0;
+    QTest::newRow("unreadable file told and left out")
+        << Plans{{"1A", {"4 2 Historia 5", "3 1 Historia", "0 1 historia"}}, {"1B", {}}}
+        << "Klasa\tHistoria\tRazem\n1A\t3\t3\n"
+        << "tabulo-plan: pominięto PLAN/1B.dat: Read beyond end of file\n"
+        << 3;
+}
+
+void PlanCommandsTest::godziny()
+{
+    QFETCH(Plans, classes);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, code);
+    const SchoolFolder school(classes);
+    const Run run([&](QTextStream &o, QTextStream &e) {
+        return runTabuloPlan({"tabulo-plan", "godziny", school.path()}, o, e);
+    });
     QCOMPARE(run.out, out);
     QCOMPARE(run.err, err);
     QCOMPARE(run.code, code);
@@ -729,6 +765,7 @@ void PlanCommandsTest::noCommandWritesIntoTheWorkingFolder()
     const QStringList before = snapshot(school.path());
 
     for (const QStringList &command : {QStringList{"sale"},
+                                       {"godziny"},
                                        {"tsv", "1A"},
                                        {"tsv", "4D"},
                                        {"pdf", school.current.path("plany.pdf")},

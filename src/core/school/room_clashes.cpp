@@ -1,30 +1,22 @@
 #include "core/school/room_clashes.h"
 
-#include <QSet>
+#include "core/school/school_texts.h"
 
 #include <algorithm>
 #include <tuple>
 
 RoomBookings::Slot RoomBookings::slotOf(int day, int lesson, QStringView room)
 {
-    return {day, lesson, room.trimmed().toString().toCaseFolded()};
+    return {day, lesson, schoolTextKey(room)};
 }
 
 RoomBookings::RoomBookings(const QList<SchoolClass> &classes, const QString &leftOut)
 {
-    QList<const SchoolClass *> ordered;
-    ordered.reserve(classes.size());
-    for (const SchoolClass &schoolClass : classes)
-        ordered.append(&schoolClass);
-    // Stable, so that of a class listed twice the first plan counts.
-    std::ranges::stable_sort(ordered, classOrder, &SchoolClass::name);
     // Each room cell may be a booking of its own: no rehashing on the way.
     m_bookings.reserve(classes.size() * DaysInWeek * TPlanRecord::Rows);
-    QSet<QString> booked{leftOut};
-    for (const SchoolClass *schoolClass : std::as_const(ordered)) {
-        if (booked.contains(schoolClass->name))
+    for (const SchoolClass *schoolClass : eachClassOnce(classes)) {
+        if (schoolClass->name == leftOut)
             continue;
-        booked.insert(schoolClass->name);
         for (int day = 0; day < DaysInWeek; ++day) {
             for (int lesson = 1; lesson <= TPlanRecord::Rows; ++lesson) {
                 const QString room = schoolClass->plan.cell(roomColumn(day), lesson).trimmed();

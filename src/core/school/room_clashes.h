@@ -6,9 +6,8 @@
 #include <QList>
 #include <QString>
 
-// Rooms are told apart by their text with the blanks at both ends left out
-// and letter case ignored ("Sala gim." is " SALA GIM. "); an empty room is
-// no room and never clashes.
+// Rooms are told apart as the school's texts are (school_texts.h); an empty
+// room is no room and never clashes.
 
 // One class in a room at one lesson, with the subject it has there.
 struct RoomUse {

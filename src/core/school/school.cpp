@@ -91,6 +91,19 @@ bool classOrder(const QString &a, const QString &b)
     return a < b;
 }
 
+QList<const SchoolClass *> eachClassOnce(const QList<SchoolClass> &classes)
+{
+    QList<const SchoolClass *> ordered;
+    ordered.reserve(classes.size());
+    for (const SchoolClass &schoolClass : classes)
+        ordered.append(&schoolClass);
+    // Stable, so that the first plan of a class comes first.
+    std::ranges::stable_sort(ordered, classOrder, &SchoolClass::name);
+    const auto repeated = std::ranges::unique(ordered, {}, &SchoolClass::name);
+    ordered.erase(repeated.begin(), repeated.end());
+    return ordered;
+}
+
 bool isClass(const TPlanRecord &plan)
 {
     return !plan.level().isEmpty() && !plan.section().isEmpty();

@@ -45,6 +45,10 @@ QString unreadableText(const QList<UnreadableFile> &files);
 // The rest compares without regard to letter case, so "1a" stands by "1A".
 bool classOrder(const QString &a, const QString &b);
 
+// The classes in classOrder, each once: of a class listed twice (the class
+// on screen beside its saved plan, say) the first plan counts.
+QList<const SchoolClass *> eachClassOnce(const QList<SchoolClass> &classes);
+
 // A class's level as classOrder counts it: the name's leading digits without
 // leading zeros, "" for none (or 0); a view into `name`.
 QStringView classLevel(QStringView name);

@@ -1,6 +1,7 @@
 #include "windows/school/room_clash_window.h"
 
 #include "core/school/week_days.h"
+#include "windows/shared/controls.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -8,31 +9,19 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *plainLabel(QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
-
 RoomClashWindow::RoomClashWindow(QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle("Kolizje sal");
     resize(640, 360);
-    summary = plainLabel(this);
+    summary = controls::plainLabel(this);
     table = new QTableWidget(0, 4, this);
     table->setHorizontalHeaderLabels({"Sala", "Dzień", "Lekcja", "Klasy"});
     table->setAccessibleName("Kolizje sal");
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
-    unreadableList = plainLabel(this);
+    unreadableList = controls::plainLabel(this);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

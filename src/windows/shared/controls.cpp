@@ -146,6 +146,14 @@ void setUpLabel(QLabel *label, const QPoint &position, const QString &text, cons
     label->adjustSize();
 }
 
+QLabel *plainLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
 void setLabelText(QLabel *label, const QString &text)
 {
     // The timers set the same texts ten times a second: nothing to redo then.

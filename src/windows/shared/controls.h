@@ -63,6 +63,9 @@ Label *label(QWidget *parent, const QPoint &position, const QString &text, const
     return result;
 }
 
+// A label for a laid-out window: plain text, wrapped at its width.
+QLabel *plainLabel(QWidget *parent);
+
 // Sets a label's text and sizes it to fit; a right-aligned label keeps its
 // right edge, any other its left edge.
 void setLabelText(QLabel *label, const QString &text);

@@ -1,24 +1,9 @@
 #include "core/school/room_clashes.h"
+#include "support/core/school_class.h"
 
 #include <QTest>
 
 namespace {
-
-// A class from lessons written "day/lesson subject@room", e.g. "0/1 Fizyka@12".
-SchoolClass schoolClass(const QString &name, const QStringList &lessons)
-{
-    SchoolClass result{name, TPlanRecord()};
-    for (const QString &lesson : lessons) {
-        const qsizetype slash = lesson.indexOf(u'/');
-        const qsizetype space = lesson.indexOf(u' ');
-        const qsizetype at = lesson.indexOf(u'@');
-        const int day = lesson.left(slash).toInt();
-        const int row = lesson.mid(slash + 1, space - slash - 1).toInt();
-        result.plan.setCell(subjectColumn(day), row, lesson.mid(space + 1, at - space - 1));
-        result.plan.setCell(roomColumn(day), row, lesson.mid(at + 1));
-    }
-    return result;
-}
 
 // Each clash as "day/lesson room: class (subject), ...".
 QStringList describe(const QList<RoomClash> &clashes)

@@ -5,14 +5,18 @@
 #include "windows/main_window/plan_f.h"
 #include "windows/school/room_clash_window.h"
 #include "windows/school/school_commands.h"
+#include "windows/school/subject_hours_window.h"
 #include "windows/timetable/plan_grid.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -145,6 +149,7 @@ const QString Taken = QStringLiteral("Sala 12 zajęta także przez: 2B (Fizyka),
 const QString CheckRooms = QStringLiteral("Sprawdź sale we wszystkich klasach...");
 const QString PrintAll = QStringLiteral("Drukuj wszystkie klasy...");
 const QString Publish = QStringLiteral("Zapisz plan szkoły jako strony WWW...");
+const QString SubjectHoursCommand = QStringLiteral("Godziny przedmiotów...");
 
 } // namespace
 
@@ -158,6 +163,7 @@ private slots:
     void roomMark_seenOnGreyScreen();
     void clashWindow_countsUnsavedGridAndNamesUnreadableFiles();
     void clashWindow_withoutClashes();
+    void hoursWindow_countsUnsavedGridAndCopiesForSpreadsheet();
     void printAll_onePagePerClassInClassOrder();
     void printAll_unreadablePlansLeftOutOnlyWhenAsked_data();
     void printAll_unreadablePlansLeftOutOnlyWhenAsked();
@@ -312,6 +318,45 @@ void SchoolCommandsTest::clashWindow_countsUnsavedGridAndNamesUnreadableFiles()
     QCOMPARE(window.findChild<RoomClashWindow *>(), clashes);
     QCOMPARE(clashes->table->rowCount(), 3);
     QCOMPARE(clashes->table->item(0, 2)->text(), QStringLiteral("10"));
+}
+
+// The grid's unsaved lessons count; the copy is the table as the command
+// line writes it, from the table's own Ctrl+C as from its button.
+void SchoolCommandsTest::hoursWindow_countsUnsavedGridAndCopiesForSpreadsheet()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    writePlan(folder, "1A", {{1, 1, "Fizyka"}});
+    writePlan(folder, "2B", {{1, 1, "Fizyka"}, {3, 2, "fizyka "}, {5, 5, "Biologia"}});
+    writeUnreadablePlan(folder);
+    TestProgram t;
+    TestMainWindow window(t);
+    showActive(window);
+    openClass(window, "1", "A");
+    window.grid->setCell(1, 1, "Chemia");
+
+    trigger(window.grid, SubjectHoursCommand);
+
+    auto *hours = window.findChild<SubjectHoursWindow *>();
+    QVERIFY(hours);
+    QVERIFY(hours->isVisible());
+    QCOMPARE(hours->table->accessibleName(), QStringLiteral("Godziny przedmiotów"));
+    QCOMPARE(tableRows(hours->table), QStringList({"0 | 1 | 0 | 1", "1 | 0 | 2 | 3"}));
+    QCOMPARE(hours->table->verticalHeaderItem(1)->text(), QStringLiteral("2B"));
+    QVERIFY(hours->unreadableList->text().contains("9Z.dat: Read beyond end of file"));
+    const QString expected = "Klasa\tBiologia\tChemia\tFizyka\tRazem\n1A\t0\t1\t0\t1\n2B\t1\t0\t2\t3\n";
+
+    QGuiApplication::clipboard()->clear();
+    hours->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(hours));
+    hours->table->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), hours->table);
+    QTest::keySequence(hours->table, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    QGuiApplication::clipboard()->clear();
+    for (QPushButton *button : hours->findChildren<QPushButton *>())
+        if (button->text() == "Kopiuj")
+            button->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
 }
 
 // A room twice on one day but at other lessons, and two rooms at one lesson,
