@@ -8,7 +8,7 @@ set -euo pipefail
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 atspi_launcher=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb openbox xdotool xprop xwininfo cmp od pdftotext dbus-run-session "$atspi_launcher"; do
+for tool in Xvfb openbox xdotool xprop xev xwininfo cmp od pdftotext dbus-run-session "$atspi_launcher"; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -99,25 +99,27 @@ click() {
 exit_program() {
     [ "${1:-}" = keyboard ] || click 400 20
     # Each opacity of the fade reaches the server as a change of its own: a
-    # watcher is told of many changes, not of one with the hide. (It reads
-    # the value when told, which on a busy machine may be a later one.)
-    xprop -spy -id "$window" _NET_WM_WINDOW_OPACITY >"$work/opacity.log" 2>&1 &
+    # watcher of the window's property changes hears many, not one with the
+    # hide. The watcher is listening once it hears a change of the session's
+    # own; it hears the fade's changes after the program has gone, too.
+    xev -id "$window" -event property >"$work/opacity.log" 2>&1 &
     local spy_pid=$!
-    for _ in $(seq 50); do
-        [ -s "$work/opacity.log" ] && break # it prints the value it starts from
-        sleep 0.1
-    done
-    xdotool key alt+k
+    opacity_changes() { grep -c '_NET_WM_WINDOW_OPACITY' "$work/opacity.log" || true; }
     for _ in $(seq 100); do
-        kill -0 "$tabulo_pid" 2>/dev/null || break
+        xprop -id "$window" -f _TABULO_SESSION 8s -set _TABULO_SESSION watching
+        grep -q _TABULO_SESSION "$work/opacity.log" && break
         sleep 0.1
     done
-    kill -0 "$tabulo_pid" 2>/dev/null && fail "the program did not end on Alt+K"
+    grep -q _TABULO_SESSION "$work/opacity.log" || fail "the property watcher did not start"
+    xdotool key alt+k
+    wait_until "the program did not end on Alt+K" sh -c "! kill -0 $tabulo_pid 2>/dev/null"
+    for _ in $(seq 100); do
+        [ "$(opacity_changes)" -ge 5 ] && break
+        sleep 0.1
+    done
     kill "$spy_pid" 2>/dev/null || true
     wait "$spy_pid" 2>/dev/null || true
-    local seen
-    seen=$(grep -c 'CARDINAL' "$work/opacity.log" || true)
-    [ "$seen" -ge 5 ] || fail "the fade made $seen changes: $(cat "$work/opacity.log")"
+    [ "$(opacity_changes)" -ge 5 ] || fail "the fade made $(opacity_changes) changes: $(cat "$work/opacity.log")"
     local status=0
     wait "$tabulo_pid" || status=$?
     tabulo_pid=""
@@ -139,6 +141,25 @@ frame_of() {
     IFS=, read -r left right top bottom <<<"$extents"
     echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom)) $top"
 }
+
+question_open() { [ -n "$(xdotool search --onlyvisible --name '^Pytanie$' 2>/dev/null)" ]; }
+print_dialog_open() { [ -n "$(xdotool search --onlyvisible --name '^Drukowanie$' 2>/dev/null)" ]; }
+plan_holds() { grep -aq "$2" "$folder/PLAN/$1.dat" 2>/dev/null; }
+plan_is() { cmp -s "$folder/PLAN/$1.dat" "$2"; }
+
+# "Zapisz plan lekcji", its question answered with the key; returns once
+# that question has gone (another may follow).
+save_answering() {
+    click 80 357
+    wait_until "saving asked no question" question_open
+    local asked
+    asked=$(xdotool search --onlyvisible --name '^Pytanie$' | head -n 1)
+    xdotool key "$1"
+    wait_until "the question stayed open" sh -c "! xdotool search --onlyvisible --name '^Pytanie\$' | grep -qx $asked"
+}
+
+# Whether the window manager has framed the window.
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q ' = '; }
 
 # The frame's centre lies on the screen's centre (1024 x 768), to a pixel.
 expect_centred() {
@@ -163,7 +184,7 @@ expect_size kopiowiec_config.dat 10452
 cmp -s "$folder/PLAN/.dat" <(head -c 4100 /dev/zero) || fail "PLAN/.dat is not the empty plan"
 echo "ok: start-up files, Qt's options ignored"
 
-sleep 0.5
+wait_until "the main window was not framed" framed "$window"
 expect_centred "$window" "the main window"
 echo "ok: the main window's frame is centred"
 
@@ -173,15 +194,14 @@ echo "ok: the main window's frame is centred"
 click 560 345
 about=$(timeout 10 xdotool search --sync --onlyvisible --name '^ $' | head -n 1 || true)
 [ -n "$about" ] || fail "the about window did not appear"
-sleep 0.5
+wait_until "the about window was not framed" framed "$about"
 read -r _ _ _ _ title_height <<<"$(frame_of "$about")"
 [ "$title_height" -gt 5 ] || fail "the about window has no title bar"
 functions=$(xprop -id "$about" _MOTIF_WM_HINTS | sed -n 's/.* = //p' | cut -d, -f2 | tr -d ' ')
 [ $((functions & 0x04)) -ne 0 ] && [ $((functions & 0x38)) -eq 0 ] || fail "the about window's functions are $functions"
 expect_centred "$about" "the about window"
 xdotool mousemove --window "$about" 280 156 click 1 # "Powrót"
-sleep 0.3
-[ -z "$(xdotool search --onlyvisible --name '^ $')" ] || fail "Powrót left the about window open"
+wait_until "Powrót left the about window open" sh -c "! xdotool search --onlyvisible --name '^ \$' >/dev/null"
 echo "ok: the about window has a movable frame without buttons and is centred"
 
 # A class picked by typing into the boxes: level at 499, 384, section at 550, 384.
@@ -189,7 +209,7 @@ click 520 395
 xdotool type --delay 50 1
 click 570 395
 xdotool type --delay 50 A
-sleep 0.3
+wait_until "typing 1 and A did not read class 1A" test -f "$folder/PLAN/1A.dat"
 expect_size PLAN/1A.dat 4100
 echo "ok: typing 1 and A reads class 1A"
 
@@ -198,26 +218,20 @@ echo "ok: typing 1 and A reads class 1A"
 click 110 65
 xdotool type --delay 30 Matematyka
 xdotool key Return
-click 80 357
-sleep 0.5
-xdotool key Return
-sleep 0.5
 expected="$work/1A.expected"
 head -c 4100 /dev/zero >"$expected"
 printf '\001\061\000\001\101' | dd of="$expected" conv=notrunc status=none
 printf '\012Matematyka' | dd of="$expected" bs=1 seek=278 conv=notrunc status=none
-cmp "$folder/PLAN/1A.dat" "$expected" || fail "PLAN/1A.dat does not hold the saved plan"
+save_answering Return
+wait_until "PLAN/1A.dat does not hold the saved plan" plan_is 1A "$expected"
 echo "ok: saved with Yes, exact bytes"
 
 # Another edit, and No (Escape) writes nothing.
 click 110 82
 xdotool type --delay 30 Fizyka
 xdotool key Return
-click 80 357
-sleep 0.5
-xdotool key Escape
-sleep 0.5
-cmp "$folder/PLAN/1A.dat" "$expected" || fail "No changed PLAN/1A.dat"
+save_answering Escape
+plan_is 1A "$expected" || fail "No changed PLAN/1A.dat"
 echo "ok: No writes nothing"
 
 exit_program
@@ -232,9 +246,6 @@ counter=$(od -An -c -j 32 -N 2 "$folder/Admini/historia.dat" | tr -d ' ')
 [ "$counter" = '0012' ] || fail "the second run's counter reads '$counter'"
 echo "ok: the second run counts 2"
 
-question_open() { [ -n "$(xdotool search --onlyvisible --name '^Pytanie$' 2>/dev/null)" ]; }
-print_dialog_open() { [ -n "$(xdotool search --onlyvisible --name '^Drukowanie$' 2>/dev/null)" ]; }
-plan_holds() { grep -aq "$2" "$folder/PLAN/$1.dat" 2>/dev/null; }
 
 # The keyboard alone. The focus starts in the grid; Ctrl+Tab leads out of it
 # to the section box, again to the level box; Shift+Tab goes back;
@@ -301,16 +312,6 @@ use_copy() {
     xdotool windowactivate --sync "$window" 2>/dev/null || true
     sleep 0.3
 }
-save_with_enter() {
-    click 80 357
-    for _ in $(seq 50); do
-        question_open && break
-        sleep 0.1
-    done
-    question_open || fail "saving asked no question"
-    xdotool key Return
-    sleep 0.5
-}
 
 start_program
 window_a=$window
@@ -345,9 +346,9 @@ sleep 0.3
 click 110 99
 xdotool type --delay 30 Chemia
 xdotool key Return
-save_with_enter
 printf '\006Chemia' | dd of="$expected" bs=1 seek=320 conv=notrunc status=none
-cmp "$folder/PLAN/1A.dat" "$expected" || fail "the second copy did not save PLAN/1A.dat"
+save_answering Return
+wait_until "the second copy did not save PLAN/1A.dat" plan_is 1A "$expected"
 
 # A, still on the plan it read before B saved, is asked once more, with No
 # as the default: Enter keeps B's plan.
@@ -355,12 +356,13 @@ use_copy "$window_a" "$pid_a"
 click 110 116
 xdotool type --delay 30 Fizyka
 xdotool key Return
-save_with_enter
-question_open || fail "the first copy saved over the second's plan without asking again"
+save_answering Return
+wait_until "the first copy saved over the second's plan without asking again" question_open
+plan_is 1A "$expected" || fail "the first copy wrote over the second's plan while asking"
+asked=$(xdotool search --onlyvisible --name '^Pytanie$' | head -n 1)
 xdotool key Return
-sleep 0.5
-question_open && fail "Enter did not answer the second question"
-cmp "$folder/PLAN/1A.dat" "$expected" || fail "the first copy wrote over the second's plan"
+wait_until "Enter did not answer the second question" sh -c "! xdotool search --onlyvisible --name '^Pytanie\$' | grep -qx $asked"
+plan_is 1A "$expected" || fail "the first copy wrote over the second's plan"
 echo "ok: a class saved meanwhile by another copy is asked about again, Enter keeps it"
 
 exit_program
