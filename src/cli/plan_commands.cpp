@@ -3,6 +3,7 @@
 #include "core/print/painter_canvas.h"
 #include "core/print/print_font.h"
 #include "core/print/school_printout.h"
+#include "core/school/free_rooms.h"
 #include "core/school/room_clashes.h"
 #include "core/school/subject_hours.h"
 #include "core/school/week_days.h"
@@ -44,6 +45,10 @@ Polecenia:
   tsv KLASA [FOLDER]      wypisuje plan klasy (np. 1A) tak, jak kopiuje
                           go siatka: wiersz na lekcję, pola rozdzielone
                           tabulatorami
+  wolne DZIEŃ LEKCJA [FOLDER]
+                          wypisuje sale, których żadna klasa nie zajmuje
+                          na tej lekcji (1 do 13) tego dnia (nazwa,
+                          skrót, np. śr, albo numer 1 do 7)
   godziny [FOLDER]        wypisuje liczbę lekcji każdego przedmiotu
                           w tygodniu w każdej klasie i ich sumę, pola
                           rozdzielone tabulatorami (do arkusza)
@@ -192,9 +197,9 @@ QByteArray schoolPdf(const School &school, const PrintFontState &font)
 
 struct Command {
     QString name;
-    QString argument;    // the one it needs, empty for none
-    QStringList options; // the long options it takes
-    std::function<int(const QString &argument, const QString &folder, const PlanOptions &options, QTextStream &out,
+    QStringList arguments; // those it needs, by the names the help gives them
+    QStringList options;   // the long options it takes
+    std::function<int(const QStringList &arguments, const QString &folder, const PlanOptions &options, QTextStream &out,
                       QTextStream &err)>
         run;
 };
@@ -208,31 +213,35 @@ const QList<Command> &commands()
         {"sale",
          {},
          {},
-         [](const QString &, const QString &folder, const PlanOptions &, QTextStream &out, QTextStream &err) {
+         [](const QStringList &, const QString &folder, const PlanOptions &, QTextStream &out, QTextStream &err) {
              return listRoomClashes(folder, out, err);
          }},
         {"pdf",
-         "PLIK.pdf",
+         {"PLIK.pdf"},
          {LeaveOutUnreadable},
-         [](const QString &pdfPath, const QString &folder, const PlanOptions &options, QTextStream &out,
-            QTextStream &err) { return writeSchoolPdf(pdfPath, folder, out, err, options); }},
+         [](const QStringList &arguments, const QString &folder, const PlanOptions &options, QTextStream &out,
+            QTextStream &err) { return writeSchoolPdf(arguments[0], folder, out, err, options); }},
         {"www",
-         "KATALOG",
+         {"KATALOG"},
          {LeaveOutUnreadable, BesideForeignFiles},
-         [](const QString &siteFolder, const QString &folder, const PlanOptions &options, QTextStream &,
-            QTextStream &err) { return writeSchoolPages(siteFolder, folder, err, options); }},
+         [](const QStringList &arguments, const QString &folder, const PlanOptions &options, QTextStream &,
+            QTextStream &err) { return writeSchoolPages(arguments[0], folder, err, options); }},
         {"godziny",
          {},
          {},
-         [](const QString &, const QString &folder, const PlanOptions &, QTextStream &out, QTextStream &err) {
+         [](const QStringList &, const QString &folder, const PlanOptions &, QTextStream &out, QTextStream &err) {
              return writeSubjectHours(folder, out, err);
          }},
-        {"tsv",
-         "KLASA",
+        {"wolne",
+         {"DZIEŃ", "LEKCJA"},
          {},
-         [](const QString &className, const QString &folder, const PlanOptions &, QTextStream &out, QTextStream &err) {
-             return writeClassTsv(className, folder, out, err);
-         }},
+         [](const QStringList &arguments, const QString &folder, const PlanOptions &, QTextStream &out,
+            QTextStream &err) { return listFreeRooms(arguments[0], arguments[1], folder, out, err); }},
+        {"tsv",
+         {"KLASA"},
+         {},
+         [](const QStringList &arguments, const QString &folder, const PlanOptions &, QTextStream &out,
+            QTextStream &err) { return writeClassTsv(arguments[0], folder, out, err); }},
     };
     return all;
 }
@@ -349,6 +358,27 @@ int writeSubjectHours(const QString &folder, QTextStream &out, QTextStream &err)
     });
 }
 
+int listFreeRooms(const QString &dayText, const QString &lessonText, const QString &folder, QTextStream &out,
+                  QTextStream &err)
+{
+    const std::optional<int> day = dayFromText(dayText);
+    if (!day)
+        return usageError(err, QStringLiteral("nieznany dzień „%1” (nazwa, skrót albo 1 do 7)").arg(dayText));
+    bool isNumber = false;
+    const int lesson = lessonText.toInt(&isNumber);
+    if (!isNumber || lesson < 1 || lesson > TPlanRecord::Rows)
+        return usageError(err, QStringLiteral("nieznana lekcja „%1” (1 do %2)").arg(lessonText).arg(TPlanRecord::Rows));
+    return guarded(err, [&] {
+        const School school = readWorkingFolder(folder, err, Unreadable::LeftOut);
+        const QStringList rooms = freeRooms(school.classes, *day, lesson);
+        if (rooms.isEmpty())
+            out << "Brak wolnych sal.\n";
+        for (const QString &room : rooms)
+            out << room << '\n';
+        return doneCode(school);
+    });
+}
+
 int runTabuloPlan(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
@@ -377,17 +407,15 @@ int runTabuloPlan(const QStringList &arguments, QTextStream &out, QTextStream &e
         if (parser.isSet(option) && !command->options.contains(option))
             return usageError(err, QStringLiteral("opcja --%1 nie dotyczy polecenia %2").arg(option, command->name));
     }
-    const qsizetype needed = command->argument.isEmpty() ? 0 : 1;
+    const qsizetype needed = command->arguments.size();
     const qsizetype given = words.size() - 1;
     if (given < needed || given > needed + 1) {
-        QStringList usage = {Program, command->name};
-        if (needed)
-            usage << command->argument;
-        return usageError(err, "użycie: " + (usage << QStringLiteral("[FOLDER]")).join(u' '));
+        const QStringList usage = QStringList{Program, command->name} + command->arguments + QStringList{"[FOLDER]"};
+        return usageError(err, "użycie: " + usage.join(u' '));
     }
-    const QString argument = needed ? words[1] : QString();
+    const QStringList commandArguments = words.mid(1, needed);
     const QString folder = given > needed ? words.last() : QStringLiteral(".");
     const PlanOptions options{.leaveOutUnreadable = parser.isSet(LeaveOutUnreadable),
                               .besideForeignFiles = parser.isSet(BesideForeignFiles)};
-    return command->run(argument, folder, options, out, err);
+    return command->run(commandArguments, folder, options, out, err);
 }

@@ -51,6 +51,11 @@ int writeClassTsv(const QString &className, const QString &folder, QTextStream &
 // subjectHoursText writes them, for the plans that can be read.
 int writeSubjectHours(const QString &folder, QTextStream &out, QTextStream &err);
 
+// wolne: the rooms no class holds at that lesson of that day, one a line
+// (see freeRooms), or "Brak wolnych sal."; the day as dayFromText reads it.
+int listFreeRooms(const QString &dayText, const QString &lessonText, const QString &folder, QTextStream &out,
+                  QTextStream &err);
+
 // The whole command line, the program's name first: the options, then the
 // command and its arguments.
 int runTabuloPlan(const QStringList &arguments, QTextStream &out, QTextStream &err);

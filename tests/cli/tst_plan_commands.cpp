@@ -291,6 +291,8 @@ private slots:
     void sale();
     void godziny_data();
     void godziny();
+    void wolne_data();
+    void wolne();
     void tsv_writesTheClassAsTheGridCopiesIt();
     void tsv_failures_data();
     void tsv_failures();
@@ -382,6 +384,52 @@ void PlanCommandsTest::godziny()
     const SchoolFolder school(classes);
     const Run run([&](QTextStream &o, QTextStream &e) {
         return runTabuloPlan({"tabulo-plan", "godziny", school.path()}, o, e);
+    });
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.code, code);
+}
+
+void PlanCommandsTest::wolne_data()
+{
+    QTest::addColumn<Plans>("classes");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("code");
+    // Room 12 is held twice on Monday's third lesson, lab on Wednesday's first.
+    QTest::newRow("by day name") << Clashing << QStringList{"poniedziałek", "3"} << "lab\n"
+                                 << "" << 0;
+    QTest::newRow("by abbreviation") << Clashing << QStringList{"śr", "1"} << "7\n12\n"
+                                     << "" << 0;
+    QTest::newRow("by number, every room free") << Clashing << QStringList{"7", "13"} << "7\n12\nlab\n"
+                                                << "" << 0;
+    QTest::newRow("no rooms at all") << Plans{{"1A", {"0 1 Matematyka"}}} << QStringList{"pon", "1"}
+                                     << "Brak wolnych sal.\n"
+                                     << "" << 0;
+    QTest::newRow("unreadable file told and left out")
+        << Plans{{"1A", {"4 2 Historia 5"}}, {"1B", {}}} << QStringList{"pt", "1"} << "5\n"
+        << "tabulo-plan: pominięto PLAN/1B.dat: Read beyond end of file\n"
+        << 3;
+    QTest::newRow("unknown day") << Clashing << QStringList{"jutro", "1"} << ""
+                                 << "tabulo-plan: nieznany dzień „jutro” (nazwa, skrót albo 1 do 7). "
+                                    "Pomoc: tabulo-plan --help\n"
+                                 << 2;
+    QTest::newRow("lesson out of range") << Clashing << QStringList{"pon", "14"} << ""
+                                         << "tabulo-plan: nieznana lekcja „14” (1 do 13). Pomoc: tabulo-plan --help\n"
+                                         << 2;
+}
+
+void PlanCommandsTest::wolne()
+{
+    QFETCH(Plans, classes);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, code);
+    const SchoolFolder school(classes);
+    const Run run([&](QTextStream &o, QTextStream &e) {
+        return runTabuloPlan(QStringList{"tabulo-plan", "wolne"} + arguments + QStringList{school.path()}, o, e);
     });
     QCOMPARE(run.out, out);
     QCOMPARE(run.err, err);
@@ -766,6 +814,7 @@ void PlanCommandsTest::noCommandWritesIntoTheWorkingFolder()
 
     for (const QStringList &command : {QStringList{"sale"},
                                        {"godziny"},
+                                       {"wolne", "śr", "3"},
                                        {"tsv", "1A"},
                                        {"tsv", "4D"},
                                        {"pdf", school.current.path("plany.pdf")},

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // A day's name as the grid's header writes it, day 0 (Monday) to 6 (Sunday).
 inline QString dayName(int day)
 {
@@ -11,3 +13,8 @@ inline QString dayName(int day)
                                               "Piątek",       "Sobota", "Niedziela"};
     return names[day];
 }
+
+// The day a user names: its Polish name or its usual abbreviation ("pon",
+// "wt", "śr", "czw", "pt", "sob", "nd", "niedz"), in any letter case, with or
+// without Polish letters ("sroda"), or its number 1 (Monday) to 7; day 0 to 6.
+std::optional<int> dayFromText(QStringView text);

@@ -21,6 +21,7 @@ const QList<SchoolCommand> &schoolCommands()
         {QStringLiteral("Sprawdź sale we wszystkich klasach..."), checkRooms},
         {QStringLiteral("Drukuj wszystkie klasy..."), printAll},
         {QStringLiteral("Zapisz plan szkoły jako strony WWW..."), publishSite},
+        {QStringLiteral("Wolne sale..."), showFreeRooms},
         {QStringLiteral("Godziny przedmiotów..."), showSubjectHours},
     };
     return all;

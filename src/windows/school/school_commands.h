@@ -33,6 +33,7 @@ void checkRooms(const SchoolCommandContext &context);
 void printAll(const SchoolCommandContext &context);
 void publishSite(const SchoolCommandContext &context);
 void showSubjectHours(const SchoolCommandContext &context);
+void showFreeRooms(const SchoolCommandContext &context);
 
 // Asks whether to go on without the classes whose plans cannot be read,
 // naming them; "Nie" is the default. True at once when there are none.

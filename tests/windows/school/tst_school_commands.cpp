@@ -3,6 +3,7 @@
 #include "support/core/working_folder.h"
 #include "support/windows/test_program.h"
 #include "windows/main_window/plan_f.h"
+#include "windows/school/free_rooms_window.h"
 #include "windows/school/room_clash_window.h"
 #include "windows/school/school_commands.h"
 #include "windows/school/subject_hours_window.h"
@@ -16,8 +17,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -150,6 +153,7 @@ const QString CheckRooms = QStringLiteral("Sprawdź sale we wszystkich klasach..
 const QString PrintAll = QStringLiteral("Drukuj wszystkie klasy...");
 const QString Publish = QStringLiteral("Zapisz plan szkoły jako strony WWW...");
 const QString SubjectHoursCommand = QStringLiteral("Godziny przedmiotów...");
+const QString FreeRoomsCommand = QStringLiteral("Wolne sale...");
 
 } // namespace
 
@@ -164,6 +168,7 @@ private slots:
     void clashWindow_countsUnsavedGridAndNamesUnreadableFiles();
     void clashWindow_withoutClashes();
     void hoursWindow_countsUnsavedGridAndCopiesForSpreadsheet();
+    void freeRoomsWindow_opensAtTheLessonUnderWay();
     void printAll_onePagePerClassInClassOrder();
     void printAll_unreadablePlansLeftOutOnlyWhenAsked_data();
     void printAll_unreadablePlansLeftOutOnlyWhenAsked();
@@ -357,6 +362,40 @@ void SchoolCommandsTest::hoursWindow_countsUnsavedGridAndCopiesForSpreadsheet()
         if (button->text() == "Kopiuj")
             button->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+}
+
+// The pinned clock says Tuesday 09:05, the second lesson by 1A's hours; the
+// grid's unsaved room counts, and another day or lesson shows its rooms.
+void SchoolCommandsTest::freeRoomsWindow_opensAtTheLessonUnderWay()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    writePlan(folder, "1A", {{0, 1, "8:00-8:45"}, {0, 2, "8:55 – 9:40"}, {3, 2, "Fizyka"}, {4, 2, "12"}});
+    writePlan(folder, "2B", {{3, 2, "Chemia"}, {4, 2, "lab"}, {5, 1, "WF"}, {6, 1, "Sala gim."}});
+    writeUnreadablePlan(folder);
+    TestProgram t;
+    TestMainWindow window(t);
+    openClass(window, "1", "A");
+    window.grid->setCell(4, 2, "7");
+
+    trigger(window.grid, FreeRoomsCommand);
+
+    auto *rooms = window.findChild<FreeRoomsWindow *>();
+    QVERIFY(rooms);
+    QVERIFY(rooms->isVisible());
+    QCOMPARE(rooms->dayBox->currentText(), QStringLiteral("Wtorek"));
+    QCOMPARE(rooms->lessonBox->value(), 2);
+    const auto shown = [&] {
+        QStringList texts;
+        for (int row = 0; row < rooms->roomList->count(); ++row)
+            texts << rooms->roomList->item(row)->text();
+        return texts;
+    };
+    QCOMPARE(shown(), QStringList({"Sala gim."})); // 7 and lab are held, 12 is no longer written
+    QVERIFY(rooms->unreadableList->text().contains("9Z.dat"));
+    rooms->dayBox->setCurrentIndex(2);
+    QCOMPARE(shown(), QStringList({"7", "lab", "Sala gim."}));
+    rooms->lessonBox->setValue(1);
+    QCOMPARE(shown(), QStringList({"7", "lab"}));
 }
 
 // A room twice on one day but at other lessons, and two rooms at one lesson,

@@ -1,0 +1,66 @@
+#include "windows/school/free_rooms_window.h"
+
+#include "core/school/free_rooms.h"
+#include "core/school/week_days.h"
+#include "windows/shared/controls.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+FreeRoomsWindow::FreeRoomsWindow(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle("Wolne sale");
+    resize(360, 420);
+    dayBox = new QComboBox(this);
+    for (int day = 0; day < DaysInWeek; ++day)
+        dayBox->addItem(dayName(day));
+    lessonBox = new QSpinBox(this);
+    lessonBox->setRange(1, TPlanRecord::Rows);
+    roomList = new QListWidget(this);
+    roomList->setAccessibleName("Wolne sale");
+    unreadableList = controls::plainLabel(this);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *choice = new QFormLayout;
+    choice->addRow("&Dzień:", dayBox);
+    choice->addRow("&Lekcja:", lessonBox);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(choice);
+    layout->addWidget(roomList);
+    layout->addWidget(unreadableList);
+    layout->addWidget(buttons);
+
+    connect(dayBox, &QComboBox::currentIndexChanged, this, &FreeRoomsWindow::showFreeRooms);
+    connect(lessonBox, &QSpinBox::valueChanged, this, &FreeRoomsWindow::showFreeRooms);
+}
+
+void FreeRoomsWindow::showSchool(const School &school, int day, QTime now)
+{
+    m_classes = school.classes;
+    {
+        const QSignalBlocker dayBlocker(dayBox);
+        const QSignalBlocker lessonBlocker(lessonBox);
+        dayBox->setCurrentIndex(day);
+        lessonBox->setValue(std::max(1, lessonAt(m_classes, now)));
+    }
+    unreadableList->setText(school.unreadable.isEmpty() ? QString()
+                                                        : "Nie odczytano planów (ich sale mogą być zajęte):\n"
+                                                              + unreadableText(school.unreadable));
+    unreadableList->setVisible(!school.unreadable.isEmpty());
+    showFreeRooms();
+}
+
+void FreeRoomsWindow::showFreeRooms()
+{
+    roomList->clear();
+    const QStringList rooms = freeRooms(m_classes, dayBox->currentIndex(), lessonBox->value());
+    roomList->addItems(rooms.isEmpty() ? QStringList{"Brak wolnych sal."} : rooms);
+}
