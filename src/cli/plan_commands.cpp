@@ -5,6 +5,8 @@
 #include "core/print/school_printout.h"
 #include "core/school/free_rooms.h"
 #include "core/school/room_clashes.h"
+#include "core/school/room_weeks.h"
+#include "core/school/school_texts.h"
 #include "core/school/subject_hours.h"
 #include "core/school/week_days.h"
 #include "core/shared/io_error.h"
@@ -45,6 +47,10 @@ Polecenia:
   tsv KLASA [FOLDER]      wypisuje plan klasy (np. 1A) tak, jak kopiuje
                           go siatka: wiersz na lekcję, pola rozdzielone
                           tabulatorami
+  sala [SALA] [FOLDER]    wypisuje tydzień sali (np. 12): wiersz na lekcję,
+                          kolumna na dzień, w polu klasa i przedmiot,
+                          pola rozdzielone tabulatorami; bez nazwy sali
+                          (albo z pustą: "") wypisuje wszystkie sale
   wolne DZIEŃ LEKCJA [FOLDER]
                           wypisuje sale, których żadna klasa nie zajmuje
                           na tej lekcji (1 do 13) tego dnia (nazwa,
@@ -198,6 +204,7 @@ QByteArray schoolPdf(const School &school, const PrintFontState &font)
 struct Command {
     QString name;
     QStringList arguments; // those it needs, by the names the help gives them
+    QStringList optional;  // those it may be given after them
     QStringList options;   // the long options it takes
     std::function<int(const QStringList &arguments, const QString &folder, const PlanOptions &options, QTextStream &out,
                       QTextStream &err)>
@@ -213,20 +220,30 @@ const QList<Command> &commands()
         {"sale",
          {},
          {},
+         {},
          [](const QStringList &, const QString &folder, const PlanOptions &, QTextStream &out, QTextStream &err) {
              return listRoomClashes(folder, out, err);
          }},
         {"pdf",
          {"PLIK.pdf"},
+         {},
          {LeaveOutUnreadable},
          [](const QStringList &arguments, const QString &folder, const PlanOptions &options, QTextStream &out,
             QTextStream &err) { return writeSchoolPdf(arguments[0], folder, out, err, options); }},
         {"www",
          {"KATALOG"},
+         {},
          {LeaveOutUnreadable, BesideForeignFiles},
          [](const QStringList &arguments, const QString &folder, const PlanOptions &options, QTextStream &,
             QTextStream &err) { return writeSchoolPages(arguments[0], folder, err, options); }},
+        {"sala",
+         {},
+         {"SALA"},
+         {},
+         [](const QStringList &arguments, const QString &folder, const PlanOptions &, QTextStream &out,
+            QTextStream &err) { return writeRoomWeek(arguments.value(0), folder, out, err); }},
         {"godziny",
+         {},
          {},
          {},
          [](const QStringList &, const QString &folder, const PlanOptions &, QTextStream &out, QTextStream &err) {
@@ -235,10 +252,12 @@ const QList<Command> &commands()
         {"wolne",
          {"DZIEŃ", "LEKCJA"},
          {},
+         {},
          [](const QStringList &arguments, const QString &folder, const PlanOptions &, QTextStream &out,
             QTextStream &err) { return listFreeRooms(arguments[0], arguments[1], folder, out, err); }},
         {"tsv",
          {"KLASA"},
+         {},
          {},
          [](const QStringList &arguments, const QString &folder, const PlanOptions &, QTextStream &out,
             QTextStream &err) { return writeClassTsv(arguments[0], folder, out, err); }},
@@ -349,6 +368,25 @@ int writeClassTsv(const QString &className, const QString &folder, QTextStream &
     });
 }
 
+int writeRoomWeek(const QString &room, const QString &folder, QTextStream &out, QTextStream &err)
+{
+    return guarded(err, [&] {
+        const School school = readWorkingFolder(folder, err, Unreadable::LeftOut);
+        const QList<RoomWeek> weeks = roomWeeks(school.classes);
+        if (room.trimmed().isEmpty()) {
+            for (const RoomWeek &week : weeks)
+                out << week.room << '\n';
+            return doneCode(school);
+        }
+        const auto week = std::ranges::find(weeks, schoolTextKey(room),
+                                            [](const RoomWeek &candidate) { return schoolTextKey(candidate.room); });
+        if (week == weeks.end())
+            throw Failure{ExitFiles, QStringLiteral("żadna klasa nie ma lekcji w sali „%1”").arg(room)};
+        out << cellBlockToText(roomWeekBlock(*week, schoolHours(school.classes)));
+        return doneCode(school);
+    });
+}
+
 int writeSubjectHours(const QString &folder, QTextStream &out, QTextStream &err)
 {
     return guarded(err, [&] {
@@ -407,14 +445,18 @@ int runTabuloPlan(const QStringList &arguments, QTextStream &out, QTextStream &e
         if (parser.isSet(option) && !command->options.contains(option))
             return usageError(err, QStringLiteral("opcja --%1 nie dotyczy polecenia %2").arg(option, command->name));
     }
+    // The folder comes last, after every argument the command may take.
     const qsizetype needed = command->arguments.size();
+    const qsizetype most = needed + command->optional.size();
     const qsizetype given = words.size() - 1;
-    if (given < needed || given > needed + 1) {
-        const QStringList usage = QStringList{Program, command->name} + command->arguments + QStringList{"[FOLDER]"};
-        return usageError(err, "użycie: " + usage.join(u' '));
+    if (given < needed || given > most + 1) {
+        QStringList usage = QStringList{Program, command->name} + command->arguments;
+        for (const QString &optional : command->optional)
+            usage << "[" + optional + "]";
+        return usageError(err, "użycie: " + (usage << QStringLiteral("[FOLDER]")).join(u' '));
     }
-    const QStringList commandArguments = words.mid(1, needed);
-    const QString folder = given > needed ? words.last() : QStringLiteral(".");
+    const QStringList commandArguments = words.mid(1, std::min(given, most));
+    const QString folder = given > most ? words.last() : QStringLiteral(".");
     const PlanOptions options{.leaveOutUnreadable = parser.isSet(LeaveOutUnreadable),
                               .besideForeignFiles = parser.isSet(BesideForeignFiles)};
     return command->run(commandArguments, folder, options, out, err);

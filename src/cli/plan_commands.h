@@ -47,6 +47,10 @@ int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStre
 // tsv: the class's 13 lessons by 15 columns as the grid copies them.
 int writeClassTsv(const QString &className, const QString &folder, QTextStream &out, QTextStream &err);
 
+// sala: the room's week as roomWeekBlock gives it, tab-separated; without a
+// room (or with a blank one) the school's rooms, one a line.
+int writeRoomWeek(const QString &room, const QString &folder, QTextStream &out, QTextStream &err);
+
 // godziny: the lessons a week of each subject in each class, as
 // subjectHoursText writes them, for the plans that can be read.
 int writeSubjectHours(const QString &folder, QTextStream &out, QTextStream &err);

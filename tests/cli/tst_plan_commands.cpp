@@ -291,6 +291,8 @@ private slots:
     void sale();
     void godziny_data();
     void godziny();
+    void sala_data();
+    void sala();
     void wolne_data();
     void wolne();
     void tsv_writesTheClassAsTheGridCopiesIt();
@@ -384,6 +386,46 @@ void PlanCommandsTest::godziny()
     const SchoolFolder school(classes);
     const Run run([&](QTextStream &o, QTextStream &e) {
         return runTabuloPlan({"tabulo-plan", "godziny", school.path()}, o, e);
+    });
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.code, code);
+}
+
+void PlanCommandsTest::sala_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // before the folder
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("code");
+    QStringList week = {"Lekcja\tGodziny\tPoniedziałek\tWtorek\tŚroda\tCzwartek\tPiątek\tSobota\tNiedziela"};
+    for (int lesson = 1; lesson <= TPlanRecord::Rows; ++lesson)
+        week << QString::number(lesson) + "\t" + QString(DaysInWeek, u'\t');
+    week[3] = "3\t\t1A (Matematyka), 2B (Fizyka)" + QString(DaysInWeek - 1, u'\t');
+    QTest::newRow("the rooms") << QStringList() << "7\n12\nlab\n"
+                               << "" << 0;
+    QTest::newRow("the rooms, a blank room before the folder") << QStringList{""} << "7\n12\nlab\n"
+                                                               << "" << 0;
+    QTest::newRow("a room's week with a clash") << QStringList{" 12"} << week.join(u'\n') + u'\n' << "" << 0;
+    QTest::newRow("a room nobody uses") << QStringList{"99"} << ""
+                                        << "tabulo-plan: żadna klasa nie ma lekcji w sali „99”\n"
+                                        << 3;
+}
+
+void PlanCommandsTest::sala()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, code);
+    const SchoolFolder school(Clashing);
+    // A word alone after "sala" names a room: the folder of a listing is
+    // the current one here, or comes after a blank room.
+    const QStringList folder = arguments.isEmpty() ? QStringList() : QStringList{school.path()};
+    if (arguments.isEmpty())
+        QDir::setCurrent(school.path());
+    const Run run([&](QTextStream &o, QTextStream &e) {
+        return runTabuloPlan(QStringList{"tabulo-plan", "sala"} + arguments + folder, o, e);
     });
     QCOMPARE(run.out, out);
     QCOMPARE(run.err, err);
@@ -814,6 +856,8 @@ void PlanCommandsTest::noCommandWritesIntoTheWorkingFolder()
 
     for (const QStringList &command : {QStringList{"sale"},
                                        {"godziny"},
+                                       {"sala"},
+                                       {"sala", "12"},
                                        {"wolne", "śr", "3"},
                                        {"tsv", "1A"},
                                        {"tsv", "4D"},
@@ -843,14 +887,16 @@ void PlanCommandsTest::commandLine_data()
                              << "";
     QTest::newRow("no command") << QStringList{} << 2 << ""
                                 << "tabulo-plan: brak polecenia." + help;
-    QTest::newRow("unknown command") << QStringList{"sala"} << 2 << ""
-                                     << "tabulo-plan: nieznane polecenie „sala”." + help;
+    QTest::newRow("unknown command") << QStringList{"sal"} << 2 << ""
+                                     << "tabulo-plan: nieznane polecenie „sal”." + help;
     QTest::newRow("unknown option") << QStringList{"sale", "--cicho"} << 2 << ""
                                     << "tabulo-plan: nieznana opcja --cicho." + help;
     QTest::newRow("argument missing") << QStringList{"pdf"} << 2 << ""
                                       << "tabulo-plan: użycie: tabulo-plan pdf PLIK.pdf [FOLDER]." + help;
     QTest::newRow("too many") << QStringList{"sale", "a", "b"} << 2 << ""
                               << "tabulo-plan: użycie: tabulo-plan sale [FOLDER]." + help;
+    QTest::newRow("too many after an optional one") << QStringList{"sala", "12", "a", "b"} << 2 << ""
+                                                    << "tabulo-plan: użycie: tabulo-plan sala [SALA] [FOLDER]." + help;
     QTest::newRow("option of another command")
         << QStringList{"pdf", "--do-niepustego", "plany.pdf"} << 2 << ""
         << "tabulo-plan: opcja --do-niepustego nie dotyczy polecenia pdf." + help;

@@ -15,7 +15,6 @@ QStringList schoolRooms(const QList<SchoolClass> &classes);
 QStringList freeRooms(const QList<SchoolClass> &classes, int day, int lesson);
 
 // The lesson under way at `time`, or the next one in a break or before the
-// first: the first lesson row whose hours end after it. A row's hours are
-// those of the first class in classOrder that writes them readably in the
-// hours column (lesson_times.h). 0 when no row's hours end after it.
+// first: the first lesson row whose school hours (room_weeks.h) end after
+// it; 0 when none does.
 int lessonAt(const QList<SchoolClass> &classes, QTime time);

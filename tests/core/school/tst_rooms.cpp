@@ -1,5 +1,6 @@
 #include "core/school/free_rooms.h"
 #include "core/school/lesson_times.h"
+#include "core/school/room_weeks.h"
 #include "core/school/week_days.h"
 #include "support/core/school_class.h"
 
@@ -17,20 +18,21 @@ SchoolClass withHours(SchoolClass schoolClass, const QStringList &hours)
 
 } // namespace
 
-class FreeRoomsTest : public QObject {
+class RoomsTest : public QObject {
     Q_OBJECT
 private slots:
     void lessonTime_data();
     void lessonTime();
     void day_data();
     void day();
+    void roomWeeks_byRoomWithClashes();
     void freeRooms_data();
     void freeRooms();
     void lessonAt_data();
     void lessonAt();
 };
 
-void FreeRoomsTest::lessonTime_data()
+void RoomsTest::lessonTime_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QTime>("start"); // invalid: unreadable
@@ -50,7 +52,7 @@ void FreeRoomsTest::lessonTime_data()
     QTest::newRow("empty") << "" << QTime() << QTime();
 }
 
-void FreeRoomsTest::lessonTime()
+void RoomsTest::lessonTime()
 {
     QFETCH(QString, text);
     QFETCH(QTime, start);
@@ -63,7 +65,7 @@ void FreeRoomsTest::lessonTime()
     }
 }
 
-void FreeRoomsTest::day_data()
+void RoomsTest::day_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("day"); // -1: none
@@ -82,14 +84,40 @@ void FreeRoomsTest::day_data()
     QTest::newRow("empty") << "" << -1;
 }
 
-void FreeRoomsTest::day()
+void RoomsTest::day()
 {
     QFETCH(QString, text);
     QFETCH(int, day);
     QCOMPARE(dayFromText(text).value_or(-1), day);
 }
 
-void FreeRoomsTest::freeRooms_data()
+// Room 12 is held twice on Monday's first lesson; "lab" and "LAB" are one
+// room, spelled as first met of equal counts; 1A listed twice counts once.
+void RoomsTest::roomWeeks_byRoomWithClashes()
+{
+    const QList<SchoolClass> classes = {
+        schoolClass("3C", {"1/3 Biologia@LAB"}),
+        schoolClass("1A", {"0/1 Matematyka@12", "4/13 @12"}),
+        schoolClass("2B", {"0/1 Fizyka@ 12 ", "1/3 Chemia@lab"}),
+        schoolClass("1A", {"6/1 WF@Sala gim."}),
+    };
+    const QList<RoomWeek> weeks = roomWeeks(classes);
+    QCOMPARE(weeks.size(), 2);
+    const auto described = [](const QList<RoomUse> &uses) { return roomUsesText(uses); };
+    QCOMPARE(weeks[0].room, QStringLiteral("12"));
+    QCOMPARE(described(weeks[0].at(0, 1)), QStringLiteral("1A (Matematyka), 2B (Fizyka)"));
+    QCOMPARE(described(weeks[0].at(4, 13)), QStringLiteral("1A"));
+    QCOMPARE(weeks[1].room, QStringLiteral("lab"));
+    QCOMPARE(described(weeks[1].at(1, 3)), QStringLiteral("2B (Chemia), 3C (Biologia)"));
+    int held = 0;
+    for (const RoomWeek &week : weeks)
+        for (const QList<RoomUse> &uses : week.uses)
+            held += !uses.isEmpty();
+    QCOMPARE(held, 3);
+    QVERIFY(roomWeeks({}).isEmpty());
+}
+
+void RoomsTest::freeRooms_data()
 {
     QTest::addColumn<QList<SchoolClass>>("classes");
     QTest::addColumn<int>("day");
@@ -105,7 +133,7 @@ void FreeRoomsTest::freeRooms_data()
     QTest::newRow("an empty school") << QList<SchoolClass>() << 0 << 1 << QStringList();
 }
 
-void FreeRoomsTest::freeRooms()
+void RoomsTest::freeRooms()
 {
     QFETCH(QList<SchoolClass>, classes);
     QFETCH(int, day);
@@ -114,7 +142,7 @@ void FreeRoomsTest::freeRooms()
     QCOMPARE(::freeRooms(classes, day, lesson), free);
 }
 
-void FreeRoomsTest::lessonAt_data()
+void RoomsTest::lessonAt_data()
 {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<int>("lesson");
@@ -129,7 +157,7 @@ void FreeRoomsTest::lessonAt_data()
 
 // 1A writes rows 1, 2 and 4 (unreadably) and 5; 2B, later in classOrder,
 // writes row 3 and another row 1, which does not count.
-void FreeRoomsTest::lessonAt()
+void RoomsTest::lessonAt()
 {
     QFETCH(QTime, time);
     QFETCH(int, lesson);
@@ -138,7 +166,9 @@ void FreeRoomsTest::lessonAt()
         withHours(schoolClass("1A", {}), {"8:00-8:45", "8.55-9.40", "", "dziesiąta", "11:45 – 12:30"}),
     };
     QCOMPARE(::lessonAt(classes, time), lesson);
+    QCOMPARE(schoolHours(classes), (QStringList{"8:00-8:45", "8.55-9.40", "9:50-10:35", "", "11:45 – 12:30", "", "", "",
+                                                "", "", "", "", ""}));
 }
 
-QTEST_GUILESS_MAIN(FreeRoomsTest)
-#include "tst_free_rooms.moc"
+QTEST_GUILESS_MAIN(RoomsTest)
+#include "tst_rooms.moc"
