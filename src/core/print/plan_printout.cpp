@@ -104,13 +104,17 @@ void printJob(PrintCanvas &canvas, const PrintFontState &font, const std::functi
     printer.Pionowo();
 }
 
-void printPlanPage(PrintCanvas &canvas, const PrintFontState &font, const QString &classLabel,
-                   const std::function<QString(int column, int row)> &cell)
+namespace {
+
+// The title, the header band and the lesson rows in `boxes`, the first box
+// of a row holding its number and the others `cell(box, row)`, box 1 on.
+void printPage(PrintCanvas &canvas, const PrintFontState &font, const QString &title, const QList<Box> &boxes,
+               const std::function<QString(int box, int row)> &cell)
 {
     PlanPrinter printer(canvas);
     printer.UstawMiary();
     printer.Czcionka(font.printFaceName, font.printSize + 5);
-    printer.Napis(11, 5, "Tabulo " + classLabel);
+    printer.Napis(11, 5, title);
     for (const Box &box : HeaderBoxes)
         printer.Ramka(box.x, HeaderTop, box.width, HeaderHeight);
     printer.Czcionka(font.printFaceName, font.printSize);
@@ -121,15 +125,31 @@ void printPlanPage(PrintCanvas &canvas, const PrintFontState &font, const QStrin
     printer.Pogrub(0);
     canvas.setFontStyle(font.record.style());
 
-    const QList<Box> boxes = rowBoxes();
     for (int row = 1; row <= TPlanRecord::Rows; ++row) {
         const int top = FirstRowTop + RowHeight * (row - 1);
         for (const Box &box : boxes)
             printer.Ramka(box.x, top, box.width, RowHeight);
         printer.Napis(boxes[0].x + 1, top + 1, QString::number(row));
-        for (int column = 0; column < TPlanRecord::Columns; ++column)
-            printer.Napis(boxes[column + 1].x + 1, top + 1, cell(column, row));
+        for (int box = 1; box < boxes.size(); ++box)
+            printer.Napis(boxes[box].x + 1, top + 1, cell(box, row));
     }
+}
+
+} // namespace
+
+void printPlanPage(PrintCanvas &canvas, const PrintFontState &font, const QString &classLabel,
+                   const std::function<QString(int column, int row)> &cell)
+{
+    printPage(canvas, font, "Tabulo " + classLabel, rowBoxes(), [&](int box, int row) { return cell(box - 1, row); });
+}
+
+void printRoomPage(PrintCanvas &canvas, const PrintFontState &font, const QString &title, const QStringList &hours,
+                   const std::function<QString(int day, int lesson)> &cell)
+{
+    // The header band's boxes: a day's subject and room share one.
+    const QList<Box> boxes(std::begin(HeaderBoxes), std::end(HeaderBoxes));
+    printPage(canvas, font, title, boxes,
+              [&](int box, int row) { return box == 1 ? hours.value(row - 1) : cell(box - 2, row); });
 }
 
 void printPlan(PrintCanvas &canvas, const PrintFontState &font, const QString &classLabel,

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -47,6 +48,13 @@ void printPlan(PrintCanvas &canvas, const PrintFontState &font, const QString &c
 // colour, in landscape, `drawPages` drawing between the job's start and end.
 // The printer is left in portrait.
 void printJob(PrintCanvas &canvas, const PrintFontState &font, const std::function<void()> &drawPages);
+
+// A room's page, drawn inside a job begun by printJob in the style of a
+// class's: the title, the same header band, and per lesson its number, the
+// school's hours (`hours`, lesson 1 first) and each day's `cell(day, lesson)`
+// across the day's whole box.
+void printRoomPage(PrintCanvas &canvas, const PrintFontState &font, const QString &title, const QStringList &hours,
+                   const std::function<QString(int day, int lesson)> &cell);
 
 // The page that printPlan prints, drawn inside a job begun by printJob.
 void printPlanPage(PrintCanvas &canvas, const PrintFontState &font, const QString &classLabel,

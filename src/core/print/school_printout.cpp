@@ -3,24 +3,57 @@
 #include "core/print/plan_printout.h"
 #include "core/print/print_canvas.h"
 
-bool printSchool(PrintCanvas &canvas, const PrintFontState &font, const QList<SchoolClass> &classes,
-                 const PrintProgress &progress)
+namespace {
+
+// One job of `total` pages, page i drawn by `drawPage(i)`, told to
+// `progress` after each; none without pages.
+bool printPages(PrintCanvas &canvas, const PrintFontState &font, int total, const std::function<void(int)> &drawPage,
+                const PrintProgress &progress)
 {
-    if (classes.isEmpty())
+    if (total == 0)
         return true;
-    const int total = int(classes.size());
     int printed = 0;
     bool going = true;
     printJob(canvas, font, [&] {
         while (going && printed < total) {
             if (printed > 0)
                 canvas.newPage();
-            const TPlanRecord &plan = classes[printed].plan;
-            printPlanPage(canvas, font, "Klasa " + classes[printed].name,
-                          [&plan](int column, int row) { return plan.cell(column, row); });
+            drawPage(printed);
             ++printed;
             going = !progress || progress(printed, total);
         }
     });
     return printed == total;
+}
+
+} // namespace
+
+bool printSchool(PrintCanvas &canvas, const PrintFontState &font, const QList<SchoolClass> &classes,
+                 const PrintProgress &progress)
+{
+    const auto drawClass = [&](int page) {
+        const TPlanRecord &plan = classes[page].plan;
+        printPlanPage(canvas, font, "Klasa " + classes[page].name,
+                      [&plan](int column, int row) { return plan.cell(column, row); });
+    };
+    return printPages(canvas, font, int(classes.size()), drawClass, progress);
+}
+
+bool printRooms(PrintCanvas &canvas, const PrintFontState &font, const QList<RoomWeek> &weeks, const QStringList &hours,
+                const PrintProgress &progress)
+{
+    const auto drawRoom = [&](int page) {
+        const RoomWeek &week = weeks[page];
+        printRoomPage(canvas, font, roomTitle(week.room), hours,
+                      [&week](int day, int lesson) { return roomUsesText(week.at(day, lesson)); });
+    };
+    return printPages(canvas, font, int(weeks.size()), drawRoom, progress);
+}
+
+QString roomTitle(const QString &room)
+{
+    QString title = roomWithWord(room, u"Sala");
+    if (!title.isEmpty())
+        title[0] = title[0].toUpper();
+    return title;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/school/room_weeks.h"
 #include "core/school/school.h"
 
 #include <QList>
@@ -19,3 +20,12 @@ using PrintProgress = std::function<bool(int printed, int total)>;
 // Without classes nothing is printed.
 bool printSchool(PrintCanvas &canvas, const PrintFontState &font, const QList<SchoolClass> &classes,
                  const PrintProgress &progress = {});
+
+// Prints every room in one job, one page each in the given order, each page
+// titled by roomTitle with the school's hours; stops as printSchool does.
+bool printRooms(PrintCanvas &canvas, const PrintFontState &font, const QList<RoomWeek> &weeks, const QStringList &hours,
+                const PrintProgress &progress = {});
+
+// A room's title: "Sala 12", and a room written with the word as written,
+// its first letter a capital ("Sala gim.").
+QString roomTitle(const QString &room);

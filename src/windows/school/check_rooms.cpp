@@ -10,10 +10,7 @@
 void checkRooms(const SchoolCommandContext &context)
 {
     const School school = context.school.readWithClassOnScreen();
-    auto *clashWindow = context.window.findChild<RoomClashWindow *>();
-    if (!clashWindow)
-        clashWindow = new RoomClashWindow(&context.window);
-    clashWindow->showClashes(findClashes(school.classes), school.unreadable);
-    clashWindow->show();
-    clashWindow->raise();
+    showCommandWindow<RoomClashWindow>(
+        context.window, [&] { return new RoomClashWindow(&context.window); },
+        [&](RoomClashWindow &window) { window.showClashes(findClashes(school.classes), school.unreadable); });
 }

@@ -2,6 +2,7 @@
 
 #include "core/school/free_rooms.h"
 #include "core/school/week_days.h"
+#include "windows/school/school_commands.h"
 #include "windows/shared/controls.h"
 
 #include <QComboBox>
@@ -51,10 +52,7 @@ void FreeRoomsWindow::showSchool(const School &school, int day, QTime now)
         dayBox->setCurrentIndex(day);
         lessonBox->setValue(std::max(1, lessonAt(m_classes, now)));
     }
-    unreadableList->setText(school.unreadable.isEmpty() ? QString()
-                                                        : "Nie odczytano planów (ich sale mogą być zajęte):\n"
-                                                              + unreadableText(school.unreadable));
-    unreadableList->setVisible(!school.unreadable.isEmpty());
+    showUnreadable(unreadableList, school.unreadable, "Nie odczytano planów (ich sale mogą być zajęte):");
     showFreeRooms();
 }
 

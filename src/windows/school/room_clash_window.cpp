@@ -1,6 +1,7 @@
 #include "windows/school/room_clash_window.h"
 
 #include "core/school/week_days.h"
+#include "windows/school/school_commands.h"
 #include "windows/shared/controls.h"
 
 #include <QDialogButtonBox>
@@ -44,6 +45,5 @@ void RoomClashWindow::showClashes(const QList<RoomClash> &clashes, const QList<U
             table->setItem(row, column, new QTableWidgetItem(texts[column]));
     }
     table->resizeColumnsToContents();
-    unreadableList->setText(unreadable.isEmpty() ? QString() : "Nie odczytano planów:\n" + unreadableText(unreadable));
-    unreadableList->setVisible(!unreadable.isEmpty());
+    showUnreadable(unreadableList, unreadable);
 }

@@ -5,6 +5,7 @@
 #include "windows/shared/services.h"
 
 #include <QAction>
+#include <QLabel>
 
 bool leaveOutUnreadable(const SchoolCommandContext &context, const QList<UnreadableFile> &unreadable)
 {
@@ -15,12 +16,20 @@ bool leaveOutUnreadable(const SchoolCommandContext &context, const QList<Unreada
         "Nie można odczytać planów:\n" + unreadableText(unreadable) + "\n\nPominąć te klasy?", false);
 }
 
+void showUnreadable(QLabel *list, const QList<UnreadableFile> &unreadable, const QString &heading)
+{
+    list->setText(unreadable.isEmpty() ? QString() : heading + "\n" + unreadableText(unreadable));
+    list->setVisible(!unreadable.isEmpty());
+}
+
 const QList<SchoolCommand> &schoolCommands()
 {
     static const QList<SchoolCommand> all = {
         {QStringLiteral("Sprawdź sale we wszystkich klasach..."), checkRooms},
         {QStringLiteral("Drukuj wszystkie klasy..."), printAll},
         {QStringLiteral("Zapisz plan szkoły jako strony WWW..."), publishSite},
+        {QStringLiteral("Plan sali..."), showRoomWeek},
+        {QStringLiteral("Drukuj plany wszystkich sal..."), printAllRooms},
         {QStringLiteral("Wolne sale..."), showFreeRooms},
         {QStringLiteral("Godziny przedmiotów..."), showSubjectHours},
     };

@@ -2,10 +2,12 @@
 
 #include <QList>
 #include <QString>
+#include <QWidget>
 
 struct UnreadableFile;
 
 class PrintDialogs;
+class QLabel;
 class QWidget;
 class SchoolModel;
 struct PrintFontState;
@@ -34,10 +36,30 @@ void printAll(const SchoolCommandContext &context);
 void publishSite(const SchoolCommandContext &context);
 void showSubjectHours(const SchoolCommandContext &context);
 void showFreeRooms(const SchoolCommandContext &context);
+void showRoomWeek(const SchoolCommandContext &context);
+void printAllRooms(const SchoolCommandContext &context);
 
 // Asks whether to go on without the classes whose plans cannot be read,
 // naming them; "Nie" is the default. True at once when there are none.
 bool leaveOutUnreadable(const SchoolCommandContext &context, const QList<UnreadableFile> &unreadable);
+
+// Lists the plan files that could not be read under the heading, the label
+// hidden when there are none.
+void showUnreadable(QLabel *list, const QList<UnreadableFile> &unreadable,
+                    const QString &heading = QStringLiteral("Nie odczytano planów:"));
+
+// A command's window: made by `make` the first time, found again later, and
+// shown in front once `fill` has filled it.
+template<typename Window, typename Make, typename Fill>
+void showCommandWindow(QWidget &owner, Make make, Fill fill)
+{
+    auto *window = owner.findChild<Window *>();
+    if (!window)
+        window = make();
+    fill(*window);
+    window->show();
+    window->raise();
+}
 
 // The whole-school commands, in their menu order. A new command is one row
 // here and the core function it calls.

@@ -12,11 +12,8 @@
 void showFreeRooms(const SchoolCommandContext &context)
 {
     const School school = context.school.readWithClassOnScreen();
-    auto *roomsWindow = context.window.findChild<FreeRoomsWindow *>();
-    if (!roomsWindow)
-        roomsWindow = new FreeRoomsWindow(&context.window);
     const QDateTime now = context.services.clock.now();
-    roomsWindow->showSchool(school, now.date().dayOfWeek() - 1, now.time());
-    roomsWindow->show();
-    roomsWindow->raise();
+    showCommandWindow<FreeRoomsWindow>(
+        context.window, [&] { return new FreeRoomsWindow(&context.window); },
+        [&](FreeRoomsWindow &window) { window.showSchool(school, now.date().dayOfWeek() - 1, now.time()); });
 }

@@ -10,10 +10,7 @@
 void showSubjectHours(const SchoolCommandContext &context)
 {
     const School school = context.school.readWithClassOnScreen();
-    auto *hoursWindow = context.window.findChild<SubjectHoursWindow *>();
-    if (!hoursWindow)
-        hoursWindow = new SubjectHoursWindow(&context.window);
-    hoursWindow->showHours(countSubjectHours(school.classes), school.unreadable);
-    hoursWindow->show();
-    hoursWindow->raise();
+    showCommandWindow<SubjectHoursWindow>(
+        context.window, [&] { return new SubjectHoursWindow(&context.window); },
+        [&](SubjectHoursWindow &window) { window.showHours(countSubjectHours(school.classes), school.unreadable); });
 }

@@ -1,5 +1,6 @@
 #include "windows/school/subject_hours_window.h"
 
+#include "windows/school/school_commands.h"
 #include "windows/shared/controls.h"
 
 #include <QAction>
@@ -88,8 +89,7 @@ void SubjectHoursWindow::showHours(const SubjectHours &hours, const QList<Unread
         }
     }
     table->resizeColumnsToContents();
-    unreadableList->setText(unreadable.isEmpty() ? QString() : "Nie odczytano planów:\n" + unreadableText(unreadable));
-    unreadableList->setVisible(!unreadable.isEmpty());
+    showUnreadable(unreadableList, unreadable);
 }
 
 void SubjectHoursWindow::copyTable()

@@ -7,6 +7,7 @@
 #include "support/core/working_folder.h"
 
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -72,6 +73,9 @@ private slots:
     void progress();
     void noClassesPrintNothing();
     void pdf_onePageEachInLandscape();
+    void rooms_aPageEachInTheClassPagesStyle();
+    void roomTitle_data();
+    void roomTitle();
 };
 
 void SchoolPrintoutTest::pagesAsPrintPlanDrawsEachClass()
@@ -138,6 +142,61 @@ void SchoolPrintoutTest::pdf_onePageEachInLandscape()
     QVERIFY(pdf.startsWith("%PDF"));
     QCOMPARE(pdfPageCount(pdf), Classes.size());
     QCOMPARE(pdfOrientations(pdf), QStringList(Classes.size(), "landscape"));
+}
+
+// At 600 dots an inch a layout millimetre is 24 dots: the title at 11, 5,
+// the first lesson row's texts at 24, its hours at 21 and Monday at 51.
+void SchoolPrintoutTest::rooms_aPageEachInTheClassPagesStyle()
+{
+    const PrintFontState font = italicSerif();
+    const QList<RoomWeek> weeks = roomWeeks(Classes);
+    QCOMPARE(weeks.size(), 3);
+    RoomWeek shared;
+    shared.room = "12";
+    shared.at(0, 1) = {{"1A", "Matematyka"}, {"2B", "Fizyka"}};
+    shared.at(6, 13) = {{"3C", ""}};
+    RecordingCanvas canvas;
+
+    QVERIFY(printRooms(canvas, font, {shared, weeks[0]}, schoolHours(Classes)));
+
+    const QList<QStringList> pages = pagesOf(canvas.calls);
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(pages[0].contains("text 264,120 Sala 12"));
+    QVERIFY(pages[0].contains("text 504,576 8:00-8:45"));
+    QVERIFY(pages[0].contains("text 1224,576 1A (Matematyka), 2B (Fizyka)"));
+    QVERIFY(pages[0].contains("text 5544,2304 3C"));
+    QVERIFY(pages[1].contains("text 264,120 Sala 1A sala"));
+    // The header band as a class page draws it.
+    const auto header = [](const QStringList &page) {
+        const qsizetype firstBox = page.indexOf(QRegularExpression("box .*"));
+        return page.mid(firstBox, page.indexOf("style 0") + 1 - firstBox);
+    };
+    const QStringList classPage = pagesOf(planCalls(Classes[0], font)).value(0);
+    QCOMPARE(header(pages[0]), header(classPage));
+    // Set up and left as a class's printout.
+    QCOMPARE(canvas.calls.mid(canvas.calls.size() - 2), QStringList({"end", "portrait"}));
+    RecordingCanvas none;
+    QVERIFY(printRooms(none, font, {}, {}));
+    QVERIFY(none.calls.isEmpty());
+}
+
+void SchoolPrintoutTest::roomTitle_data()
+{
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("number") << "12"
+                            << "Sala 12";
+    QTest::newRow("with the word") << "sala gim."
+                                   << "Sala gim.";
+    QTest::newRow("a word that begins with it") << "Salamandra"
+                                                << "Sala Salamandra";
+}
+
+void SchoolPrintoutTest::roomTitle()
+{
+    QFETCH(QString, room);
+    QFETCH(QString, title);
+    QCOMPARE(::roomTitle(room), title);
 }
 
 QTEST_MAIN(SchoolPrintoutTest)

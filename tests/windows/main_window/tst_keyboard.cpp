@@ -77,6 +77,24 @@ void showActive(QWidget &window)
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
+// The main window shown and active, on a working folder of its own; with a
+// class named, every command is enabled.
+struct ShownWindow {
+    explicit ShownWindow(bool classNamed = false)
+    {
+        if (classNamed) {
+            window.levelBox->setEditText("2");
+            window.sectionBox->setEditText("B");
+        }
+        window.showState();
+        showActive(window);
+    }
+
+    WorkingFolder folder{{"Admini", "PLAN"}};
+    TestProgram t;
+    TestMainWindow window{t};
+};
+
 const QStringList CommandsInOrder = {"backup", "read",    "save",  "print font", "print", "calendar",
                                      "credit", "history", "tasks", "help",       "exit"};
 
@@ -126,13 +144,8 @@ void KeyboardTest::focusCycle_leavesGridThroughBoxesAndCommands()
 {
     QFETCH(QKeySequence, key);
     QFETCH(QStringList, expected);
-    WorkingFolder folder({"Admini", "PLAN"});
-    TestProgram t;
-    TestMainWindow window(t);
-    window.levelBox->setEditText("2");
-    window.sectionBox->setEditText("B");
-    window.showState();
-    showActive(window);
+    ShownWindow shown(true);
+    Tplan_f &window = shown.window;
     window.grid->setFocus();
     window.grid->setCurrentCell(3, 4);
 
@@ -146,11 +159,8 @@ void KeyboardTest::focusCycle_leavesGridThroughBoxesAndCommands()
 // panel's parts come after the grid while it is open.
 void KeyboardTest::focusCycle_passesOverHiddenAndDisabledParts()
 {
-    WorkingFolder folder({"Admini", "PLAN"});
-    TestProgram t;
-    TestMainWindow window(t);
-    window.showState();
-    showActive(window);
+    ShownWindow shown;
+    Tplan_f &window = shown.window;
     window.calendarButton->click();
     window.grid->setFocus();
 
@@ -162,13 +172,8 @@ void KeyboardTest::focusCycle_passesOverHiddenAndDisabledParts()
 // the boxes to the commands and round to the grid.
 void KeyboardTest::tab_staysInGridAndLeavesBoxesForCommands()
 {
-    WorkingFolder folder({"Admini", "PLAN"});
-    TestProgram t;
-    TestMainWindow window(t);
-    window.levelBox->setEditText("2");
-    window.sectionBox->setEditText("B");
-    window.showState();
-    showActive(window);
+    ShownWindow shown(true);
+    Tplan_f &window = shown.window;
     window.grid->setFocus();
     window.grid->setCurrentCell(0, 0);
 

@@ -5,6 +5,7 @@
 #include "windows/main_window/plan_f.h"
 #include "windows/school/free_rooms_window.h"
 #include "windows/school/room_clash_window.h"
+#include "windows/school/room_week_window.h"
 #include "windows/school/school_commands.h"
 #include "windows/school/subject_hours_window.h"
 #include "windows/timetable/plan_grid.h"
@@ -154,6 +155,8 @@ const QString PrintAll = QStringLiteral("Drukuj wszystkie klasy...");
 const QString Publish = QStringLiteral("Zapisz plan szkoły jako strony WWW...");
 const QString SubjectHoursCommand = QStringLiteral("Godziny przedmiotów...");
 const QString FreeRoomsCommand = QStringLiteral("Wolne sale...");
+const QString RoomWeekCommand = QStringLiteral("Plan sali...");
+const QString PrintAllRooms = QStringLiteral("Drukuj plany wszystkich sal...");
 
 } // namespace
 
@@ -169,6 +172,9 @@ private slots:
     void clashWindow_withoutClashes();
     void hoursWindow_countsUnsavedGridAndCopiesForSpreadsheet();
     void freeRoomsWindow_opensAtTheLessonUnderWay();
+    void roomWeekWindow_showsAndPrintsTheChosenRoom();
+    void printAllRooms_aPageEachForTheDoors();
+    void printAllRooms_withoutRoomsSaysSo();
     void printAll_onePagePerClassInClassOrder();
     void printAll_unreadablePlansLeftOutOnlyWhenAsked_data();
     void printAll_unreadablePlansLeftOutOnlyWhenAsked();
@@ -432,6 +438,100 @@ QStringList printedClasses(const QStringList &calls)
 }
 
 } // namespace
+
+// The titles of the rooms' pages printed, in their order.
+QStringList printedRooms(const QStringList &calls)
+{
+    QStringList titles;
+    static const QRegularExpression title("^text 264,120 (Sala .*)$");
+    for (const QString &call : calls)
+        if (const auto match = title.match(call); match.hasMatch())
+            titles << match.captured(1);
+    return titles;
+}
+
+// The grid's unsaved room counts; a clash is marked; the room chosen stays
+// chosen when the window is asked for again; "Drukuj" prints it alone.
+void SchoolCommandsTest::roomWeekWindow_showsAndPrintsTheChosenRoom()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    writePlan(folder, "1A", {{0, 1, "8:00-8:45"}, {1, 1, "Fizyka"}, {2, 1, "12"}});
+    writePlan(folder, "2B", {{1, 1, "Chemia"}, {2, 1, "7"}, {3, 2, "WF"}, {4, 2, "Sala gim."}});
+    writeUnreadablePlan(folder);
+    TestProgram t;
+    TestMainWindow window(t);
+    openClass(window, "1", "A");
+    window.grid->setCell(2, 1, "7");
+
+    trigger(window.grid, RoomWeekCommand);
+
+    auto *rooms = window.findChild<RoomWeekWindow *>();
+    QVERIFY(rooms);
+    QVERIFY(rooms->isVisible());
+    QStringList listed;
+    for (int i = 0; i < rooms->roomBox->count(); ++i)
+        listed << rooms->roomBox->itemText(i);
+    QCOMPARE(listed, QStringList({"7", "Sala gim."})); // 12 is no longer written
+    QCOMPARE(rooms->table->item(0, 0)->text(), QStringLiteral("8:00-8:45"));
+    QTableWidgetItem *clash = rooms->table->item(0, 1);
+    QCOMPARE(clash->text(), QStringLiteral("1A (Fizyka), 2B (Chemia)"));
+    QCOMPARE(clash->toolTip(), QStringLiteral("Kolizja: 1A (Fizyka), 2B (Chemia)"));
+    QVERIFY(rooms->table->item(0, 2)->toolTip().isEmpty());
+    QVERIFY(rooms->unreadableList->text().contains("9Z.dat"));
+
+    rooms->roomBox->setCurrentIndex(1);
+    QCOMPARE(rooms->table->item(1, 2)->text(), QStringLiteral("2B (WF)"));
+    QCOMPARE(rooms->table->item(0, 1)->text(), QString());
+    trigger(window.grid, RoomWeekCommand);
+    QCOMPARE(window.findChild<RoomWeekWindow *>(), rooms);
+    QCOMPARE(rooms->roomBox->currentText(), QStringLiteral("Sala gim."));
+
+    rooms->printButton->click();
+    QCOMPARE(t.printDialogs.printDialogsShown, 1);
+    QCOMPARE(t.printDialogs.pagesOffered, 1);
+    QCOMPARE(printedRooms(t.printDialogs.printer.calls), QStringList({"Sala gim."}));
+}
+
+// One job, a page per room in natural order, the chosen pages only; plans
+// that cannot be read are asked about as for the classes.
+void SchoolCommandsTest::printAllRooms_aPageEachForTheDoors()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    writePlan(folder, "1A", {{1, 1, "Fizyka"}, {2, 1, "12"}, {3, 1, "Chemia"}, {4, 1, "lab"}});
+    writePlan(folder, "2B", {{1, 2, "Biologia"}, {2, 2, "2"}});
+    writeUnreadablePlan(folder);
+    TestProgram t;
+    TestMainWindow window(t);
+    t.dialogs.answers = {true};
+
+    trigger(window.grid, PrintAllRooms);
+
+    QCOMPARE(t.dialogs.questions.size(), 1);
+    QCOMPARE(t.printDialogs.pagesOffered, 3);
+    const QStringList calls = t.printDialogs.printer.calls;
+    QCOMPARE(printedRooms(calls), QStringList({"Sala 2", "Sala 12", "Sala lab"}));
+    QCOMPARE(calls.count("begin"), 1);
+
+    t.printDialogs.printer.calls.clear();
+    t.printDialogs.pagesChosen = {2, 2};
+    t.dialogs.answers = {true};
+    trigger(window.grid, PrintAllRooms);
+    QCOMPARE(printedRooms(t.printDialogs.printer.calls), QStringList({"Sala 12"}));
+}
+
+void SchoolCommandsTest::printAllRooms_withoutRoomsSaysSo()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    writePlan(folder, "1A", {{1, 1, "Fizyka"}});
+    TestProgram t;
+    TestMainWindow window(t);
+
+    trigger(window.grid, PrintAllRooms);
+
+    QCOMPARE(t.printDialogs.printDialogsShown, 0);
+    QCOMPARE(t.dialogs.notices.size(), 1);
+    QCOMPARE(t.dialogs.notices[0].text, QStringLiteral("Żadna klasa nie ma jeszcze wpisanych sal."));
+}
 
 // The class on screen is printed as the grid holds it, unsaved edits
 // included, in its place among the others.

@@ -319,7 +319,8 @@ void GridEditingTest::menu_holdsCommandsAndPreview()
             texts << action->text();
     QCOMPARE(texts, QStringList({"Cofnij", "Ponów", "Wytnij", "Kopiuj", "Wklej", "Usuń", "Podgląd wydruku",
                                  "Sprawdź sale we wszystkich klasach...", "Drukuj wszystkie klasy...",
-                                 "Zapisz plan szkoły jako strony WWW...", "Wolne sale...", "Godziny przedmiotów..."}));
+                                 "Zapisz plan szkoły jako strony WWW...", "Plan sali...",
+                                 "Drukuj plany wszystkich sal...", "Wolne sale...", "Godziny przedmiotów..."}));
     QCOMPARE(window.grid->contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 
