@@ -24,7 +24,7 @@ RoomWeekWindow::RoomWeekWindow(Print print, QWidget *parent)
     , m_print(std::move(print))
 {
     setWindowTitle("Plan sali");
-    resize(900, 460);
+    resize(900, 560);
     roomBox = new QComboBox(this);
     table = new QTableWidget(TPlanRecord::Rows, 1 + DaysInWeek, this);
     table->setAccessibleName("Plan sali");
@@ -33,6 +33,9 @@ RoomWeekWindow::RoomWeekWindow(Print print, QWidget *parent)
     for (int day = 0; day < DaysInWeek; ++day)
         header << dayName(day);
     table->setHorizontalHeaderLabels(header);
+    // The days share the width; the hours keep theirs.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     unreadableList = controls::plainLabel(this);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     printButton = buttons->addButton("&Drukuj", QDialogButtonBox::ActionRole);
@@ -87,5 +90,4 @@ void RoomWeekWindow::showWeek()
             table->setItem(lesson - 1, 1 + day, item);
         }
     }
-    table->resizeColumnsToContents();
 }
