@@ -138,6 +138,9 @@ const Plans Clashing = {
     {"3C", {"0 3 Muzyka 7", "2 1 Religia lab"}},
 };
 
+// The pages of Clashing's rooms.
+const QStringList ClashingRoomPages = {"sala-12.html", "sala-7.html", "sala-lab.html"};
+
 // 1A and 2B hold room 12 at Monday's third lesson.
 const Plans TwoClashing = {
     {"1A", {"0 3 Matematyka 12"}},
@@ -625,7 +628,12 @@ void PlanCommandsTest::fileStates()
     const QString listed = "tabulo-plan: %1 PLAN/" + fileName + ": " + reason + "\n";
     const QString leftOut = reason.isEmpty() ? QString() : listed.arg("pominięto");
     const QString refused = reason.isEmpty() ? QString() : listed.arg("nie można odczytać") + Refused;
-    const auto pages = [&] { return QDir(school.current.path("strony")).entryList({"*.html"}, QDir::Files); };
+    // The index and the classes' pages; the rooms' follow the classes read.
+    const auto pages = [&] {
+        return QDir(school.current.path("strony"))
+            .entryList({"*.html"}, QDir::Files)
+            .filter(QRegularExpression("^(?!sala-)"));
+    };
 
     const Run clashes([&](QTextStream &o, QTextStream &e) { return listRoomClashes(school.path(), o, e); });
     QCOMPARE(clashes.out, TwoClashingLine);
@@ -844,7 +852,8 @@ void PlanCommandsTest::www_writesThePages()
     QCOMPARE(run.err, QString());
     QCOMPARE(run.code, 0);
     QCOMPARE(QDir(school.current.path("strony")).entryList(QDir::Files | QDir::Hidden),
-             QStringList({".tabulo-strony", "1A.html", "2B.html", "3C.html", "index.html", "styl.css"}));
+             QStringList({".tabulo-strony", "1A.html", "2B.html", "3C.html", "index.html", "sala-12.html",
+                          "sala-7.html", "sala-lab.html", "styl.css"}));
 }
 
 void PlanCommandsTest::noCommandWritesIntoTheWorkingFolder()
@@ -1012,7 +1021,9 @@ void PlanCommandsTest::program_asUserWithoutWritePermission()
     const auto [wwwCode, wwwOut, wwwErr] = run({"www", site, school.path()});
     QCOMPARE(wwwErr, QString());
     QCOMPARE(wwwCode, 0);
-    QCOMPARE(QDir(site).entryList({"*.html"}, QDir::Files), pagesOf(Clashing.keys()));
+    QStringList expected = pagesOf(Clashing.keys()) + ClashingRoomPages;
+    expected.sort();
+    QCOMPARE(QDir(site).entryList({"*.html"}, QDir::Files), expected);
     const QStringList published = snapshot(site);
 
     QFile::setPermissions(school.path("PLAN/2B.dat"), {});

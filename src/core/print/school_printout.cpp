@@ -49,11 +49,3 @@ bool printRooms(PrintCanvas &canvas, const PrintFontState &font, const QList<Roo
     };
     return printPages(canvas, font, int(weeks.size()), drawRoom, progress);
 }
-
-QString roomTitle(const QString &room)
-{
-    QString title = roomWithWord(room, u"Sala");
-    if (!title.isEmpty())
-        title[0] = title[0].toUpper();
-    return title;
-}

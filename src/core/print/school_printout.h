@@ -25,7 +25,3 @@ bool printSchool(PrintCanvas &canvas, const PrintFontState &font, const QList<Sc
 // titled by roomTitle with the school's hours; stops as printSchool does.
 bool printRooms(PrintCanvas &canvas, const PrintFontState &font, const QList<RoomWeek> &weeks, const QStringList &hours,
                 const PrintProgress &progress = {});
-
-// A room's title: "Sala 12", and a room written with the word as written,
-// its first letter a capital ("Sala gim.").
-QString roomTitle(const QString &room);

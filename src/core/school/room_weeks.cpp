@@ -62,3 +62,11 @@ CellBlock roomWeekBlock(const RoomWeek &week, const QStringList &hours)
     }
     return block;
 }
+
+QString roomTitle(const QString &room)
+{
+    QString title = roomWithWord(room, u"Sala");
+    if (!title.isEmpty())
+        title[0] = title[0].toUpper();
+    return title;
+}

@@ -33,3 +33,7 @@ QStringList schoolHours(const QList<SchoolClass> &classes);
 // each day's classes with their subjects ("1A (Fizyka)", a clash as
 // "1A (Fizyka), 2B (Chemia)").
 CellBlock roomWeekBlock(const RoomWeek &week, const QStringList &hours);
+
+// A room's title: "Sala 12", and a room written with the word as written,
+// its first letter a capital ("Sala gim.").
+QString roomTitle(const QString &room);

@@ -2,6 +2,7 @@
 
 #include "core/school/school.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -28,14 +29,17 @@ struct SiteFolderCheck {
 SiteFolderCheck checkSiteFolder(const School &school, const QString &folder);
 
 // The school's timetable as static web pages in `folder` (made if missing):
-// index.html with the classes by level, one page per class with its week,
-// and the shared stylesheet styl.css, each replaced whole or not at all,
+// index.html with the classes by level and the rooms, one page per class
+// with its week, one per room with its week (each room cell of a class page
+// links to it, each class in it to the class's page), every page dated
+// "Stan na" the day `written`, and the shared stylesheet styl.css, each
+// replaced whole or not at all,
 // and the list of them. The pages of former classes that the list names
 // are removed; nothing else there is touched. What checkSiteFolder refuses
 // raises IoError before anything is written; foreign files of the site's
 // names are replaced, so the caller asks about them first. A failing step
 // raises IoError.
-void writeSchoolSite(const School &school, const QString &folder);
+void writeSchoolSite(const School &school, const QString &folder, QDate written = QDate::currentDate());
 
 // The file name of a class's page: the name and ".html", but never the
 // index's name, and two classes never share one.

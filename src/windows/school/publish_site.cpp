@@ -1,4 +1,5 @@
 #include "core/school/school_model.h"
+#include "core/shared/clock.h"
 #include "core/web/school_site.h"
 #include "windows/school/school_commands.h"
 #include "windows/shared/services.h"
@@ -69,7 +70,7 @@ void publishSite(const SchoolCommandContext &context)
     if (!check.foreign.isEmpty()
         && !dialogs.askYesNo(&context.window, "Pytanie", foreignFilesQuestion(folder, check), false))
         return;
-    writeSchoolSite(school, folder);
+    writeSchoolSite(school, folder, context.services.clock.now().date());
     QString text = "Zapisano strony WWW planu szkoły w folderze " + shown(folder) + ".";
     if (!school.unreadable.isEmpty())
         text += "\nPominięto plany, których nie można odczytać:\n" + unreadableText(school.unreadable);

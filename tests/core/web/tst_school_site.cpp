@@ -1,3 +1,4 @@
+#include "core/school/free_rooms.h"
 #include "core/web/school_site.h"
 #include "support/core/io_error_code.h"
 #include "support/core/working_folder.h"
@@ -62,6 +63,9 @@ private slots:
     void pagesAreValidHtml5_data();
     void pagesAreValidHtml5();
     void classPageHoldsTheWeek();
+    void roomPageLinksTheClasses();
+    void roomPageFileName_data();
+    void roomPageFileName();
     void indexListsClassesByLevel();
     void pageFileName_data();
     void pageFileName();
@@ -86,8 +90,10 @@ void SchoolSiteTest::textFromFilesIsEscaped()
 
     const QString page = pageText(folder, "1A.html");
     QVERIFY(page.contains("<th scope=\"row\">&lt;i&gt;8:00</th>"));
-    QVERIFY(page.contains(
-        "<td>&lt;b&gt;&amp;amp;&quot;x&#39; <span class=\"sala\" title=\"Sala\">&quot;12&quot;</span></td>"));
+    static const QRegularExpression roomCell(
+        "<td>&lt;b&gt;&amp;amp;&quot;x&#39; <a href=\"sala-12-[0-9a-f]{8}\\.html\" class=\"sala\" "
+        "aria-label=\"sala &quot;12&quot;\">&quot;12&quot;</a></td>");
+    QVERIFY2(page.contains(roomCell), qPrintable(page));
     QVERIFY(page.contains(QString("<td>a") + QChar::ReplacementCharacter + "b</td>"));
     QVERIFY(!page.contains(QChar(1)));
 #ifndef Q_OS_WIN
@@ -118,7 +124,7 @@ void SchoolSiteTest::pagesAreValidHtml5()
     writeSchoolSite(school, folder.path("strony"));
 
     const QStringList pages = QDir(folder.path("strony")).entryList({"*.html"}, QDir::Files);
-    QCOMPARE(pages.size(), school.classes.size() + 1);
+    QCOMPARE(pages.size(), school.classes.size() + schoolRooms(school.classes).size() + 1);
     for (const QString &page : pages) {
         // Tidy exits 1 for warnings, which for HTML5 are faults too: an
         // unclosed element, an unescaped "&", a bad attribute value.
@@ -130,6 +136,7 @@ void SchoolSiteTest::pagesAreValidHtml5()
     }
 }
 
+// Saturday has no lesson and is left out; Sunday has a room and shows.
 void SchoolSiteTest::classPageHoldsTheWeek()
 {
     WorkingFolder folder;
@@ -139,23 +146,91 @@ void SchoolSiteTest::classPageHoldsTheWeek()
                                          {{subjectColumn(2), 1}, "Fizyka"},
                                          {{roomColumn(6), 13}, "7"}})},
                      {}},
-                    folder.path("strony"));
+                    folder.path("strony"), QDate(2026, 12, 15));
 
     const QString page = pageText(folder, "1A.html");
     QVERIFY(page.startsWith("<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"));
-    QCOMPARE(elements(page, "th").mid(0, 8),
-             QStringList({"th: Godziny", "th: Poniedziałek", "th: Wtorek", "th: Środa", "th: Czwartek", "th: Piątek",
-                          "th: Sobota", "th: Niedziela"}));
-    QCOMPARE(page.count("<th scope=\"col\">"), 8);
+    QVERIFY(page.contains("<h1>Klasa 1A</h1>\n<p class=\"stan\">Stan na 15.12.2026</p>\n"));
+    QVERIFY(page.contains("<div class=\"tydzien\">\n<table>\n<caption>Tydzień klasy 1A</caption>"));
+    QCOMPARE(elements(page, "th").mid(0, 7), QStringList({"th: Godziny", "th: Poniedziałek", "th: Wtorek", "th: Środa",
+                                                          "th: Czwartek", "th: Piątek", "th: Niedziela"}));
+    QCOMPARE(page.count("<th scope=\"col\">"), 7);
     QCOMPARE(page.count("<tr><th scope=\"row\">"), TPlanRecord::Rows);
-    // The hours name a lesson; without them, its number does.
-    QVERIFY(page.contains("<tr><th scope=\"row\">8:00-8:45</th><td>Matematyka <span class=\"sala\" title=\"Sala\">12"
-                          "</span></td><td></td><td>Fizyka</td><td></td><td></td><td></td><td></td></tr>"));
-    QVERIFY(page.contains("<tr><th scope=\"row\">2</th><td></td><td></td><td></td><td></td><td></td><td></td><td></td>"
-                          "</tr>"));
-    QVERIFY(page.contains("<tr><th scope=\"row\">13</th><td></td><td></td><td></td><td></td><td></td><td></td><td> "
-                          "<span class=\"sala\" title=\"Sala\">7</span></td></tr>"));
+    // The hours name a lesson; without them, its number does. A room is a
+    // link to its page, read as "sala 12".
+    QVERIFY(
+        page.contains("<tr><th scope=\"row\">8:00-8:45</th><td>Matematyka <a href=\"sala-12.html\" class=\"sala\" "
+                      "aria-label=\"sala 12\">12</a></td><td></td><td>Fizyka</td><td></td><td></td><td></td></tr>"));
+    QVERIFY(page.contains("<tr><th scope=\"row\">2</th><td></td><td></td><td></td><td></td><td></td><td></td></tr>"));
+    QVERIFY(page.contains("<tr><th scope=\"row\">13</th><td></td><td></td><td></td><td></td><td></td><td> "
+                          "<a href=\"sala-7.html\" class=\"sala\" aria-label=\"sala 7\">7</a></td></tr>"));
     QVERIFY(!page.contains("<script"));
+}
+
+// A room's page names the classes there, linked to their pages, a clash in
+// words; the hours are the school's; the index lists the rooms.
+void SchoolSiteTest::roomPageLinksTheClasses()
+{
+    WorkingFolder folder;
+    writeSchoolSite(
+        {{schoolClass("1A", {{{0, 1}, "8:00-8:45"}, {{subjectColumn(4), 1}, "Fizyka"}, {{roomColumn(4), 1}, "12"}}),
+          schoolClass("2B",
+                      {{{subjectColumn(4), 1}, "Chemia"}, {{roomColumn(4), 1}, " 12"}, {{roomColumn(5), 3}, "12"}})},
+         {}},
+        folder.path("strony"), QDate(2026, 12, 15));
+
+    const QString page = pageText(folder, "sala-12.html");
+    QVERIFY(page.contains("<title>Sala 12 – plan lekcji</title>"));
+    QVERIFY(page.contains("<nav><a href=\"index.html\">Cała szkoła</a></nav>\n<main>\n<h1>Sala 12</h1>\n"
+                          "<p class=\"stan\">Stan na 15.12.2026</p>"));
+    QCOMPARE(page.count("<th scope=\"col\">"), 7); // Saturday used, Sunday not
+    QVERIFY(page.contains("<tr><th scope=\"row\">8:00-8:45</th><td></td><td></td><td></td><td></td>"
+                          "<td class=\"kolizja\"><strong>Kolizja:</strong> <a href=\"1A.html\">1A</a> Fizyka<br>"
+                          "<a href=\"2B.html\">2B</a> Chemia</td><td></td></tr>"));
+    QVERIFY(page.contains("<tr><th scope=\"row\">3</th><td></td><td></td><td></td><td></td><td></td>"
+                          "<td><a href=\"2B.html\">2B</a></td></tr>"));
+    QCOMPARE(elements(pageText(folder, "index.html"), "h1|h2|a|p"),
+             QStringList({"h1: Plan lekcji", "p: Stan na 15.12.2026", "h2: Klasy 1", "a: 1A", "h2: Klasy 2", "a: 2B",
+                          "h2: Sale", "a: 12"}));
+}
+
+void SchoolSiteTest::roomPageFileName_data()
+{
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("pattern"); // of the page's file name
+    QTest::newRow("number") << "12"
+                            << "sala-12\\.html";
+    QTest::newRow("letters and digits, any case") << "Lab2"
+                                                  << "sala-lab2\\.html";
+    QTest::newRow("blank and dot") << "Sala gim."
+                                   << "sala-sala-gim-[0-9a-f]{8}\\.html";
+    QTest::newRow("slash") << "1/2"
+                           << "sala-1-2-[0-9a-f]{8}\\.html";
+    QTest::newRow("Polish letters") << "ś. Łazienkowska"
+                                    << "sala-s-lazienkowska-[0-9a-f]{8}\\.html";
+    QTest::newRow("nothing but marks") << "***"
+                                       << "sala-[0-9a-f]{8}\\.html";
+}
+
+// Safe on every file system, the same from run to run whatever the
+// spelling used most, and apart for rooms that differ in more than case.
+void SchoolSiteTest::roomPageFileName()
+{
+    QFETCH(QString, room);
+    QFETCH(QString, pattern);
+    const auto pageOf = [](const QStringList &rooms) {
+        WorkingFolder folder;
+        QMap<std::pair<int, int>, QString> cells;
+        for (int i = 0; i < rooms.size(); ++i)
+            cells[{roomColumn(0), i + 1}] = rooms[i];
+        writeSchoolSite({{schoolClass("1A", cells)}, {}}, folder.path("strony"));
+        return QDir(folder.path("strony")).entryList({"sala-*.html"}, QDir::Files);
+    };
+    const QStringList written = pageOf({room});
+    QCOMPARE(written.size(), 1);
+    QVERIFY2(QRegularExpression("^" + pattern + "$").match(written[0]).hasMatch(), qPrintable(written[0]));
+    QCOMPARE(pageOf({room.toUpper(), room.toUpper(), room}), written);
+    QCOMPARE(pageOf({room, room + "x"}).size(), 2);
 }
 
 void SchoolSiteTest::indexListsClassesByLevel()
@@ -210,11 +285,14 @@ void SchoolSiteTest::everyLinkLeadsToAWrittenFile()
     for (const QString &name :
          {QString("1A"), marks, QString("2Ł"), QString("50%"), QString("index"), QString("%69ndex")})
         school.classes << schoolClass(name);
+    school.classes[0].plan.setCell(roomColumn(0), 1, u"Sala gim.");
+    school.classes[1].plan.setCell(roomColumn(0), 2, u"ś. 3/4");
+    school.classes[2].plan.setCell(roomColumn(0), 3, u"12");
     writeSchoolSite(school, folder.path("strony"));
 
     const QDir site(folder.path("strony"));
     const QStringList pages = site.entryList({"*.html"}, QDir::Files);
-    QCOMPARE(pages.size(), school.classes.size() + 1);
+    QCOMPARE(pages.size(), school.classes.size() + 3 + 1); // and three rooms
     QStringList linked;
     for (const QString &page : pages) {
         for (const QString &address : addresses(pageText(folder, page))) {
