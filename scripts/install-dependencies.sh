@@ -8,5 +8,5 @@ exec "$(dirname "$0")/install-packages.sh" \
     libjpeg62-turbo-dev \
     fonts-liberation fonts-dejavu-core \
     xvfb xdotool x11-utils openbox tidy poppler-utils \
-    at-spi2-core python3-pyatspi dbus-daemon \
+    at-spi2-core python3-pyatspi dbus-daemon python3-icalendar \
     clang-format

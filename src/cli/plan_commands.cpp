@@ -3,6 +3,7 @@
 #include "core/print/painter_canvas.h"
 #include "core/print/print_font.h"
 #include "core/print/school_printout.h"
+#include "core/school/class_calendar.h"
 #include "core/school/free_rooms.h"
 #include "core/school/room_clashes.h"
 #include "core/school/room_weeks.h"
@@ -44,6 +45,12 @@ Polecenia:
                           (index.html, strona każdej klasy, styl.css
                           i ich spis .tabulo-strony); usuwa strony klas,
                           których już nie ma, innych plików nie zmienia
+  ics KLASA PLIK.ics --od RRRR-MM-DD --do RRRR-MM-DD [FOLDER]
+                          zapisuje lekcje klasy jako plik kalendarza
+                          (iCalendar): co tydzień między tymi dniami,
+                          o godzinach z kolumny godzin, czasu polskiego;
+                          „-” zamiast nazwy pliku: na standardowe wyjście;
+                          lekcje o nieczytelnych godzinach pomija i je wymienia
   tsv KLASA [FOLDER]      wypisuje plan klasy (np. 1A) tak, jak kopiuje
                           go siatka: wiersz na lekcję, pola rozdzielone
                           tabulatorami
@@ -213,6 +220,8 @@ struct Command {
 
 const QString LeaveOutUnreadable = QStringLiteral("pomin-nieczytelne");
 const QString BesideForeignFiles = QStringLiteral("do-niepustego");
+const QString FirstDay = QStringLiteral("od");
+const QString LastDay = QStringLiteral("do");
 
 const QList<Command> &commands()
 {
@@ -255,6 +264,12 @@ const QList<Command> &commands()
          {},
          [](const QStringList &arguments, const QString &folder, const PlanOptions &, QTextStream &out,
             QTextStream &err) { return listFreeRooms(arguments[0], arguments[1], folder, out, err); }},
+        {"ics",
+         {"KLASA", "PLIK.ics"},
+         {},
+         {FirstDay, LastDay},
+         [](const QStringList &arguments, const QString &folder, const PlanOptions &options, QTextStream &out,
+            QTextStream &err) { return writeClassCalendar(arguments[0], arguments[1], folder, out, err, options); }},
         {"tsv",
          {"KLASA"},
          {},
@@ -341,30 +356,82 @@ int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStre
     });
 }
 
+namespace {
+
+// The class's plan; a class whose plan is missing or cannot be read ends
+// the command, saying which.
+SchoolClass classOf(const QString &className, const QString &folder)
+{
+    const School school = schoolOf(folder);
+    for (const SchoolClass &schoolClass : school.classes) {
+        if (schoolClass.name == className)
+            return schoolClass;
+    }
+    const QString fileName = className + ".dat";
+    for (const UnreadableFile &file : school.unreadable) {
+        if (file.fileName == fileName)
+            throw Failure{ExitFiles,
+                          QStringLiteral("nie można odczytać planu klasy %1: %2").arg(className, file.message)};
+    }
+    throw Failure{ExitFiles, QStringLiteral("brak planu klasy %1 w %2").arg(className, shownPath(plansFolder(folder)))};
+}
+
+// The bytes into the output at `path` (see outputfile::write), or to
+// `out`'s device for "-".
+void writeOutput(const QString &path, const QByteArray &bytes, QTextStream &out)
+{
+    const bool toOut = path == StandardOutput;
+    const QString what = toOut ? QStringLiteral("nie można zapisać na standardowe wyjście")
+                               : "nie można zapisać " + shownPath(path);
+    if (toOut && !out.device())
+        throw Failure{ExitFiles, what};
+    fileStep(what, [&] {
+        if (!toOut) {
+            outputfile::write(path, bytes);
+            return;
+        }
+        out.flush();
+        outputfile::writeTo(*out.device(), bytes);
+    });
+}
+
+} // namespace
+
 int writeClassTsv(const QString &className, const QString &folder, QTextStream &out, QTextStream &err)
 {
     return guarded(err, [&] {
-        const School school = schoolOf(folder);
-        for (const SchoolClass &schoolClass : school.classes) {
-            if (schoolClass.name != className)
-                continue;
-            CellBlock block;
-            for (int row = 1; row <= TPlanRecord::Rows; ++row) {
-                QStringList &cells = block.emplaceBack();
-                for (int column = 0; column < TPlanRecord::Columns; ++column)
-                    cells << schoolClass.plan.cell(column, row);
-            }
-            out << cellBlockToText(block);
-            return ExitDone;
+        const SchoolClass schoolClass = classOf(className, folder);
+        CellBlock block;
+        for (int row = 1; row <= TPlanRecord::Rows; ++row) {
+            QStringList &cells = block.emplaceBack();
+            for (int column = 0; column < TPlanRecord::Columns; ++column)
+                cells << schoolClass.plan.cell(column, row);
         }
-        const QString fileName = className + ".dat";
-        for (const UnreadableFile &file : school.unreadable) {
-            if (file.fileName == fileName)
-                throw Failure{ExitFiles,
-                              QStringLiteral("nie można odczytać planu klasy %1: %2").arg(className, file.message)};
-        }
-        throw Failure{ExitFiles,
-                      QStringLiteral("brak planu klasy %1 w %2").arg(className, shownPath(plansFolder(folder)))};
+        out << cellBlockToText(block);
+        return int(ExitDone);
+    });
+}
+
+int writeClassCalendar(const QString &className, const QString &icsPath, const QString &folder, QTextStream &out,
+                       QTextStream &err, const PlanOptions &options)
+{
+    if (!options.firstDay.isValid() || !options.lastDay.isValid())
+        return usageError(err, QStringLiteral("ics potrzebuje dat --od RRRR-MM-DD i --do RRRR-MM-DD"));
+    if (options.firstDay > options.lastDay)
+        return usageError(err, QStringLiteral("data --od jest późniejsza niż --do"));
+    return guarded(err, [&] {
+        const SchoolClass schoolClass = classOf(className, folder);
+        const ClassCalendar calendar = classCalendar(schoolClass, options.firstDay, options.lastDay,
+                                                     QDateTime::currentDateTimeUtc());
+        for (const auto &[day, lesson] : calendar.unreadableHours)
+            err << Program << ": "
+                << QStringLiteral("pominięto lekcję: %1, lekcja %2 (nie można odczytać godzin „%3”)")
+                       .arg(dayName(day))
+                       .arg(lesson)
+                       .arg(schoolClass.plan.cell(0, lesson))
+                << Qt::endl;
+        writeOutput(icsPath, calendar.ics, out);
+        return calendar.unreadableHours.isEmpty() ? int(ExitDone) : int(ExitFiles);
     });
 }
 
@@ -422,7 +489,9 @@ int runTabuloPlan(const QStringList &arguments, QTextStream &out, QTextStream &e
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{"h", "help"});
     const QCommandLineOption version(QStringList{"v", "version"});
-    parser.addOptions({help, version, QCommandLineOption(LeaveOutUnreadable), QCommandLineOption(BesideForeignFiles)});
+    parser.addOptions({help, version, QCommandLineOption(LeaveOutUnreadable), QCommandLineOption(BesideForeignFiles),
+                       QCommandLineOption(FirstDay, {}, QStringLiteral("RRRR-MM-DD")),
+                       QCommandLineOption(LastDay, {}, QStringLiteral("RRRR-MM-DD"))});
     if (!parser.parse(arguments)) {
         const QString name = parser.unknownOptionNames().value(0);
         return usageError(err, QStringLiteral("nieznana opcja %1%2").arg(name.size() == 1 ? "-" : "--", name));
@@ -441,7 +510,7 @@ int runTabuloPlan(const QStringList &arguments, QTextStream &out, QTextStream &e
     const auto command = std::ranges::find(commands(), words[0], &Command::name);
     if (command == commands().end())
         return usageError(err, QStringLiteral("nieznane polecenie „%1”").arg(words[0]));
-    for (const QString &option : {LeaveOutUnreadable, BesideForeignFiles}) {
+    for (const QString &option : {LeaveOutUnreadable, BesideForeignFiles, FirstDay, LastDay}) {
         if (parser.isSet(option) && !command->options.contains(option))
             return usageError(err, QStringLiteral("opcja --%1 nie dotyczy polecenia %2").arg(option, command->name));
     }
@@ -458,6 +527,8 @@ int runTabuloPlan(const QStringList &arguments, QTextStream &out, QTextStream &e
     const QStringList commandArguments = words.mid(1, std::min(given, most));
     const QString folder = given > most ? words.last() : QStringLiteral(".");
     const PlanOptions options{.leaveOutUnreadable = parser.isSet(LeaveOutUnreadable),
-                              .besideForeignFiles = parser.isSet(BesideForeignFiles)};
+                              .besideForeignFiles = parser.isSet(BesideForeignFiles),
+                              .firstDay = QDate::fromString(parser.value(FirstDay), Qt::ISODate),
+                              .lastDay = QDate::fromString(parser.value(LastDay), Qt::ISODate)};
     return command->run(commandArguments, folder, options, out, err);
 }

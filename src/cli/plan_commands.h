@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,9 @@ struct PlanOptions {
     // --do-niepustego: www writes into a folder holding files it did not
     // write; without it such a folder is refused.
     bool besideForeignFiles = false;
+    // --od and --do: the first and last day of ics's calendar.
+    QDate firstDay;
+    QDate lastDay;
 };
 
 // The output path that means standard output.
@@ -43,6 +47,12 @@ int writeSchoolPdf(const QString &pdfPath, const QString &folder, QTextStream &o
 // working folder (see writeSchoolSite).
 int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStream &err,
                      const PlanOptions &options = {});
+
+// ics: the class's lessons as classCalendar writes them, into the output at
+// `icsPath` (see outputfile::write) or to `out`'s device for "-"; each lesson
+// left out for its hours is named on `err`, and the code is 3 then.
+int writeClassCalendar(const QString &className, const QString &icsPath, const QString &folder, QTextStream &out,
+                       QTextStream &err, const PlanOptions &options);
 
 // tsv: the class's 13 lessons by 15 columns as the grid copies them.
 int writeClassTsv(const QString &className, const QString &folder, QTextStream &out, QTextStream &err);

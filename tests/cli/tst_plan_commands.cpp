@@ -863,15 +863,17 @@ void PlanCommandsTest::noCommandWritesIntoTheWorkingFolder()
     QDir::setCurrent(school.path()); // the default working folder
     const QStringList before = snapshot(school.path());
 
-    for (const QStringList &command : {QStringList{"sale"},
-                                       {"godziny"},
-                                       {"sala"},
-                                       {"sala", "12"},
-                                       {"wolne", "śr", "3"},
-                                       {"tsv", "1A"},
-                                       {"tsv", "4D"},
-                                       {"pdf", school.current.path("plany.pdf")},
-                                       {"www", school.current.path("strony")}}) {
+    for (const QStringList &command :
+         {QStringList{"sale"},
+          {"godziny"},
+          {"sala"},
+          {"sala", "12"},
+          {"wolne", "śr", "3"},
+          {"ics", "1A", school.current.path("1A.ics"), "--od", "2026-09-01", "--do", "2027-06-25"},
+          {"tsv", "1A"},
+          {"tsv", "4D"},
+          {"pdf", school.current.path("plany.pdf")},
+          {"www", school.current.path("strony")}}) {
         const Run run(
             [&](QTextStream &o, QTextStream &e) { return runTabuloPlan(QStringList{"tabulo-plan"} + command, o, e); });
         QVERIFY2(run.code != 2, qPrintable(run.err));
@@ -906,6 +908,14 @@ void PlanCommandsTest::commandLine_data()
                               << "tabulo-plan: użycie: tabulo-plan sale [FOLDER]." + help;
     QTest::newRow("too many after an optional one") << QStringList{"sala", "12", "a", "b"} << 2 << ""
                                                     << "tabulo-plan: użycie: tabulo-plan sala [SALA] [FOLDER]." + help;
+    QTest::newRow("calendar without its days")
+        << QStringList{"ics", "1A", "-", "--od", "2026-09-01"} << 2 << ""
+        << "tabulo-plan: ics potrzebuje dat --od RRRR-MM-DD i --do RRRR-MM-DD." + help;
+    QTest::newRow("calendar ending before it begins")
+        << QStringList{"ics", "1A", "-", "--od", "2026-09-01", "--do", "2026-06-26"} << 2 << ""
+        << "tabulo-plan: data --od jest późniejsza niż --do." + help;
+    QTest::newRow("days for another command") << QStringList{"sale", "--od", "2026-09-01"} << 2 << ""
+                                              << "tabulo-plan: opcja --od nie dotyczy polecenia sale." + help;
     QTest::newRow("option of another command")
         << QStringList{"pdf", "--do-niepustego", "plany.pdf"} << 2 << ""
         << "tabulo-plan: opcja --do-niepustego nie dotyczy polecenia pdf." + help;

@@ -1,0 +1,135 @@
+#include "core/school/class_calendar.h"
+
+#include "core/school/lesson_times.h"
+#include "core/school/room_weeks.h"
+#include "core/shared/version.h"
+
+#include <QUrl>
+
+namespace {
+
+// Its definition as calendar programs know it, by the rules in force since
+// 1996: the offsets from the time each change happens at, in local time.
+const char WarsawZone[] = "BEGIN:VTIMEZONE\r\n"
+                          "TZID:Europe/Warsaw\r\n"
+                          "BEGIN:DAYLIGHT\r\n"
+                          "TZOFFSETFROM:+0100\r\n"
+                          "TZOFFSETTO:+0200\r\n"
+                          "TZNAME:CEST\r\n"
+                          "DTSTART:19700329T020000\r\n"
+                          "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\n"
+                          "END:DAYLIGHT\r\n"
+                          "BEGIN:STANDARD\r\n"
+                          "TZOFFSETFROM:+0200\r\n"
+                          "TZOFFSETTO:+0100\r\n"
+                          "TZNAME:CET\r\n"
+                          "DTSTART:19701025T030000\r\n"
+                          "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\n"
+                          "END:STANDARD\r\n"
+                          "END:VTIMEZONE\r\n";
+
+QDate lastSunday(int year, int month)
+{
+    QDate day = QDate(year, month, 1).addMonths(1).addDays(-1);
+    return day.addDays(-(day.dayOfWeek() % 7));
+}
+
+// Backslash, semicolon, comma and line breaks escaped, as text values are.
+QString calendarText(const QString &text)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u';' || c == u',')
+            escaped += u'\\';
+        if (c == u'\n' || c == u'\r') {
+            escaped += QStringLiteral("\\n");
+            continue;
+        }
+        escaped += c;
+    }
+    return escaped;
+}
+
+// A content line in UTF-8, folded into lines of at most 75 octets, a
+// character never split.
+QByteArray contentLine(const QString &line)
+{
+    QByteArray folded;
+    int octets = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const qsizetype length = line[i].isHighSurrogate() && i + 1 < line.size() ? 2 : 1;
+        const QByteArray character = line.mid(i, length).toUtf8();
+        i += length - 1;
+        if (octets + character.size() > 75) {
+            folded += "\r\n ";
+            octets = 1;
+        }
+        folded += character;
+        octets += int(character.size());
+    }
+    return folded + "\r\n";
+}
+
+QString localStamp(QDate date, QTime time)
+{
+    return date.toString(QStringLiteral("yyyyMMdd")) + u'T' + time.toString(QStringLiteral("HHmmss"));
+}
+
+QString utcStamp(const QDateTime &moment)
+{
+    return moment.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+}
+
+const char *const DayCodes[DaysInWeek] = {"pn", "wt", "sr", "cz", "pt", "so", "nd"};
+
+} // namespace
+
+int polandUtcOffset(QDate date, QTime time)
+{
+    const QDateTime local(date, time, Qt::UTC);
+    const QDateTime summerFrom(lastSunday(date.year(), 3), QTime(2, 0), Qt::UTC);
+    const QDateTime summerTo(lastSunday(date.year(), 10), QTime(3, 0), Qt::UTC);
+    return local >= summerFrom && local < summerTo ? 7200 : 3600;
+}
+
+ClassCalendar classCalendar(const SchoolClass &schoolClass, QDate from, QDate to, const QDateTime &stamp)
+{
+    ClassCalendar calendar;
+    QByteArray &ics = calendar.ics;
+    ics += "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nCALSCALE:GREGORIAN\r\n";
+    ics += contentLine(QStringLiteral("PRODID:-//Tabulo//Tabulo %1//PL").arg(QString::fromLatin1(TabuloVersion)));
+    ics += contentLine("X-WR-CALNAME:" + calendarText("Plan lekcji klasy " + schoolClass.name));
+    ics += WarsawZone;
+    const TPlanRecord &plan = schoolClass.plan;
+    const QString classId = QString::fromLatin1(QUrl::toPercentEncoding(schoolClass.name));
+    for (int day = 0; day < DaysInWeek; ++day) {
+        const QDate first = from.addDays((day + 1 - from.dayOfWeek() + 7) % 7);
+        const QDate last = to.addDays(-((to.dayOfWeek() - (day + 1) + 7) % 7));
+        if (first > last)
+            continue;
+        for (int lesson = 1; lesson <= TPlanRecord::Rows; ++lesson) {
+            const QString subject = plan.cell(subjectColumn(day), lesson).trimmed();
+            const QString room = plan.cell(roomColumn(day), lesson).trimmed();
+            if (subject.isEmpty() && room.isEmpty())
+                continue;
+            const auto hours = readLessonTime(plan.cell(0, lesson));
+            if (!hours) {
+                calendar.unreadableHours.append({day, lesson});
+                continue;
+            }
+            const QDateTime lastStart(last, hours->start, Qt::OffsetFromUTC, polandUtcOffset(last, hours->start));
+            ics += "BEGIN:VEVENT\r\n";
+            ics += contentLine(QStringLiteral("UID:%1-%2-%3@tabulo").arg(classId, DayCodes[day]).arg(lesson));
+            ics += contentLine("DTSTAMP:" + utcStamp(stamp));
+            ics += contentLine("DTSTART;TZID=Europe/Warsaw:" + localStamp(first, hours->start));
+            ics += contentLine("DTEND;TZID=Europe/Warsaw:" + localStamp(first, hours->end));
+            ics += contentLine("RRULE:FREQ=WEEKLY;UNTIL=" + utcStamp(lastStart));
+            ics += contentLine("SUMMARY:" + calendarText(subject.isEmpty() ? QStringLiteral("Lekcja") : subject));
+            if (!room.isEmpty())
+                ics += contentLine("LOCATION:" + calendarText(roomTitle(room)));
+            ics += "END:VEVENT\r\n";
+        }
+    }
+    ics += "END:VCALENDAR\r\n";
+    return calendar;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/school/school.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+
+// A class's lessons as an iCalendar file (RFC 5545) for calendar programs:
+// each lesson a weekly event from its first day on or after `from` to its
+// last on or before `to`, at the times the class's hours column gives
+// (lesson_times.h) in Poland's time zone, defined in the file, so that a
+// lesson stays at 8:00 across the change of summer time. The subject is the
+// summary ("Lekcja" where only a room is written) and "Sala 12" the
+// location; each event's identifier is the same for a class, day and lesson
+// at every export, so that a calendar that imports the file again updates
+// its events. `stamp` is when the file is made.
+struct ClassCalendar {
+    QByteArray ics;
+    // The lessons left out because their hours cannot be read, as day 0 to
+    // 6 and lesson row 1 to 13.
+    QList<std::pair<int, int>> unreadableHours;
+};
+ClassCalendar classCalendar(const SchoolClass &schoolClass, QDate from, QDate to, const QDateTime &stamp);
+
+// The UTC offset in seconds of Poland's time at that local date and time:
+// one hour, two from the last Sunday of March to the last of October.
+int polandUtcOffset(QDate date, QTime time);
