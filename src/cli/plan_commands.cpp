@@ -7,6 +7,7 @@
 #include "core/school/free_rooms.h"
 #include "core/school/room_clashes.h"
 #include "core/school/room_weeks.h"
+#include "core/school/school_rename.h"
 #include "core/school/school_texts.h"
 #include "core/school/subject_hours.h"
 #include "core/school/week_days.h"
@@ -51,6 +52,12 @@ Polecenia:
                           o godzinach z kolumny godzin, czasu polskiego;
                           „-” zamiast nazwy pliku: na standardowe wyjście;
                           lekcje o nieczytelnych godzinach pomija i je wymienia
+  zamien --sala|--przedmiot STARY NOWY [FOLDER]
+                          pokazuje komórki wszystkich klas, w których sala
+                          albo przedmiot STARY (bez względu na wielkość
+                          liter i odstępy na końcach) zmieni się na NOWY;
+                          z --zapisz zapisuje te plany w FOLDER, pomijając
+                          i wymieniając plany zmienione w międzyczasie
   tsv KLASA [FOLDER]      wypisuje plan klasy (np. 1A) tak, jak kopiuje
                           go siatka: wiersz na lekcję, pola rozdzielone
                           tabulatorami
@@ -72,6 +79,8 @@ Opcje:
   --pomin-nieczytelne     pdf, www: zapisuje pozostałe klasy, gdy planu
                           którejś nie można odczytać; bez tej opcji
                           nic wtedy nie zapisuje
+  --zapisz                zamien: zapisuje zmiany (jedyne polecenie, które
+                          zapisuje w folderze roboczym)
   --do-niepustego         www: zapisuje strony także w katalogu z plikami,
                           których nie zapisał Tabulo; pliki o nazwach
                           stron zastępuje, pozostałych nie zmienia
@@ -222,6 +231,9 @@ const QString LeaveOutUnreadable = QStringLiteral("pomin-nieczytelne");
 const QString BesideForeignFiles = QStringLiteral("do-niepustego");
 const QString FirstDay = QStringLiteral("od");
 const QString LastDay = QStringLiteral("do");
+const QString RoomText = QStringLiteral("sala");
+const QString SubjectText = QStringLiteral("przedmiot");
+const QString WriteChanges = QStringLiteral("zapisz");
 
 const QList<Command> &commands()
 {
@@ -270,6 +282,12 @@ const QList<Command> &commands()
          {FirstDay, LastDay},
          [](const QStringList &arguments, const QString &folder, const PlanOptions &options, QTextStream &out,
             QTextStream &err) { return writeClassCalendar(arguments[0], arguments[1], folder, out, err, options); }},
+        {"zamien",
+         {"STARY", "NOWY"},
+         {},
+         {RoomText, SubjectText, WriteChanges, LeaveOutUnreadable},
+         [](const QStringList &arguments, const QString &folder, const PlanOptions &options, QTextStream &out,
+            QTextStream &err) { return renameAcrossSchool(arguments[0], arguments[1], folder, out, err, options); }},
         {"tsv",
          {"KLASA"},
          {},
@@ -397,6 +415,48 @@ void writeOutput(const QString &path, const QByteArray &bytes, QTextStream &out)
 
 } // namespace
 
+int renameAcrossSchool(const QString &from, const QString &to, const QString &folder, QTextStream &out,
+                       QTextStream &err, const PlanOptions &options)
+{
+    if (!options.renamed)
+        return usageError(err, QStringLiteral("zamien potrzebuje --sala albo --przedmiot"));
+    if (to.size() > TPlanRecord::CellCapacity)
+        return usageError(err,
+                          QStringLiteral("„%1” jest dłuższe niż %2 znaków").arg(to).arg(TPlanRecord::CellCapacity));
+    return guarded(err, [&] {
+        const School school = readWorkingFolder(folder, err, unreadableFor(options));
+        const Renaming renaming = planRenaming(school.classes, *options.renamed, from, to);
+        if (renaming.cells.isEmpty()) {
+            out << "Brak zmian.\n";
+            return doneCode(school);
+        }
+        for (const RenamedCell &cell : renaming.cells)
+            out << QStringLiteral("%1, %2, lekcja %3: „%4” → „%5”\n")
+                       .arg(cell.className, dayName(cell.day))
+                       .arg(cell.lesson)
+                       .arg(cell.before, to);
+        if (!options.writeChanges) {
+            out << "Nic nie zapisano (--zapisz zapisuje te zmiany).\n";
+            return doneCode(school);
+        }
+        QStringList leftOut;
+        fileStep("nie można zapisać planów w " + shownPath(plansFolder(folder)),
+                 [&] { leftOut = writeRenaming(folder, renaming, school.classes); });
+        for (const QString &className : std::as_const(leftOut))
+            err << Program << ": "
+                << QStringLiteral("pominięto klasę %1: jej plan zmieniono albo usunięto w międzyczasie").arg(className)
+                << Qt::endl;
+        QStringList written;
+        for (const SchoolClass &renamed : renaming.renamed) {
+            if (!leftOut.contains(renamed.name))
+                written << renamed.name;
+        }
+        if (!written.isEmpty())
+            out << "Zapisano klasy: " << written.join(QStringLiteral(", ")) << ".\n";
+        return leftOut.isEmpty() ? doneCode(school) : int(ExitFiles);
+    });
+}
+
 int writeClassTsv(const QString &className, const QString &folder, QTextStream &out, QTextStream &err)
 {
     return guarded(err, [&] {
@@ -491,7 +551,8 @@ int runTabuloPlan(const QStringList &arguments, QTextStream &out, QTextStream &e
     const QCommandLineOption version(QStringList{"v", "version"});
     parser.addOptions({help, version, QCommandLineOption(LeaveOutUnreadable), QCommandLineOption(BesideForeignFiles),
                        QCommandLineOption(FirstDay, {}, QStringLiteral("RRRR-MM-DD")),
-                       QCommandLineOption(LastDay, {}, QStringLiteral("RRRR-MM-DD"))});
+                       QCommandLineOption(LastDay, {}, QStringLiteral("RRRR-MM-DD")), QCommandLineOption(RoomText),
+                       QCommandLineOption(SubjectText), QCommandLineOption(WriteChanges)});
     if (!parser.parse(arguments)) {
         const QString name = parser.unknownOptionNames().value(0);
         return usageError(err, QStringLiteral("nieznana opcja %1%2").arg(name.size() == 1 ? "-" : "--", name));
@@ -510,7 +571,8 @@ int runTabuloPlan(const QStringList &arguments, QTextStream &out, QTextStream &e
     const auto command = std::ranges::find(commands(), words[0], &Command::name);
     if (command == commands().end())
         return usageError(err, QStringLiteral("nieznane polecenie „%1”").arg(words[0]));
-    for (const QString &option : {LeaveOutUnreadable, BesideForeignFiles, FirstDay, LastDay}) {
+    for (const QString &option :
+         {LeaveOutUnreadable, BesideForeignFiles, FirstDay, LastDay, RoomText, SubjectText, WriteChanges}) {
         if (parser.isSet(option) && !command->options.contains(option))
             return usageError(err, QStringLiteral("opcja --%1 nie dotyczy polecenia %2").arg(option, command->name));
     }
@@ -526,9 +588,14 @@ int runTabuloPlan(const QStringList &arguments, QTextStream &out, QTextStream &e
     }
     const QStringList commandArguments = words.mid(1, std::min(given, most));
     const QString folder = given > most ? words.last() : QStringLiteral(".");
-    const PlanOptions options{.leaveOutUnreadable = parser.isSet(LeaveOutUnreadable),
-                              .besideForeignFiles = parser.isSet(BesideForeignFiles),
-                              .firstDay = QDate::fromString(parser.value(FirstDay), Qt::ISODate),
-                              .lastDay = QDate::fromString(parser.value(LastDay), Qt::ISODate)};
+    const PlanOptions options{
+        .leaveOutUnreadable = parser.isSet(LeaveOutUnreadable),
+        .besideForeignFiles = parser.isSet(BesideForeignFiles),
+        .firstDay = QDate::fromString(parser.value(FirstDay), Qt::ISODate),
+        .lastDay = QDate::fromString(parser.value(LastDay), Qt::ISODate),
+        .renamed = parser.isSet(RoomText) == parser.isSet(SubjectText)
+                       ? std::nullopt
+                       : std::optional(parser.isSet(RoomText) ? SchoolText::Room : SchoolText::Subject),
+        .writeChanges = parser.isSet(WriteChanges)};
     return command->run(commandArguments, folder, options, out, err);
 }

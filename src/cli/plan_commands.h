@@ -1,14 +1,19 @@
 #pragma once
 
+#include "core/school/school_rename.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QTextStream;
 
 // The commands of tabulo-plan. Each reads the working folder `folder` (its
-// PLAN, and FONT for the print font) and never writes there; it reports to
-// `out`, tells each error as one line on `err` and returns the exit code.
+// PLAN, and FONT for the print font) and, but zamien --zapisz, never writes
+// there; it reports to `out`, tells each error as one line on `err` and
+// returns the exit code.
 // Each plan file that cannot be read is named on `err` with the reason.
 enum PlanExitCode {
     ExitDone = 0,        // done, and every plan was read
@@ -28,6 +33,10 @@ struct PlanOptions {
     // --od and --do: the first and last day of ics's calendar.
     QDate firstDay;
     QDate lastDay;
+    // --sala or --przedmiot: what zamien renames; none when neither or both.
+    std::optional<SchoolText> renamed;
+    // --zapisz: zamien writes the changes it shows.
+    bool writeChanges = false;
 };
 
 // The output path that means standard output.
@@ -52,6 +61,13 @@ int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStre
 // `icsPath` (see outputfile::write) or to `out`'s device for "-"; each lesson
 // left out for its hours is named on `err`, and the code is 3 then.
 int writeClassCalendar(const QString &className, const QString &icsPath, const QString &folder, QTextStream &out,
+                       QTextStream &err, const PlanOptions &options);
+
+// zamien: the cells where the room or subject `from` becomes `to`, one a
+// line; with --zapisz each changed plan is written into the working folder
+// (see writeRenaming), the plans changed meanwhile named on `err` and the
+// code 3 then. The plans that cannot be read stop it unless left out.
+int renameAcrossSchool(const QString &from, const QString &to, const QString &folder, QTextStream &out,
                        QTextStream &err, const PlanOptions &options);
 
 // tsv: the class's 13 lessons by 15 columns as the grid copies them.

@@ -296,6 +296,7 @@ private slots:
     void godziny();
     void sala_data();
     void sala();
+    void zamien_showsThenWritesOnlyWhenTold();
     void wolne_data();
     void wolne();
     void tsv_writesTheClassAsTheGridCopiesIt();
@@ -433,6 +434,49 @@ void PlanCommandsTest::sala()
     QCOMPARE(run.out, out);
     QCOMPARE(run.err, err);
     QCOMPARE(run.code, code);
+}
+
+// Shown first, nothing written; with --zapisz the plans are written there,
+// the only command that writes into a working folder.
+void PlanCommandsTest::zamien_showsThenWritesOnlyWhenTold()
+{
+    const SchoolFolder school(Clashing);
+    const QStringList before = snapshot(school.path());
+    const auto zamien = [&](const QStringList &words) {
+        return Run([&](QTextStream &o, QTextStream &e) {
+            return runTabuloPlan(QStringList{"tabulo-plan", "zamien"} + words + QStringList{school.path()}, o, e);
+        });
+    };
+
+    const Run shown = zamien({"--sala", "LAB", "Pracownia"});
+    QCOMPARE(shown.code, 0);
+    QCOMPARE(shown.out, QStringLiteral("1A, Środa, lekcja 1: „lab” → „Pracownia”\n"
+                                       "2B, Środa, lekcja 1: „LAB” → „Pracownia”\n"
+                                       "3C, Środa, lekcja 1: „lab” → „Pracownia”\n"
+                                       "Nic nie zapisano (--zapisz zapisuje te zmiany).\n"));
+    QCOMPARE(snapshot(school.path()), before);
+
+    const Run written = zamien({"--sala", "--zapisz", "LAB", "Pracownia"});
+    QCOMPARE(written.err, QString());
+    QCOMPARE(written.code, 0);
+    QVERIFY(written.out.endsWith("Zapisano klasy: 1A, 2B, 3C.\n"));
+    const Run rooms([&](QTextStream &o, QTextStream &e) { return writeRoomWeek({}, school.path(), o, e); });
+    QCOMPARE(rooms.out, QStringLiteral("7\n12\nPracownia\n"));
+    QCOMPARE(zamien({"--przedmiot", "muzyka", "Plastyka"}).out,
+             QStringLiteral("3C, Poniedziałek, lekcja 3: „Muzyka” → „Plastyka”\n"
+                            "Nic nie zapisano (--zapisz zapisuje te zmiany).\n"));
+    QCOMPARE(zamien({"--sala", "99", "100"}).out, QStringLiteral("Brak zmian.\n"));
+
+    const QList<std::pair<QStringList, QString>> refusals = {
+        {{"12", "112"}, "zamien potrzebuje --sala albo --przedmiot"},
+        {{"--sala", "--przedmiot", "12", "112"}, "zamien potrzebuje --sala albo --przedmiot"},
+        {{"--sala", "12", "Pracownia chemiczna nr 2"}, "„Pracownia chemiczna nr 2” jest dłuższe niż 20 znaków"},
+    };
+    for (const auto &[words, error] : refusals) {
+        const Run refused = zamien(words);
+        QCOMPARE(refused.code, 2);
+        QCOMPARE(refused.err, "tabulo-plan: " + error + ". Pomoc: tabulo-plan --help\n");
+    }
 }
 
 void PlanCommandsTest::wolne_data()
@@ -870,6 +914,7 @@ void PlanCommandsTest::noCommandWritesIntoTheWorkingFolder()
           {"sala", "12"},
           {"wolne", "śr", "3"},
           {"ics", "1A", school.current.path("1A.ics"), "--od", "2026-09-01", "--do", "2027-06-25"},
+          {"zamien", "--sala", "12", "112"},
           {"tsv", "1A"},
           {"tsv", "4D"},
           {"pdf", school.current.path("plany.pdf")},

@@ -1,0 +1,51 @@
+#include "core/school/school_rename.h"
+
+#include "core/school/school_texts.h"
+#include "core/timetable/plan_file.h"
+#include "core/timetable/plan_watch.h"
+
+#include <QDir>
+
+Renaming planRenaming(const QList<SchoolClass> &classes, SchoolText text, const QString &from, const QString &to)
+{
+    Renaming renaming;
+    const QString key = schoolTextKey(from);
+    if (key.isEmpty())
+        return renaming;
+    for (const SchoolClass *schoolClass : eachClassOnce(classes)) {
+        SchoolClass renamed = *schoolClass;
+        bool changed = false;
+        for (int day = 0; day < DaysInWeek; ++day) {
+            const int column = text == SchoolText::Room ? roomColumn(day) : subjectColumn(day);
+            for (int lesson = 1; lesson <= TPlanRecord::Rows; ++lesson) {
+                const QString before = schoolClass->plan.cell(column, lesson);
+                if (schoolTextKey(before) != key)
+                    continue;
+                renamed.plan.setCell(column, lesson, to);
+                renaming.cells.append({schoolClass->name, day, lesson, before});
+                changed = true;
+            }
+        }
+        if (changed)
+            renaming.renamed.append(renamed);
+    }
+    return renaming;
+}
+
+QStringList writeRenaming(const QString &workingFolder, const Renaming &renaming, const QList<SchoolClass> &asRead)
+{
+    const QDir plans(QDir(workingFolder).filePath(QStringLiteral("PLAN")));
+    PlanFileWatch watch;
+    for (const SchoolClass *schoolClass : eachClassOnce(asRead))
+        watch.remember(plans.filePath(schoolClass->name + ".dat"), schoolClass->plan.bytes());
+    QStringList leftOut;
+    for (const SchoolClass &renamed : renaming.renamed) {
+        const QString path = plans.filePath(renamed.name + ".dat");
+        if (watch.changedOnDisk(path)) {
+            leftOut.append(renamed.name);
+            continue;
+        }
+        ZapiszPlan(path, renamed.plan);
+    }
+    return leftOut;
+}
