@@ -28,6 +28,7 @@ public:
 
     // The class on screen as the grid holds it now, unsaved edits included.
     void setClassOnScreen(std::function<SchoolClass()> classOnScreen);
+    SchoolClass classOnScreen() const { return m_classOnScreen(); }
 
     // When the room marks follow a read: at once, or once the other classes
     // are read on a thread of their own (the start-up's read, so that the

@@ -277,7 +277,11 @@ void Tplan_f::addGridCommands()
         return SchoolClass{levelBox->currentText() + sectionBox->currentText(), recordOfGrid()};
     });
     connect(&m_school, &SchoolModel::roomBookingsChanged, grid, &PlanGrid::setRoomBookings);
-    addSchoolCommands(*grid, {*this, m_school, m_services, m_printDialogs, m_printFont});
+    addSchoolCommands(*grid, {*this, m_school, m_services, m_printDialogs, m_printFont,
+                              [this](const QList<SetCellsCommand::Change> &changes) {
+                                  grid->changeCells(QStringLiteral("zamiana w całej szkole"), changes);
+                                  Modified = true;
+                              }});
 }
 
 // The grid comes first, then the calendar panel, the class boxes and the help

@@ -32,6 +32,7 @@ const QList<SchoolCommand> &schoolCommands()
         {QStringLiteral("Drukuj plany wszystkich sal..."), printAllRooms},
         {QStringLiteral("Wolne sale..."), showFreeRooms},
         {QStringLiteral("Godziny przedmiotów..."), showSubjectHours},
+        {QStringLiteral("Zamień w całej szkole..."), renameInSchool},
     };
     return all;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "windows/timetable/set_cells_command.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 struct UnreadableFile;
 
@@ -21,6 +25,9 @@ struct SchoolCommandContext {
     Services &services;
     PrintDialogs &printDialogs;
     PrintFontState &printFont;
+    // Changes cells of the class on screen as one step the user can undo,
+    // marking its plan changed (not saved).
+    std::function<void(const QList<SetCellsCommand::Change> &changes)> changeClassOnScreen;
 };
 
 // A command for the whole school: its text in the grid's context menu and
@@ -38,6 +45,7 @@ void showSubjectHours(const SchoolCommandContext &context);
 void showFreeRooms(const SchoolCommandContext &context);
 void showRoomWeek(const SchoolCommandContext &context);
 void printAllRooms(const SchoolCommandContext &context);
+void renameInSchool(const SchoolCommandContext &context);
 
 // Asks whether to go on without the classes whose plans cannot be read,
 // naming them; "Nie" is the default. True at once when there are none.

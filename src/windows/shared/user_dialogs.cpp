@@ -1,8 +1,15 @@
 #include "windows/shared/user_dialogs.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -40,4 +47,34 @@ void QtUserDialogs::showError(QWidget *parent, const QString &text)
 QString QtUserDialogs::chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder)
 {
     return QFileDialog::getExistingDirectory(parent, caption, startFolder);
+}
+
+std::optional<RenameRequest> QtUserDialogs::askRenaming(QWidget *parent)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle("Zamień w całej szkole");
+    auto *room = new QRadioButton("&Salę", &dialog);
+    auto *subject = new QRadioButton("&Przedmiot", &dialog);
+    room->setChecked(true);
+    auto *from = new QLineEdit(&dialog);
+    auto *to = new QLineEdit(&dialog);
+    to->setMaxLength(TPlanRecord::CellCapacity);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
+    QObject::connect(from, &QLineEdit::textChanged, &dialog,
+                     [&] { buttons->button(QDialogButtonBox::Ok)->setEnabled(!from->text().trimmed().isEmpty()); });
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *form = new QFormLayout;
+    form->addRow(room);
+    form->addRow(subject);
+    form->addRow("&Dotychczasowa nazwa:", from);
+    form->addRow("&Nowa nazwa:", to);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    from->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return RenameRequest{room->isChecked() ? SchoolText::Room : SchoolText::Subject, from->text(), to->text()};
 }

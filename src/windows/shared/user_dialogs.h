@@ -1,8 +1,20 @@
 #pragma once
 
+#include "core/school/school_rename.h"
+
 #include <QString>
 
+#include <optional>
+
 class QWidget;
+
+// What to rename across the school: a room or a subject, its old text and
+// the new one.
+struct RenameRequest {
+    SchoolText text = SchoolText::Room;
+    QString from;
+    QString to;
+};
 
 // Every modal box the program shows goes through this interface, so that a
 // test can answer in advance and no test ever waits on a dialog.
@@ -24,6 +36,10 @@ public:
     // A folder chosen by the user, the dialog opening in `startFolder`;
     // empty when cancelled.
     virtual QString chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder) = 0;
+
+    // "Zamień w całej szkole": a room or a subject and the texts; none when
+    // cancelled. The new text takes no more than a cell holds.
+    virtual std::optional<RenameRequest> askRenaming(QWidget *parent) = 0;
 };
 
 // The real boxes, drawn by Qt.
@@ -33,4 +49,5 @@ public:
     void showInformation(QWidget *parent, const QString &caption, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
     QString chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder) override;
+    std::optional<RenameRequest> askRenaming(QWidget *parent) override;
 };

@@ -3,6 +3,8 @@
 bool ScriptedDialogs::askYesNo(QWidget *, const QString &caption, const QString &text, bool yesIsDefault)
 {
     questions.append({caption, text, yesIsDefault});
+    if (whileAsking)
+        whileAsking();
     return !answers.isEmpty() && answers.takeFirst();
 }
 

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // Answers the program's questions from a script and records every box, so
 // that no test waits on a dialog.
 class ScriptedDialogs : public UserDialogs {
@@ -19,6 +21,8 @@ public:
     // scripted answer is answered No.
     QList<bool> answers;
     QList<Question> questions;
+    // What happens elsewhere while a question is open (another editor saves).
+    std::function<void()> whileAsking;
     QList<Question> notices;
     QStringList errors;
     // The folder every folder dialog answers; empty: cancelled.
@@ -30,4 +34,8 @@ public:
     void showInformation(QWidget *parent, const QString &caption, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
     QString chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder) override;
+    std::optional<RenameRequest> askRenaming(QWidget *) override { return renaming; }
+
+    // What every rename dialog answers; none: cancelled.
+    std::optional<RenameRequest> renaming;
 };

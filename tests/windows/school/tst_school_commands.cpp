@@ -157,6 +157,7 @@ const QString SubjectHoursCommand = QStringLiteral("Godziny przedmiotów...");
 const QString FreeRoomsCommand = QStringLiteral("Wolne sale...");
 const QString RoomWeekCommand = QStringLiteral("Plan sali...");
 const QString PrintAllRooms = QStringLiteral("Drukuj plany wszystkich sal...");
+const QString RenameCommand = QStringLiteral("Zamień w całej szkole...");
 
 } // namespace
 
@@ -175,6 +176,8 @@ private slots:
     void roomWeekWindow_showsAndPrintsTheChosenRoom();
     void printAllRooms_aPageEachForTheDoors();
     void printAllRooms_withoutRoomsSaysSo();
+    void rename_previewThenWritesOthersAndEditsTheGrid();
+    void rename_cancelledOrRefusedChangesNothing();
     void printAll_onePagePerClassInClassOrder();
     void printAll_unreadablePlansLeftOutOnlyWhenAsked_data();
     void printAll_unreadablePlansLeftOutOnlyWhenAsked();
@@ -531,6 +534,71 @@ void SchoolCommandsTest::printAllRooms_withoutRoomsSaysSo()
     QCOMPARE(t.printDialogs.printDialogsShown, 0);
     QCOMPARE(t.dialogs.notices.size(), 1);
     QCOMPARE(t.dialogs.notices[0].text, QStringLiteral("Żadna klasa nie ma jeszcze wpisanych sal."));
+}
+
+// 1A is on screen with an unsaved "12" of its own; 3C is saved by another
+// editor while the preview is open: it is left as that editor saved it.
+void SchoolCommandsTest::rename_previewThenWritesOthersAndEditsTheGrid()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    writePlan(folder, "1A", {{1, 1, "Fizyka"}, {2, 1, "12"}});
+    writePlan(folder, "2B", {{1, 1, "Chemia"}, {2, 1, " 12"}, {4, 3, "lab"}});
+    writePlan(folder, "3C", {{1, 2, "WF"}, {2, 2, "12"}});
+    TestProgram t;
+    TestMainWindow window(t);
+    openClass(window, "1", "A");
+    window.grid->setCell(2, 5, "12");
+    t.dialogs.renaming = RenameRequest{SchoolText::Room, "12", "112"};
+    t.dialogs.answers = {true};
+    QByteArray otherSave;
+    t.dialogs.whileAsking = [&] {
+        writePlan(folder, "3C", {{1, 2, "WF"}, {2, 2, "12"}, {1, 3, "Muzyka"}});
+        otherSave = folder.readFile("PLAN/3C.dat");
+    };
+    const QByteArray savedOnScreen = folder.readFile("PLAN/1A.dat");
+
+    trigger(window.grid, RenameCommand);
+
+    QCOMPARE(t.dialogs.questions.size(), 1);
+    QVERIFY(!t.dialogs.questions[0].yesIsDefault);
+    QCOMPARE(t.dialogs.questions[0].text,
+             QStringLiteral("Zamienić nazwę sali „12” na „112” w tych miejscach?\n\n"
+                            "1A, Poniedziałek, lekcja 1: „12”\n1A, Poniedziałek, lekcja 5: „12”\n"
+                            "2B, Poniedziałek, lekcja 1: „ 12”\n3C, Poniedziałek, lekcja 2: „12”"));
+    QCOMPARE(TPlanRecord::fromBytes(folder.readFile("PLAN/2B.dat")).cell(2, 1), QStringLiteral("112"));
+    QCOMPARE(folder.readFile("PLAN/3C.dat"), otherSave);
+    QCOMPARE(t.dialogs.notices.size(), 1);
+    QVERIFY2(t.dialogs.notices[0].text.contains("3C"), qPrintable(t.dialogs.notices[0].text));
+    // The class on screen: changed in the grid, marked, not written.
+    QCOMPARE(window.grid->cell(2, 1), QStringLiteral("112"));
+    QCOMPARE(window.grid->cell(2, 5), QStringLiteral("112"));
+    QVERIFY(window.Modified);
+    QCOMPARE(folder.readFile("PLAN/1A.dat"), savedOnScreen);
+    window.grid->undoAction()->trigger();
+    QCOMPARE(window.grid->cell(2, 1), QStringLiteral("12"));
+    QCOMPARE(window.grid->cell(2, 5), QStringLiteral("12"));
+}
+
+void SchoolCommandsTest::rename_cancelledOrRefusedChangesNothing()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    writePlan(folder, "2B", {{1, 1, "Chemia"}, {2, 1, "12"}});
+    const QByteArray saved = folder.readFile("PLAN/2B.dat");
+    TestProgram t;
+    TestMainWindow window(t);
+
+    trigger(window.grid, RenameCommand); // the dialog cancelled
+    QCOMPARE(t.dialogs.questions.size(), 0);
+
+    t.dialogs.renaming = RenameRequest{SchoolText::Subject, "chemia", "Biologia"};
+    trigger(window.grid, RenameCommand); // "Nie" to the preview
+    QCOMPARE(t.dialogs.questions.size(), 1);
+
+    t.dialogs.renaming = RenameRequest{SchoolText::Subject, "Fizyka", "Biologia"};
+    trigger(window.grid, RenameCommand);
+    QCOMPARE(t.dialogs.notices.size(), 1);
+    QCOMPARE(t.dialogs.notices[0].text, QStringLiteral("Żadna klasa nie ma przedmiotu „Fizyka”."));
+    QCOMPARE(folder.readFile("PLAN/2B.dat"), saved);
 }
 
 // The class on screen is printed as the grid holds it, unsaved edits

@@ -4,11 +4,14 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,6 +70,7 @@ private slots:
     void notices_data();
     void notices();
     void folder_chosenOrCancelled();
+    void renaming_typedOrCancelled();
 };
 
 void MessageBoxesTest::initTestCase()
@@ -163,6 +167,37 @@ void MessageBoxesTest::folder_chosenOrCancelled()
 
     whenModalShown([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
     QCOMPARE(dialogs.chooseFolder(nullptr, "Folder stron WWW", start.path()), QString());
+}
+
+// The rename dialog behind the same interface: OK only once an old text is
+// typed, the new one no longer than a cell, the choice of room or subject
+// given back; nothing when cancelled.
+void MessageBoxesTest::renaming_typedOrCancelled()
+{
+    QtUserDialogs dialogs;
+    bool okWithoutOldText = true;
+    whenModalShown([&](QWidget *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Zamień w całej szkole"));
+        auto *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        okWithoutOldText = ok->isEnabled();
+        const QList<QLineEdit *> texts = dialog->findChildren<QLineEdit *>();
+        QCOMPARE(texts.size(), 2);
+        QTest::keyClicks(texts[0], "Fizyka");
+        QTest::keyClicks(texts[1], "Fizyka z astronomii i nie tylko");
+        for (QRadioButton *choice : dialog->findChildren<QRadioButton *>())
+            if (choice->text() == "&Przedmiot")
+                choice->click();
+        ok->click();
+    });
+    const std::optional<RenameRequest> request = dialogs.askRenaming(nullptr);
+    QVERIFY(!okWithoutOldText);
+    QVERIFY(request);
+    QCOMPARE(request->text, SchoolText::Subject);
+    QCOMPARE(request->from, QStringLiteral("Fizyka"));
+    QCOMPARE(request->to, QStringLiteral("Fizyka z astronomii "));
+
+    whenModalShown([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+    QVERIFY(!dialogs.askRenaming(nullptr));
 }
 
 QTEST_MAIN(MessageBoxesTest)

@@ -317,10 +317,11 @@ void GridEditingTest::menu_holdsCommandsAndPreview()
     for (const QAction *action : window.grid->actions())
         if (!action->isSeparator())
             texts << action->text();
-    QCOMPARE(texts, QStringList({"Cofnij", "Ponów", "Wytnij", "Kopiuj", "Wklej", "Usuń", "Podgląd wydruku",
-                                 "Sprawdź sale we wszystkich klasach...", "Drukuj wszystkie klasy...",
-                                 "Zapisz plan szkoły jako strony WWW...", "Plan sali...",
-                                 "Drukuj plany wszystkich sal...", "Wolne sale...", "Godziny przedmiotów..."}));
+    QCOMPARE(texts,
+             QStringList({"Cofnij", "Ponów", "Wytnij", "Kopiuj", "Wklej", "Usuń", "Podgląd wydruku",
+                          "Sprawdź sale we wszystkich klasach...", "Drukuj wszystkie klasy...",
+                          "Zapisz plan szkoły jako strony WWW...", "Plan sali...", "Drukuj plany wszystkich sal...",
+                          "Wolne sale...", "Godziny przedmiotów...", "Zamień w całej szkole..."}));
     QCOMPARE(window.grid->contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 
