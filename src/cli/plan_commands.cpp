@@ -43,9 +43,10 @@ Polecenia:
                           każdą klasę na osobnej stronie A4; „-” zamiast
                           nazwy pliku: na standardowe wyjście
   www KATALOG [FOLDER]    zapisuje plany jako strony WWW w katalogu
-                          (index.html, strona każdej klasy, styl.css
-                          i ich spis .tabulo-strony); usuwa strony klas,
-                          których już nie ma, innych plików nie zmienia
+                          (index.html, strona każdej klasy i sali, styl.css
+                          i ich spis .tabulo-strony); usuwa strony klas
+                          i sal, których już nie ma, innych plików nie
+                          zmienia; z --od i --do dołącza kalendarze klas
   ics KLASA PLIK.ics --od RRRR-MM-DD --do RRRR-MM-DD [FOLDER]
                           zapisuje lekcje klasy jako plik kalendarza
                           (iCalendar): co tydzień między tymi dniami,
@@ -254,7 +255,7 @@ const QList<Command> &commands()
         {"www",
          {"KATALOG"},
          {},
-         {LeaveOutUnreadable, BesideForeignFiles},
+         {LeaveOutUnreadable, BesideForeignFiles, FirstDay, LastDay},
          [](const QStringList &arguments, const QString &folder, const PlanOptions &options, QTextStream &,
             QTextStream &err) { return writeSchoolPages(arguments[0], folder, err, options); }},
         {"sala",
@@ -357,11 +358,19 @@ int writeSchoolPdf(const QString &pdfPath, const QString &folder, QTextStream &o
 
 int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStream &err, const PlanOptions &options)
 {
+    std::optional<CalendarTerm> calendars;
+    if (options.firstDay.isValid() || options.lastDay.isValid()) {
+        if (!options.firstDay.isValid() || !options.lastDay.isValid())
+            return usageError(err, QStringLiteral("kalendarze potrzebują dat --od RRRR-MM-DD i --do RRRR-MM-DD"));
+        if (options.firstDay > options.lastDay)
+            return usageError(err, QStringLiteral("data --od jest późniejsza niż --do"));
+        calendars = CalendarTerm{options.firstDay, options.lastDay};
+    }
     return guarded(err, [&] {
         const School school = readWorkingFolder(folder, err, unreadableFor(options));
         requireClasses(school, folder);
         const QString what = "nie można zapisać stron w " + shownPath(siteFolder);
-        const SiteFolderCheck check = checkSiteFolder(school, siteFolder);
+        const SiteFolderCheck check = checkSiteFolder(school, siteFolder, calendars);
         if (!check.refusal.isEmpty())
             throw Failure{ExitFiles, what + ": " + check.refusal};
         if (!check.foreign.isEmpty() && !options.besideForeignFiles)
@@ -369,7 +378,7 @@ int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStre
                           QStringLiteral("nic nie zapisano, bo w folderze %1 są pliki, których nie zapisał Tabulo: %2 "
                                          "(--do-niepustego zapisuje tam strony mimo to)")
                               .arg(shownPath(siteFolder), someNames(check.foreign))};
-        fileStep(what, [&] { writeSchoolSite(school, siteFolder); });
+        fileStep(what, [&] { writeSchoolSite(school, siteFolder, QDate::currentDate(), calendars); });
         return doneCode(school);
     });
 }

@@ -84,6 +84,15 @@ const char *const DayCodes[DaysInWeek] = {"pn", "wt", "sr", "cz", "pt", "so", "n
 
 } // namespace
 
+CalendarTerm proposedSchoolYear(QDate today)
+{
+    const int startYear = today.month() >= 7 ? today.year() : today.year() - 1;
+    QDate lastFriday(startYear + 1, 6, 30);
+    while (lastFriday.dayOfWeek() != Qt::Friday)
+        lastFriday = lastFriday.addDays(-1);
+    return {QDate(startYear, 9, 1), lastFriday};
+}
+
 int polandUtcOffset(QDate date, QTime time)
 {
     const QDateTime local(date, time, Qt::UTC);

@@ -24,6 +24,17 @@ struct ClassCalendar {
 };
 ClassCalendar classCalendar(const SchoolClass &schoolClass, QDate from, QDate to, const QDateTime &stamp);
 
+// The days a class's calendar runs over.
+struct CalendarTerm {
+    QDate first;
+    QDate last;
+};
+
+// The school year that `today` falls in, as the calendars propose it: from
+// 1 September to the last Friday of June (a day in July or August belongs
+// to the year about to begin).
+CalendarTerm proposedSchoolYear(QDate today);
+
 // The UTC offset in seconds of Poland's time at that local date and time:
 // one hour, two from the last Sunday of March to the last of October.
 int polandUtcOffset(QDate date, QTime time);

@@ -71,6 +71,7 @@ struct Site {
     QHash<QString, QString> roomFiles; // by the room's key (school_texts.h)
     QStringList hours;
     QDate written;
+    std::optional<CalendarTerm> calendars;
 };
 
 // "sala-" and the room in lower-case letters and digits, Polish letters
@@ -106,9 +107,17 @@ QString roomFileName(const QString &room, const QSet<QString> &classFiles)
     return name + QStringLiteral(".html");
 }
 
-Site siteOf(const School &school, QDate written)
+// The class's calendar file: its page's name with ".ics".
+QString calendarFileName(const QString &className)
 {
-    Site site{school, roomWeeks(school.classes), {}, schoolHours(school.classes), written};
+    QString name = classPageFileName(className);
+    name.chop(5);
+    return name + QStringLiteral(".ics");
+}
+
+Site siteOf(const School &school, QDate written, const std::optional<CalendarTerm> &calendars)
+{
+    Site site{school, roomWeeks(school.classes), {}, schoolHours(school.classes), written, calendars};
     QSet<QString> classFiles;
     for (const SchoolClass &schoolClass : school.classes)
         classFiles.insert(classPageFileName(schoolClass.name).toLower());
@@ -238,7 +247,13 @@ QString classPage(const Site &site, const SchoolClass &schoolClass)
     QStringList hours;
     for (int lesson = 1; lesson <= TPlanRecord::Rows; ++lesson)
         hours << plan.cell(0, lesson);
-    QString body = navigation() + QStringLiteral("<main>\n<h1>Klasa %1</h1>\n").arg(name) + writtenLine(site)
+    QString calendar;
+    if (site.calendars)
+        calendar = "<p>"
+                   + anchor(calendarFileName(schoolClass.name), QStringLiteral("Kalendarz klasy (plik iCalendar)"),
+                            QStringLiteral(" download"))
+                   + "</p>\n";
+    QString body = navigation() + QStringLiteral("<main>\n<h1>Klasa %1</h1>\n").arg(name) + writtenLine(site) + calendar
                    + weekTable("Tydzień klasy " + name, hasLessons, hours,
                                [&](int day, int lesson) { return dayCell(site, plan, day, lesson); })
                    + QStringLiteral("</main>\n");
@@ -311,8 +326,11 @@ constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseSensitive;
 QStringList siteFileNames(const Site &site)
 {
     QStringList names;
-    for (const SchoolClass &schoolClass : site.school.classes)
+    for (const SchoolClass &schoolClass : site.school.classes) {
         names << classPageFileName(schoolClass.name);
+        if (site.calendars)
+            names << calendarFileName(schoolClass.name);
+    }
     for (const RoomWeek &week : site.rooms)
         names << site.roomFiles.value(schoolTextKey(week.room));
     return names << StyleFile << IndexFile;
@@ -455,16 +473,19 @@ void writeList(const QDir &site, const QStringList &names)
     recordfile::write(site.filePath(ListFile), listText(names));
 }
 
-// Removes the pages the list names that are no longer the site's and gives
-// the names that stay the site's. A name that differs from a new file's in
-// letter case alone stays, as on a system that ignores case it is that
-// file; an entry that is no file now is not the program's to remove.
+// Removes the pages and calendars the list names that are no longer the
+// site's and gives the names that stay the site's. A name that differs from
+// a new file's in letter case alone stays, as on a system that ignores case
+// it is that file; an entry that is no file now is not the program's to
+// remove.
 QStringList removeFormerPages(const QDir &site, const QStringList &listed, const QStringList &names,
                               std::optional<IoError> &failure)
 {
     QStringList kept;
     for (const QString &name : listed) {
-        if (names.contains(name, Qt::CaseInsensitive) || !name.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive)) {
+        const bool written = name.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive)
+                             || name.endsWith(QStringLiteral(".ics"), Qt::CaseInsensitive);
+        if (names.contains(name, Qt::CaseInsensitive) || !written) {
             kept << name;
             continue;
         }
@@ -493,14 +514,16 @@ QString classPageFileName(const QString &className)
     return name + QStringLiteral(".html");
 }
 
-SiteFolderCheck checkSiteFolder(const School &school, const QString &folder)
+SiteFolderCheck checkSiteFolder(const School &school, const QString &folder,
+                                const std::optional<CalendarTerm> &calendars)
 {
-    return inspect(siteOf(school, QDate()), folder).check;
+    return inspect(siteOf(school, QDate(), calendars), folder).check;
 }
 
-void writeSchoolSite(const School &school, const QString &folder, QDate written)
+void writeSchoolSite(const School &school, const QString &folder, QDate written,
+                     const std::optional<CalendarTerm> &calendars)
 {
-    const Site plan = siteOf(school, written);
+    const Site plan = siteOf(school, written, calendars);
     const Inspection inspection = inspect(plan, folder);
     if (!inspection.check.refusal.isEmpty())
         throw IoError(inspection.code);
@@ -519,8 +542,13 @@ void writeSchoolSite(const School &school, const QString &folder, QDate written)
     if (!inspection.listed || claimed.size() != listed.size())
         writeList(site, claimed);
     QList<std::pair<QString, QByteArray>> pages;
-    for (const SchoolClass &schoolClass : school.classes)
+    const QDateTime stamp(written, QTime(0, 0), Qt::UTC);
+    for (const SchoolClass &schoolClass : school.classes) {
         pages.append({site.filePath(classPageFileName(schoolClass.name)), classPage(plan, schoolClass).toUtf8()});
+        if (calendars)
+            pages.append({site.filePath(calendarFileName(schoolClass.name)),
+                          classCalendar(schoolClass, calendars->first, calendars->last, stamp).ics});
+    }
     for (const RoomWeek &week : plan.rooms)
         pages.append({site.filePath(plan.roomFiles.value(schoolTextKey(week.room))), roomPage(plan, week).toUtf8()});
     writeFiles(pages);

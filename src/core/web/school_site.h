@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/school/class_calendar.h"
 #include "core/school/school.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The file in the site's folder that lists, one name a line, the files the
 // program wrote there: only those are ever replaced or removed.
@@ -26,7 +29,9 @@ struct SiteFolderCheck {
 };
 
 // Looks at the folder, changing nothing; a missing folder is one to make.
-SiteFolderCheck checkSiteFolder(const School &school, const QString &folder);
+// With a term the site holds the classes' calendars too.
+SiteFolderCheck checkSiteFolder(const School &school, const QString &folder,
+                                const std::optional<CalendarTerm> &calendars = std::nullopt);
 
 // The school's timetable as static web pages in `folder` (made if missing):
 // index.html with the classes by level and the rooms, one page per class
@@ -39,7 +44,11 @@ SiteFolderCheck checkSiteFolder(const School &school, const QString &folder);
 // raises IoError before anything is written; foreign files of the site's
 // names are replaced, so the caller asks about them first. A failing step
 // raises IoError.
-void writeSchoolSite(const School &school, const QString &folder, QDate written = QDate::currentDate());
+// With a term, each class's page offers its calendar for that term
+// (classCalendar; a lesson whose hours cannot be read is left out), written
+// beside the page with the page's name and ".ics".
+void writeSchoolSite(const School &school, const QString &folder, QDate written = QDate::currentDate(),
+                     const std::optional<CalendarTerm> &calendars = std::nullopt);
 
 // The file name of a class's page: the name and ".html", but never the
 // index's name, and two classes never share one.

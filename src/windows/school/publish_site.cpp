@@ -58,10 +58,12 @@ void publishSite(const SchoolCommandContext &context)
         dialogs.showInformation(&context.window, "Informacja", "Brak planów klas do zapisania jako strony WWW.");
         return;
     }
+    const QDate today = context.services.clock.now().date();
+    const std::optional<CalendarTerm> calendars = dialogs.askCalendarTerm(&context.window, proposedSchoolYear(today));
     const QString folder = dialogs.chooseFolder(&context.window, "Folder stron WWW planu szkoły", startFolder());
     if (folder.isEmpty())
         return;
-    const SiteFolderCheck check = checkSiteFolder(school, folder);
+    const SiteFolderCheck check = checkSiteFolder(school, folder, calendars);
     if (!check.refusal.isEmpty()) {
         dialogs.showError(&context.window, "Nie można zapisać stron WWW w folderze " + shown(folder) + ": "
                                                + check.refusal + ".\nWybierz inny folder.");
@@ -70,7 +72,7 @@ void publishSite(const SchoolCommandContext &context)
     if (!check.foreign.isEmpty()
         && !dialogs.askYesNo(&context.window, "Pytanie", foreignFilesQuestion(folder, check), false))
         return;
-    writeSchoolSite(school, folder, context.services.clock.now().date());
+    writeSchoolSite(school, folder, today, calendars);
     QString text = "Zapisano strony WWW planu szkoły w folderze " + shown(folder) + ".";
     if (!school.unreadable.isEmpty())
         text += "\nPominięto plany, których nie można odczytać:\n" + unreadableText(school.unreadable);

@@ -1,10 +1,12 @@
 #include "windows/shared/user_dialogs.h"
 
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -77,4 +79,35 @@ std::optional<RenameRequest> QtUserDialogs::askRenaming(QWidget *parent)
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return RenameRequest{room->isChecked() ? SchoolText::Room : SchoolText::Subject, from->text(), to->text()};
+}
+
+std::optional<CalendarTerm> QtUserDialogs::askCalendarTerm(QWidget *parent, const CalendarTerm &proposed)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle("Kalendarze klas");
+    auto *question = new QLabel("Dołączyć do stron kalendarze klas (pliki iCalendar) na te dni?", &dialog);
+    question->setWordWrap(true);
+    const auto dateEdit = [&](QDate date) {
+        auto *edit = new QDateEdit(date, &dialog);
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        return edit;
+    };
+    QDateEdit *first = dateEdit(proposed.first);
+    QDateEdit *last = dateEdit(proposed.last);
+    auto *buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton("&Dołącz kalendarze", QDialogButtonBox::AcceptRole);
+    buttons->addButton("&Bez kalendarzy", QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *form = new QFormLayout;
+    form->addRow("&Od:", first);
+    form->addRow("D&o:", last);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(question);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted || first->date() > last->date())
+        return std::nullopt;
+    return CalendarTerm{first->date(), last->date()};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/school/class_calendar.h"
 #include "core/school/school_rename.h"
 
 #include <QString>
@@ -40,6 +41,10 @@ public:
     // "Zamień w całej szkole": a room or a subject and the texts; none when
     // cancelled. The new text takes no more than a cell holds.
     virtual std::optional<RenameRequest> askRenaming(QWidget *parent) = 0;
+
+    // Whether the web pages offer the classes' calendars, and for which
+    // days, `proposed` shown first; none: without calendars.
+    virtual std::optional<CalendarTerm> askCalendarTerm(QWidget *parent, const CalendarTerm &proposed) = 0;
 };
 
 // The real boxes, drawn by Qt.
@@ -50,4 +55,5 @@ public:
     void showError(QWidget *parent, const QString &text) override;
     QString chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder) override;
     std::optional<RenameRequest> askRenaming(QWidget *parent) override;
+    std::optional<CalendarTerm> askCalendarTerm(QWidget *parent, const CalendarTerm &proposed) override;
 };

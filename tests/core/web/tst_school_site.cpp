@@ -66,6 +66,9 @@ private slots:
     void roomPageLinksTheClasses();
     void roomPageFileName_data();
     void roomPageFileName();
+    void calendars_offeredForTheTermAndRemovedWhenNotAsked();
+    void proposedSchoolYear_data();
+    void proposedSchoolYear();
     void indexListsClassesByLevel();
     void pageFileName_data();
     void pageFileName();
@@ -513,6 +516,47 @@ void SchoolSiteTest::rewrite_removesOnlyItsFormerPages()
 
     // Its own files known by the list, the folder raises no question.
     QVERIFY(checkSiteFolder({{schoolClass("1A")}, {}}, site).foreign.isEmpty());
+}
+
+void SchoolSiteTest::calendars_offeredForTheTermAndRemovedWhenNotAsked()
+{
+    WorkingFolder folder;
+    const School school{
+        {schoolClass("1A", {{{0, 1}, "8:00-8:45"}, {{subjectColumn(0), 1}, "Matematyka"}}), schoolClass("index")}, {}};
+    writeSchoolSite(school, folder.path("strony"), QDate(2026, 12, 15),
+                    CalendarTerm{QDate(2026, 9, 1), QDate(2027, 6, 25)});
+
+    QVERIFY(pageText(folder, "1A.html")
+                .contains("<p><a href=\"1A.ics\" download>Kalendarz klasy (plik iCalendar)</a></p>"));
+    const QString calendar = pageText(folder, "1A.ics");
+    QVERIFY(calendar.startsWith("BEGIN:VCALENDAR\r\n"));
+    QVERIFY(calendar.contains("DTSTART;TZID=Europe/Warsaw:20260907T080000\r\n"));
+    QVERIFY(pageText(folder, "%69ndex.ics").startsWith("BEGIN:VCALENDAR"));
+
+    writeSchoolSite(school, folder.path("strony"));
+    QCOMPARE(QDir(folder.path("strony")).entryList({"*.ics"}, QDir::Files), QStringList());
+    QVERIFY(!pageText(folder, "1A.html").contains(".ics"));
+}
+
+void SchoolSiteTest::proposedSchoolYear_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    QTest::newRow("in the autumn") << QDate(2026, 12, 15) << QDate(2026, 9, 1) << QDate(2027, 6, 25);
+    QTest::newRow("in the spring") << QDate(2024, 3, 5) << QDate(2023, 9, 1) << QDate(2024, 6, 28);
+    QTest::newRow("June's last Friday on the 30th") << QDate(2028, 1, 10) << QDate(2027, 9, 1) << QDate(2028, 6, 30);
+    QTest::newRow("in the summer, the year to come") << QDate(2026, 7, 20) << QDate(2026, 9, 1) << QDate(2027, 6, 25);
+}
+
+void SchoolSiteTest::proposedSchoolYear()
+{
+    QFETCH(QDate, today);
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    const CalendarTerm term = ::proposedSchoolYear(today);
+    QCOMPARE(term.first, first);
+    QCOMPARE(term.last, last);
 }
 
 QTEST_GUILESS_MAIN(SchoolSiteTest)

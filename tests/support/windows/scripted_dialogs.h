@@ -38,4 +38,14 @@ public:
 
     // What every rename dialog answers; none: cancelled.
     std::optional<RenameRequest> renaming;
+
+    std::optional<CalendarTerm> askCalendarTerm(QWidget *, const CalendarTerm &proposed) override
+    {
+        termsProposed << proposed;
+        return calendarTerm;
+    }
+    // What the calendars' question answers (none: without calendars), and
+    // what it proposed.
+    std::optional<CalendarTerm> calendarTerm;
+    QList<CalendarTerm> termsProposed;
 };

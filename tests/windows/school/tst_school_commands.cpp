@@ -769,6 +769,16 @@ void SchoolCommandsTest::publish_writesPagesOrNothingWhenCancelled()
     QCOMPARE(t.dialogs.notices[0].text,
              "Zapisano strony WWW planu szkoły w folderze " + QDir::toNativeSeparators(site.path()) + ".");
     QCOMPARE(t.dialogs.errors, QStringList());
+
+    // The classes' calendars, proposed for the school year of the day (the
+    // pinned 5 March 2024), are written when accepted.
+    QCOMPARE(t.dialogs.termsProposed.last().first, QDate(2023, 9, 1));
+    QCOMPARE(t.dialogs.termsProposed.last().last, QDate(2024, 6, 28));
+    QVERIFY(!QFile::exists(site.filePath("2A.ics")));
+    t.dialogs.calendarTerm = CalendarTerm{QDate(2024, 3, 4), QDate(2024, 6, 28)};
+    trigger(window.grid, Publish);
+    QVERIFY(fileText(site.filePath("2A.ics")).startsWith("BEGIN:VCALENDAR"));
+    QVERIFY(fileText(site.filePath("2A.html")).contains("<a href=\"2A.ics\" download>"));
 }
 
 void SchoolCommandsTest::publish_unreadablePlansLeftOutOnlyWhenAsked_data()

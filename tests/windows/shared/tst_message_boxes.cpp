@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -71,6 +72,7 @@ private slots:
     void notices();
     void folder_chosenOrCancelled();
     void renaming_typedOrCancelled();
+    void calendarTerm_acceptedOrDeclined();
 };
 
 void MessageBoxesTest::initTestCase()
@@ -198,6 +200,37 @@ void MessageBoxesTest::renaming_typedOrCancelled()
 
     whenModalShown([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
     QVERIFY(!dialogs.askRenaming(nullptr));
+}
+
+// The calendars' question: the days proposed, changed by the user and given
+// back when the calendars are wanted; nothing "Bez kalendarzy".
+void MessageBoxesTest::calendarTerm_acceptedOrDeclined()
+{
+    QtUserDialogs dialogs;
+    const CalendarTerm proposed{QDate(2026, 9, 1), QDate(2027, 6, 25)};
+    QList<QDate> shown;
+    whenModalShown([&](QWidget *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Kalendarze klas"));
+        const QList<QDateEdit *> dates = dialog->findChildren<QDateEdit *>();
+        for (QDateEdit *date : dates)
+            shown << date->date();
+        dates[1]->setDate(QDate(2027, 1, 29));
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text() == "&Dołącz kalendarze")
+                button->click();
+    });
+    const std::optional<CalendarTerm> accepted = dialogs.askCalendarTerm(nullptr, proposed);
+    QCOMPARE(shown, QList<QDate>({proposed.first, proposed.last}));
+    QVERIFY(accepted);
+    QCOMPARE(accepted->first, proposed.first);
+    QCOMPARE(accepted->last, QDate(2027, 1, 29));
+
+    whenModalShown([](QWidget *dialog) {
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text() == "&Bez kalendarzy")
+                button->click();
+    });
+    QVERIFY(!dialogs.askCalendarTerm(nullptr, proposed));
 }
 
 QTEST_MAIN(MessageBoxesTest)
