@@ -8,29 +8,6 @@
 
 namespace {
 
-// Levels 1 to 8, sections A to Y. Each class has its own room at every
-// lesson but a few: every 20th has gym on Monday's third lesson (a clash of
-// ten), and each 25th shares its Friday fifth lesson with the next class.
-QList<SchoolClass> sampleSchool()
-{
-    QList<SchoolClass> classes;
-    for (int index = 0; index < 200; ++index) {
-        SchoolClass schoolClass{QString::number(1 + index / 25) + QChar(u'A' + index % 25), TPlanRecord()};
-        for (int day = 0; day < DaysInWeek; ++day) {
-            for (int row = 1; row <= TPlanRecord::Rows; ++row) {
-                schoolClass.plan.setCell(subjectColumn(day), row, sampleCell(subjectColumn(day), row));
-                schoolClass.plan.setCell(roomColumn(day), row, QString::number(100 + index));
-            }
-        }
-        if (index % 20 == 0)
-            schoolClass.plan.setCell(roomColumn(0), 3, u"s. gim.");
-        if (index % 25 <= 1)
-            schoolClass.plan.setCell(roomColumn(4), 5, u"pr. inf.");
-        classes.append(schoolClass);
-    }
-    return classes;
-}
-
 void scanClashes(benchmark::State &state)
 {
     const QList<SchoolClass> classes = sampleSchool();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/school/school.h"
 #include "core/timetable/plan_record.h"
 
 #include <QString>
@@ -36,4 +37,30 @@ inline TPlanRecord samplePlan()
         for (int row = 1; row <= TPlanRecord::Rows; ++row)
             record.setCell(column, row, sampleCell(column, row));
     return record;
+}
+
+// A school of 200 full weeks, levels 1 to 8, sections A to Y. Each class has
+// its own room at every lesson but a few: every 20th has gym on Monday's
+// third lesson (a clash of ten), and each 25th shares its Friday fifth lesson
+// with the next class.
+inline QList<SchoolClass> sampleSchool()
+{
+    QList<SchoolClass> classes;
+    for (int index = 0; index < 200; ++index) {
+        SchoolClass schoolClass{QString::number(1 + index / 25) + QChar(u'A' + index % 25), TPlanRecord()};
+        for (int row = 1; row <= TPlanRecord::Rows; ++row)
+            schoolClass.plan.setCell(0, row, sampleCell(0, row));
+        for (int day = 0; day < DaysInWeek; ++day) {
+            for (int row = 1; row <= TPlanRecord::Rows; ++row) {
+                schoolClass.plan.setCell(subjectColumn(day), row, sampleCell(subjectColumn(day), row));
+                schoolClass.plan.setCell(roomColumn(day), row, QString::number(100 + index));
+            }
+        }
+        if (index % 20 == 0)
+            schoolClass.plan.setCell(roomColumn(0), 3, u"s. gim.");
+        if (index % 25 <= 1)
+            schoolClass.plan.setCell(roomColumn(4), 5, u"pr. inf.");
+        classes.append(schoolClass);
+    }
+    return classes;
 }

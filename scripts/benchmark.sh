@@ -34,7 +34,7 @@ trap cleanup EXIT
 # The programs as just built, copied so that a rebuild meanwhile changes nothing.
 mkdir "$results/bin"
 cp build/src/app/tabulo build/bench/floor_window build/bench/bench_printout build/bench/bench_records \
-    build/bench/bench_school build/bench/bench_school_output "$results/bin/"
+    build/bench/bench_school build/bench/bench_school_output build/bench/bench_school_views "$results/bin/"
 bin="$results/bin"
 # The title that tabulo's main window is watched for: it names the version.
 tabulo_title="Tabulo v $(<build/tabulo-version)"
@@ -64,5 +64,6 @@ echo "== Plan files, in $(df --output=fstype "${TMPDIR:-/tmp}" | tail -n 1 | tr 
 echo "== The whole school: 200 classes"
 "$bin/bench_school" "${benchmark_options[@]}"
 "$bin/bench_school_output" "${benchmark_options[@]}"
+"$bin/bench_school_views" "${benchmark_options[@]}"
 
 /usr/bin/python3 bench/summary.py "$results/desktop.json" "$results/printout.json" "$results/records.json"

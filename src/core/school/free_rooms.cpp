@@ -2,6 +2,11 @@
 
 #include "core/school/lesson_times.h"
 #include "core/school/room_weeks.h"
+#include "core/school/school_texts.h"
+
+#include <QSet>
+
+#include <algorithm>
 
 QStringList schoolRooms(const QList<SchoolClass> &classes)
 {
@@ -11,13 +16,28 @@ QStringList schoolRooms(const QList<SchoolClass> &classes)
     return rooms;
 }
 
+// One pass over the room cells, without the weeks: the rooms, less those
+// held at the lesson.
 QStringList freeRooms(const QList<SchoolClass> &classes, int day, int lesson)
 {
-    QStringList free;
-    for (const RoomWeek &week : roomWeeks(classes)) {
-        if (week.at(day, lesson).isEmpty())
-            free.append(week.room);
+    SpellingGroups rooms;
+    QSet<int> held;
+    for (const SchoolClass *schoolClass : eachClassOnce(classes)) {
+        for (int atDay = 0; atDay < DaysInWeek; ++atDay) {
+            for (int atLesson = 1; atLesson <= TPlanRecord::Rows; ++atLesson) {
+                const int room = rooms.add(schoolClass->plan.cell(roomColumn(atDay), atLesson));
+                if (room >= 0 && atDay == day && atLesson == lesson)
+                    held.insert(room);
+            }
+        }
     }
+    QStringList free;
+    for (int room = 0; room < rooms.size(); ++room) {
+        if (!held.contains(room))
+            free.append(rooms.shown(room));
+    }
+    const NaturalOrder natural;
+    std::ranges::sort(free, [&](const QString &a, const QString &b) { return natural(a, b); });
     return free;
 }
 

@@ -7,23 +7,28 @@ QString schoolTextKey(QStringView text)
 
 int SpellingGroups::add(QStringView text)
 {
-    const QStringView spelling = text.trimmed();
-    if (spelling.isEmpty())
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.isEmpty())
         return -1;
-    const QString key = spelling.toString().toCaseFolded();
-    auto found = m_byKey.constFind(key);
-    const int group = found != m_byKey.cend() ? *found : int(m_groups.size());
-    if (group == m_groups.size()) {
-        m_byKey.insert(key, group);
-        m_groups.append(Group{});
+    const QString spelling = trimmed.toString();
+    auto known = m_spellings.find(spelling);
+    if (known == m_spellings.end()) {
+        const QString key = spelling.toCaseFolded();
+        int group = m_byKey.value(key, -1);
+        if (group < 0) {
+            group = int(m_groups.size());
+            m_byKey.insert(key, group);
+            m_groups.append(Group{});
+        }
+        known = m_spellings.insert(spelling, {group, 0});
     }
-    Group &entry = m_groups[group];
-    const int count = ++entry.counts[spelling.toString()];
-    if (count > entry.shownCount) {
-        entry.shown = spelling.toString();
-        entry.shownCount = count;
+    const int count = ++known->count;
+    Group &group = m_groups[known->group];
+    if (count > group.shownCount) {
+        group.shown = spelling;
+        group.shownCount = count;
     }
-    return group;
+    return known->group;
 }
 
 int SpellingGroups::find(QStringView text) const

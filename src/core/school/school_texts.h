@@ -26,10 +26,15 @@ public:
 
 private:
     struct Group {
-        QHash<QString, int> counts;
         QString shown;
         int shownCount = 0;
     };
+    struct Spelling {
+        int group;
+        int count;
+    };
+    // Most cells repeat a spelling already met: one look-up finds its group.
+    QHash<QString, Spelling> m_spellings;
     QHash<QString, int> m_byKey;
     QList<Group> m_groups;
 };
