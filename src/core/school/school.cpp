@@ -19,9 +19,9 @@ const QString PlanExtension = QStringLiteral(".dat");
 // The plans are the files the editor would open for a class: Windows finds
 // "3A.DAT" for "3A.dat", Linux only the name as written.
 #ifdef Q_OS_WIN
-constexpr QDir::Filters PlanNameCase = {};
+constexpr Qt::CaseSensitivity PlanNameCase = Qt::CaseInsensitive;
 #else
-constexpr QDir::Filters PlanNameCase = QDir::CaseSensitive;
+constexpr Qt::CaseSensitivity PlanNameCase = Qt::CaseSensitive;
 #endif
 
 qsizetype leadingDigits(QStringView name)
@@ -119,9 +119,15 @@ School readSchool(const QString &workingFolder)
         return school;
     }
     // Hidden and system entries too: "..dat" is a class, and a broken link
-    // or a fifo named like a plan is reported rather than passed over.
-    const QDir::Filters filters = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | PlanNameCase;
-    for (const QFileInfo &entry : QDir(folder.filePath()).entryInfoList({u'*' + PlanExtension}, filters)) {
+    // or a fifo named like a plan is reported rather than passed over. The
+    // extension is compared here, not by a name filter, which Qt matches
+    // with a regular expression: with MinGW's threads, a thread that matched
+    // one keeps the Windows program from ending (seen under Wine, where the
+    // school is read beside the window).
+    const QDir::Filters filters = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo &entry : QDir(folder.filePath()).entryInfoList(filters)) {
+        if (!entry.fileName().endsWith(PlanExtension, PlanNameCase))
+            continue;
         const QString name = entry.fileName().chopped(PlanExtension.size());
         if (name.isEmpty())
             continue; // ".dat", the plan of the empty class selection
