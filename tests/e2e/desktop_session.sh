@@ -184,6 +184,27 @@ expect_size kopiowiec_config.dat 10452
 cmp -s "$folder/PLAN/.dat" <(head -c 4100 /dev/zero) || fail "PLAN/.dat is not the empty plan"
 echo "ok: start-up files, Qt's options ignored"
 
+# The first frame, pixel for pixel as the program has drawn it so far
+# (first_frame.png beside this script), the clock and today's date and name
+# days left out, which change with the time. Awaited: the window may be
+# shown before it is painted. A change meant to be seen is taken as the new
+# reference with TABULO_NEW_FIRST_FRAME=<path of first_frame.png>.
+if [ -n "${TABULO_NEW_FIRST_FRAME:-}" ]; then
+    sleep 1
+    import -window "$window" "$TABULO_NEW_FIRST_FRAME"
+fi
+hide_changing() {
+    convert "$1" -fill black -draw "rectangle 716,16 766,34" -draw "rectangle 262,376 612,412" "$2"
+}
+hide_changing "$here/first_frame.png" "$work/first_frame_expected.png"
+first_frame_matches() {
+    import -window "$window" "$work/first_frame.png" &&
+        hide_changing "$work/first_frame.png" "$work/first_frame_seen.png" &&
+        [ "$(compare -metric AE "$work/first_frame_expected.png" "$work/first_frame_seen.png" null: 2>&1)" = 0 ]
+}
+wait_until "the first frame differs from first_frame.png: $work/first_frame.png" first_frame_matches
+echo "ok: the first frame as drawn before"
+
 wait_until "the main window was not framed" framed "$window"
 expect_centred "$window" "the main window"
 echo "ok: the main window's frame is centred"
