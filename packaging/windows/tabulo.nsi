@@ -9,6 +9,10 @@
 ; itself never creates a folder; the Start-menu shortcut starts the program in
 ; it. The uninstaller removes the program and leaves that folder, with the
 ; user's timetables, alone.
+;
+; Neither replaces nor removes the files of a running program: while it runs
+; they ask to close it first, and run silently (/S) they change nothing and
+; end with exit code 2.
 
 ; A 64-bit installer for the 64-bit program: it runs where the program can.
 Target amd64-unicode
@@ -19,6 +23,9 @@ Target amd64-unicode
     !error "makensis needs -DVERSION=<the build's version>"
 !endif
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tabulo"
+; The mutex that a running tabulo.exe holds, named where the program names it.
+!searchparse /file "${__FILEDIR__}/../../src/windows/program/running_mark.h" `RunningMarkName[] = LR"(` RUNNING_MARK `)"`
+!define SYNCHRONIZE 0x00100000
 
 Name "Tabulo ${VERSION}"
 OutFile "${OUTFILE}"
@@ -35,12 +42,30 @@ SetCompressor /SOLID lzma
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Polish"
 
+; Waits while the program runs, asking the user to close it; Cancel, and the
+; same answer given silently, end the installer or uninstaller before it
+; changes anything.
+!macro WAIT_WHILE_PROGRAM_RUNS
+    check_running:
+    System::Call 'kernel32::OpenMutexW(i ${SYNCHRONIZE}, i 0, w "${RUNNING_MARK}") p .r0'
+    StrCmp $0 0 not_running
+    System::Call 'kernel32::CloseHandle(p r0)'
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+        "Program Tabulo jest uruchomiony. Zamknij go i wybierz „Ponów próbę”, aby kontynuować." \
+        /SD IDCANCEL IDRETRY check_running
+    SetErrorLevel 2
+    Abort
+    not_running:
+!macroend
+
 Function .onInit
     SetRegView 64
+    !insertmacro WAIT_WHILE_PROGRAM_RUNS
 FunctionEnd
 
 Function un.onInit
     SetRegView 64
+    !insertmacro WAIT_WHILE_PROGRAM_RUNS
 FunctionEnd
 
 Section "Tabulo"

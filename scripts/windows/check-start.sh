@@ -23,7 +23,6 @@ windows_folder="Z:${folder//\//\\}"
 tabulo_pid=$!
 window=$(wait_for_window '^Tabulo v 2\.01$')
 [ -n "$window" ] || fail "the main window did not appear: $(cat "$work/tabulo.log")"
-sleep 2
 
 python3 - "$folder" "$windows_folder" <<'PYTHON' || fail "the start-up files differ"
 import sys
@@ -67,13 +66,19 @@ click 110 65
 xdotool type --delay 50 Matematyka
 xdotool key Return
 click 80 357
-sleep 1
+question=$(wait_for_window '^Pytanie$')
+[ -n "$question" ] || fail "saving did not ask first"
+wait_until_active "$question" || fail "the question did not get the keyboard"
 xdotool key Return
-sleep 1
 expected="$work/1A.expected"
 head -c 4100 /dev/zero >"$expected"
 printf '\001\061\000\001\101' | dd of="$expected" conv=notrunc status=none
 printf '\012Matematyka' | dd of="$expected" bs=1 seek=278 conv=notrunc status=none
+# Written once the question is answered; up to 60 s.
+for _ in $(seq 300); do
+    cmp -s "$folder/PLAN/1A.dat" "$expected" && break
+    sleep 0.2
+done
 cmp "$folder/PLAN/1A.dat" "$expected" || fail "PLAN\\1A.dat does not hold the saved plan"
 echo "ok: a lesson of class 1A saved under Wine, exact bytes"
 import -window root "$screenshot"

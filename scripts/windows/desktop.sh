@@ -9,6 +9,7 @@ stop_desktop() {
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
+    desktop_pids=()
 }
 
 start_desktop() {
@@ -38,15 +39,43 @@ wait_for_window() {
     timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1 || true
 }
 
-# Ends the program in WINDOW, started as process PID, with Alt+K as a person
-# would (a click into the window first), and waits up to 30 s for it to end.
+# Waits up to 60 s until WINDOW is the active one, which keys go to.
+wait_until_active() {
+    for _ in $(seq 300); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# The Unix process of the Windows program that shows WINDOW: Wine names it
+# in each window it makes (_NET_WM_PID).
+window_process() {
+    xdotool getwindowpid "$1" 2>/dev/null
+}
+
+# Waits until process PID has ended, up to 120 s, which only a hung process
+# needs; a process that has ended but is not yet reaped counts as ended.
+wait_for_end() {
+    local state
+    for _ in $(seq 600); do
+        state=$(ps -o stat= -p "$1") || return 0
+        [[ $state == Z* ]] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# Ends the program in WINDOW, started by process PID, with Alt+K as a person
+# would (a click into the window first), and waits for the program's own
+# process to end, then for PID. PID may be the program itself (wine
+# tabulo.exe) or what started it (wine start), which may end at once.
 end_with_alt_k() {
+    local program
+    program=$(window_process "$2") || fail "no process shows the program's window"
     xdotool mousemove --window "$2" 400 20 click 1
     sleep 0.5
     xdotool key alt+k
-    for _ in $(seq 150); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.2
-    done
-    fail "the program did not end on Alt+K"
+    wait_for_end "$program" || fail "the program did not end on Alt+K"
+    wait_for_end "$1" || fail "what started the program did not end with it"
 }

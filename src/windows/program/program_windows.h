@@ -7,6 +7,7 @@
 #include "windows/history/histo_f.h"
 #include "windows/main_window/plan_f.h"
 #include "windows/print/font_f.h"
+#include "windows/program/running_mark.h"
 
 #include <memory>
 
@@ -14,11 +15,14 @@ class PrintDialogs;
 struct Services;
 
 // The program's windows and what they share for the whole run, made in
-// their order: the main window, then the start-up sequence, then the history
-// window (whose making checks the data location, which may end the
-// program). The about window has no start-up work and is made when first
-// shown.
+// their order: the mark that the program runs, the main window, then the
+// start-up sequence, then the history window (whose making checks the data
+// location, which may end the program). The about window has no start-up
+// work and is made when first shown.
 class ProgramWindows {
+    // First, before any file is touched, and held to the end.
+    RunningMark m_runningMark;
+
 public:
     ProgramWindows(Services &services, PrintDialogs &printDialogs);
 
