@@ -59,6 +59,10 @@ file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/run-under-wine CONTENT
 # A Qt test started without a console writes its log to the debugger, not to
 # the pipe: with TABULO_TEST_LOG set, the log goes through that file instead.
 export WINEPATH=\"Z:$<TARGET_FILE_DIR:Qt6::Core>;${wine_path}\" WINEDEBUG=\${WINEDEBUG:--all}
+# Qt's Windows platform draws through Wine's X driver.
+case \" $* \" in *\" -platform windows \"*)
+    [ -n \"\$DISPLAY\" ] || { echo \"$1 -platform windows: no X display (scripts/windows.sh starts one)\" >&2; exit 1; } ;;
+esac
 [ -n \"\$TABULO_TEST_LOG\" ] || exec wine \"$@\"
 rm -f \"\$TABULO_TEST_LOG\"
 status=0

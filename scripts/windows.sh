@@ -50,6 +50,10 @@ install -D -m 644 -t "$TABULO_WINDOWS_QT/lib/fonts" \
 step "Wine"
 export WINEPREFIX="$cache/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 [ -e "$WINEPREFIX/system.reg" ] || wineboot -i
+# Windows's dialog face. Qt's font dialog opens on the desktop's dialog font,
+# "MS Shell Dlg", which Wine maps to Tahoma; without Tahoma the name is
+# listed with no style at all, and Qt 6.4's dialog fails on it.
+install -m 644 -t "$WINEPREFIX/drive_c/windows/Fonts" /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf
 
 step "Windows build"
 cmake --preset windows
@@ -58,19 +62,26 @@ rm -rf build-windows/stage
 cmake --install build-windows --prefix build-windows/stage
 
 step "Tests under Wine"
+# The tests of what the user sees run on Qt's Windows platform, which draws
+# through Wine's X driver: a desktop of their own.
+source scripts/windows/desktop.sh
+desktop="$(mktemp -d)"
+full_volume="$(mktemp -d)"
+mounted=
+trap 'stop_desktop; rm -rf "$desktop"; [ -z "$mounted" ] || umount "$full_volume"; rmdir "$full_volume"' EXIT
+start_desktop "$desktop"
 # Wine started once before the tests: the first program of a Wine session
 # starts Wine's own services, and a test that comes first may wait on them.
 wineserver -p || true # one may be running already
 wine cmd /c exit
 # A full disk for the record files' test, where this user may mount one.
-full_volume="$(mktemp -d)"
 if mount -t tmpfs -o size=8k tmpfs "$full_volume" 2>/dev/null; then
+    mounted=1
     export TABULO_FULL_VOLUME="$full_volume"
-    trap 'umount "$full_volume"; rmdir "$full_volume"' EXIT
-else
-    rmdir "$full_volume"
 fi
 ctest --preset windows
+stop_desktop
+unset DISPLAY
 
 step "tabulo.exe under Wine"
 scripts/windows/check-start.sh build-windows/stage build-windows/tabulo-under-wine.png

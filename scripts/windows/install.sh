@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the Windows build needs from Debian: the MinGW-w64 cross
-# compiler, Debian's own Qt for the build tools, Wine to run the tests, NSIS
-# for the installer, and the source lines that `apt-get source` needs.
+# compiler, Debian's own Qt for the build tools, Wine with its own faces to
+# run the tests, NSIS for the installer, and the source lines that
+# `apt-get source` needs.
 set -euo pipefail
 here="$(dirname "$0")"
 
@@ -27,5 +28,5 @@ fi
     build-essential cmake ninja-build pkgconf dpkg-dev nasm \
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
-    wine wine64 xvfb xdotool x11-utils openbox imagemagick \
+    wine wine64 fonts-wine xvfb xdotool x11-utils openbox imagemagick \
     nsis fonts-dejavu-core python3

@@ -5,11 +5,15 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFormLayout>
 #include <QPixmap>
 #include <QVBoxLayout>
+
+#include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -32,18 +36,41 @@ QIcon swatch(const QColor &colour)
     return QIcon(pixmap);
 }
 
+// The dialog selects a style by its name in the face's list and, for a name
+// missing there, takes the list's first, often a condensed one. Fontconfig
+// names the style a font gets, which also tells a condensed style from the
+// regular one of the same weight. Windows's font engine names none, and the
+// dialog would then look for a name of weight and slant in the user's
+// language, which the list never holds: the face's own style nearest in
+// weight, of the same slant, is named instead.
+QString listedStyle(const QFontInfo &shown)
+{
+    const QStringList styles = QFontDatabase::styles(shown.family());
+    if (styles.contains(shown.styleName()))
+        return shown.styleName();
+    QString nearest;
+    int nearestDistance = std::numeric_limits<int>::max();
+    for (const QString &style : styles) {
+        const QFont candidate = QFontDatabase::font(shown.family(), style, shown.pointSize());
+        const bool slanted = candidate.style() != QFont::StyleNormal;
+        const int distance = std::abs(candidate.weight() - shown.weight()) + (slanted == shown.italic() ? 0 : 10000);
+        if (distance < nearestDistance) {
+            nearest = style;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 // The list shows installed faces only, so a face that another stands in for
-// (Tahoma here) is shown by its stand-in. The dialog selects a style by its
-// name in that face's list and, for a name missing there, takes the list's
-// first, often a condensed one: the font names the style the face matches
-// for its weight and slant.
+// (Tahoma on Linux) is shown by its stand-in.
 QFont listedFont(const FontChoice &initial)
 {
     QFont font;
     applyRecordFont(font, initial.face, initial.pointSize, initial.style);
     const QFontInfo shown(font);
     font.setFamily(shown.family());
-    font.setStyleName(shown.styleName());
+    font.setStyleName(listedStyle(shown));
     return font;
 }
 
@@ -70,6 +97,11 @@ FontChooser::FontChooser(const FontChoice &initial, QWidget *parent)
     // name of a face that only its stand-in shows included.
     m_presetFace = initial.face;
     m_listedFace = withoutFoundry(m_fonts->currentFont().family());
+    // So does a style left selected keep the weight and slant it came with:
+    // a face without a slanted style (Tahoma on Windows, which slants it
+    // when drawing) lists only upright ones.
+    m_presetStyle = initial.style & (TFontRecord::Bold | TFontRecord::Italic);
+    m_listedStyle = m_fonts->currentFont().styleName();
 
     // The colour the chooser was given stays chosen until the user picks
     // another from the list, whatever it is (a desktop colour included).
@@ -94,11 +126,16 @@ FontChooser::FontChooser(const FontChoice &initial, QWidget *parent)
 FontChoice FontChooser::choice() const
 {
     const QFont font = m_fonts->currentFont();
+    const QString face = withoutFoundry(font.family());
+    const bool faceKept = face == m_listedFace;
     quint8 style = 0;
-    style |= font.bold() ? TFontRecord::Bold : 0;
-    style |= font.italic() ? TFontRecord::Italic : 0;
+    if (faceKept && font.styleName() == m_listedStyle) {
+        style = m_presetStyle;
+    } else {
+        style |= font.bold() ? TFontRecord::Bold : 0;
+        style |= font.italic() ? TFontRecord::Italic : 0;
+    }
     style |= font.underline() ? TFontRecord::Underline : 0;
     style |= font.strikeOut() ? TFontRecord::StrikeOut : 0;
-    const QString face = withoutFoundry(font.family());
-    return {face == m_listedFace ? m_presetFace : face, font.pointSize(), style, m_colours->currentData().toInt()};
+    return {faceKept ? m_presetFace : face, font.pointSize(), style, m_colours->currentData().toInt()};
 }

@@ -21,4 +21,6 @@ private:
     QComboBox *m_colours;
     QString m_presetFace;
     QString m_listedFace;
+    quint8 m_presetStyle;
+    QString m_listedStyle;
 };

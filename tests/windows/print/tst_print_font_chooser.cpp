@@ -8,11 +8,19 @@
 #include "windows/print/print_dialogs.h"
 #include "windows/program/application_setup.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(FontChoice)
 
@@ -50,12 +58,42 @@ QListView *familyList(const FontChooser &chooser)
     return nullptr;
 }
 
+// What the embedded font dialog shows beside one of its labels ("&Font",
+// "Font st&yle", "&Size", in the dialog's own words): the label's buddy.
+QWidget *besideLabel(const FontChooser &chooser, const char *label)
+{
+    const QString text = QFontDialog::tr(label);
+    for (const QLabel *each : chooser.findChildren<QLabel *>()) {
+        if (each->text() == text)
+            return each->buddy();
+    }
+    return nullptr;
+}
+
+QString selectedInList(const FontChooser &chooser, const char *label)
+{
+    const auto *list = qobject_cast<QListView *>(besideLabel(chooser, label));
+    return list ? list->currentIndex().data().toString().section(" [", 0, 0) : QString();
+}
+
+const QCheckBox *effectBox(const FontChooser &chooser, const char *label)
+{
+    const QString text = QFontDialog::tr(label);
+    for (const QCheckBox *each : chooser.findChildren<QCheckBox *>()) {
+        if (each->text() == text)
+            return each;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class PrintFontChooserTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void opened_showsPreset_data();
+    void opened_showsPreset();
     void okUntouched_givesBackPreset_data();
     void okUntouched_givesBackPreset();
     void pickedFace_givesFamilyWithoutFoundry_data();
@@ -68,11 +106,56 @@ private slots:
 
 void PrintFontChooserTest::initTestCase()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Under Wine's offscreen platform the embedded font dialog keeps its own size and style, not the preset's.");
-#endif
     // The program's Polish texts and its stand-ins for the Windows faces.
     setUpApplication(*qApp);
+}
+
+void PrintFontChooserTest::opened_showsPreset_data()
+{
+    okUntouched_givesBackPreset_data();
+}
+
+// The user sees the preset selected: its face (or the face standing in for
+// it), a style of its weight and slant, the one the printout gets (not a
+// condensed one beside it), its size, effects and colour. A face without a
+// slanted style (Tahoma on Windows) shows an upright one.
+void PrintFontChooserTest::opened_showsPreset()
+{
+    QFETCH(FontChoice, preset);
+    FontChooser chooser(preset);
+    chooser.show();
+
+    const QString face = selectedInList(chooser, QT_TR_NOOP("&Font"));
+    const QString style = selectedInList(chooser, QT_TR_NOOP("Font st&yle"));
+    QVERIFY(!face.isEmpty());
+    QVERIFY(!style.isEmpty());
+    QCOMPARE(QFontInfo(QFont(face)).family(), QFontInfo(QFont(preset.face)).family());
+    // Italic or oblique, as the face has it.
+    const QStringList styles = QFontDatabase::styles(face);
+    const bool faceSlants = std::ranges::any_of(
+        styles, [&](const QString &each) { return QFontDatabase::font(face, each, 10).style() != QFont::StyleNormal; });
+    const QFontInfo shown(QFontDatabase::font(face, style, preset.pointSize));
+    QCOMPARE(shown.bold(), bool(preset.style & Bold));
+    QCOMPARE(shown.italic(), bool(preset.style & Italic) && faceSlants);
+    // Where the font engine names the style a font gets (fontconfig), the
+    // one shown is that one; Windows keeps condensed faces as faces of
+    // their own.
+    QFont printed;
+    applyRecordFont(printed, preset.face, preset.pointSize, preset.style);
+    if (!QFontInfo(printed).styleName().isEmpty())
+        QCOMPARE(shown.styleName(), QFontInfo(printed).styleName());
+
+    const auto *size = qobject_cast<QLineEdit *>(besideLabel(chooser, QT_TR_NOOP("&Size")));
+    QVERIFY(size);
+    QCOMPARE(size->text(), QString::number(preset.pointSize));
+    const QCheckBox *underline = effectBox(chooser, QT_TR_NOOP("&Underline"));
+    const QCheckBox *strikeOut = effectBox(chooser, QT_TR_NOOP("Stri&keout"));
+    QVERIFY(underline && strikeOut);
+    QCOMPARE(underline->isChecked(), bool(preset.style & Underline));
+    QCOMPARE(strikeOut->isChecked(), bool(preset.style & StrikeOut));
+    const auto *colour = chooser.findChild<QComboBox *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(colour);
+    QCOMPARE(colour->currentData().toInt(), preset.colour);
 }
 
 void PrintFontChooserTest::okUntouched_givesBackPreset_data()
