@@ -52,7 +52,29 @@ const QString NetworkQuestion = QStringLiteral(
     "\r"
     "Czy anulować połączenie sieciowe i przełączyć się w tryb lokalny ?");
 
+// Asks to fall back to the local folder when the network folder cannot be
+// reached; the program ends whatever the answer.
+void offerLocalMode(Services &services, RunHistory &history, QWidget *dialogParent)
+{
+    if (services.dialogs.askYesNo(dialogParent, "Informacja", NetworkQuestion)) {
+        switchToLocalMode(history, services.workingFolder);
+        services.dialogs.showInformation(dialogParent, "Informacja", "Uruchom ponownie program");
+    }
+    services.endProgram();
+}
+
 } // namespace
+
+bool checkDataLocation(Services &services, RunHistory &history, QWidget *dialogParent)
+{
+    shortdate::setFormat(QStringLiteral("dd/mm/yyyy"));
+    if (!chooseDataFolder(history, services.workingFolder)) {
+        offerLocalMode(services, history, dialogParent);
+        return false;
+    }
+    readHistory(history, history.DataDir);
+    return true;
+}
 
 QString locationText(const QString &folder)
 {
@@ -101,18 +123,14 @@ Thisto_f::Thisto_f(Services &services, RunHistory &history, QWidget *parent)
 
 void Thisto_f::initialise()
 {
-    shortdate::setFormat(QStringLiteral("dd/mm/yyyy"));
     controls::setLabelText(lastDateLabel, "nieznana");
     controls::setLabelText(lastTimeLabel, "nieznany");
     controls::setLabelText(counterLabel, "0");
     controls::setLabelText(locationLabel, QString());
     locationLabel->setToolTip(QString());
 
-    if (!chooseDataFolder(m_history, m_services.workingFolder)) {
-        offerLocalMode();
+    if (!checkDataLocation(m_services, m_history, this))
         return;
-    }
-    readHistory(m_history, m_history.DataDir);
     controls::setLabelText(lastDateLabel, m_history.history.date());
     controls::setLabelText(lastTimeLabel, m_history.history.time());
     controls::setLabelText(counterLabel, m_history.history.counter());
@@ -125,15 +143,6 @@ void Thisto_f::showAgain()
     initialise();
     show();
     raise();
-}
-
-void Thisto_f::offerLocalMode()
-{
-    if (m_services.dialogs.askYesNo(this, "Informacja", NetworkQuestion)) {
-        switchToLocalMode(m_history, m_services.workingFolder);
-        m_services.dialogs.showInformation(this, "Informacja", "Uruchom ponownie program");
-    }
-    m_services.endProgram();
 }
 
 void Thisto_f::showLocation(const QString &folder)

@@ -10,8 +10,8 @@ struct RunHistory;
 struct Services;
 
 // The history window: the last run's date, time and counter and the data
-// location. Created hidden at start, when its initialisation also checks a
-// network data location, which may end the program.
+// location. Its making, as each showing, checks a network data location,
+// which may end the program.
 class Thisto_f : public QWidget {
     Q_OBJECT
 public:
@@ -43,14 +43,18 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Asks to fall back to the local folder when the network folder cannot
-    // be reached; the program ends whatever the answer.
-    void offerLocalMode();
     void showLocation(const QString &folder);
 
     Services &m_services;
     RunHistory &m_history;
 };
+
+// The history window's reading of the run history, which the start-up runs
+// before the window is made: chooses the data location, checking a network
+// one, and reads the history there. Where the network folder cannot be
+// reached it asks (over dialogParent) to fall back to the local folder and
+// ends the program whatever the answer; false then.
+bool checkDataLocation(Services &services, RunHistory &history, QWidget *dialogParent);
 
 // The text of the location label: a folder of up to 30 characters whole,
 // a longer one by its last 31 characters.

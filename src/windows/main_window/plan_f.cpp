@@ -176,9 +176,7 @@ void Tplan_f::createControls()
     changesIcon = new QLabel(this);
     changesIcon->setGeometry(168, 316, 37, 37);
     changesIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QIcon changes(QStringLiteral(":/pictures/changes_32.xpm"));
-    changes.addFile(QStringLiteral(":/pictures/changes_16.xpm"));
-    changesIcon->setPixmap(changes.pixmap(32, 32));
+    changesIcon->setPixmap(picture("changes_32").pixmap(32, 32));
     changesIcon->setAccessibleName("Niezapisane zmiany");
 
     changesLabel = controls::label(this, {167, 359}, "zmiany !", msSansSerif(11),

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -17,15 +16,16 @@ void setUpApplication(QApplication &application)
         QApplication::installTranslator(translator);
 
     // The program's faces are Windows's own; where one is missing (as on
-    // Linux), a free face of the same metrics or look takes its place.
+    // Linux), a free face of the same metrics or look takes its place. Qt
+    // turns to a substitute only for a face it does not find, so the faces
+    // are not looked up here: asking the font database for one reads every
+    // installed face, a large share of the start-up.
     const std::pair<QString, QString> standIns[] = {
         {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
         {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
         {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")},
     };
-    for (const auto &[face, standIn] : standIns) {
-        if (!QFontDatabase::hasFamily(face))
-            QFont::insertSubstitution(face, standIn);
-    }
+    for (const auto &[face, standIn] : standIns)
+        QFont::insertSubstitution(face, standIn);
     installAccessibility();
 }

@@ -1,11 +1,12 @@
 #include "windows/program/program_windows.h"
 
 #include "windows/program/start_up.h"
+#include "windows/shared/handler_guard.h"
 #include "windows/shared/services.h"
 
 ProgramWindows::ProgramWindows(Services &services, PrintDialogs &printDialogs)
     : plan_f(services, printDialogs, PrintFont, school,
-             {.showHistory = [this] { m_histo_f->showAgain(); },
+             {.showHistory = [this] { showHistory(); },
               .choosePrintFont = [this] { m_fontHolder.ZapiszFonty(FontFileName); },
               .showAbout = [this] { showAbout(); },
               .recordRun = [this] { ZapiszUruchomienia(History, m_services.workingFolder); }})
@@ -13,7 +14,20 @@ ProgramWindows::ProgramWindows(Services &services, PrintDialogs &printDialogs)
     , m_fontHolder(printDialogs, PrintFont, services.workingFolder, &plan_f)
 {
     runStartUp(plan_f, services, History, PrintFont, school);
-    m_histo_f = std::make_unique<Thisto_f>(services, History);
+    runGuarded(services.dialogs, &plan_f, [&] { checkDataLocation(services, History, &plan_f); });
+}
+
+// The history window is made when first shown; its making reads the history
+// from disk as each later showing does.
+void ProgramWindows::showHistory()
+{
+    if (m_histo_f) {
+        m_histo_f->showAgain();
+        return;
+    }
+    m_histo_f = std::make_unique<Thisto_f>(m_services, History);
+    m_histo_f->show();
+    m_histo_f->raise();
 }
 
 // Not modal, and enabled again whatever it was.

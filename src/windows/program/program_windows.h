@@ -16,9 +16,9 @@ struct Services;
 
 // The program's windows and what they share for the whole run, made in
 // their order: the mark that the program runs, the main window, then the
-// start-up sequence, then the history window (whose making checks the data
-// location, which may end the program). The about window has no start-up
-// work and is made when first shown.
+// start-up sequence, then the history window's check of the data location
+// (which may end the program). The history and about windows are made when
+// first shown.
 class ProgramWindows {
     // First, before any file is touched, and held to the end.
     RunningMark m_runningMark;
@@ -35,6 +35,7 @@ public:
     Tform3 *form3() const { return m_form3.get(); }
 
 private:
+    void showHistory();
     void showAbout();
 
     Services &m_services;

@@ -60,11 +60,6 @@ private:
 
 } // namespace
 
-QIcon picture(const char *name)
-{
-    return QIcon(QStringLiteral(":/pictures/%1.xpm").arg(QLatin1String(name)));
-}
-
 QFont font(const QString &face, int pixelHeight, bool bold)
 {
     QFont result(face);

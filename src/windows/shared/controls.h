@@ -20,7 +20,7 @@ inline const QColor Maroon(128, 0, 0);
 inline const QColor Navy(0, 0, 128);
 inline const QColor Gray(128, 128, 128);
 
-// One of the program's small pictures, by name (":/pictures/<name>.xpm").
+// One of the program's small pictures, by name (pictures/<name>.xpm).
 QIcon picture(const char *name);
 
 // A font by face and character height in pixels.
