@@ -251,14 +251,26 @@ void Tplan_f::createComponents()
     stateTimer = new QTimer(this);
     stateTimer->setInterval(100);
     stateTimer->start();
+}
 
-    // The tray's tip is the application's own title, taken from the
-    // executable's name, not the window caption.
+// The tray icon follows the window's first frame: reaching the desktop's
+// tray then does not hold up the window.
+void Tplan_f::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!trayIcon)
+        QTimer::singleShot(0, this, &Tplan_f::createTrayIcon);
+}
+
+// The tray's tip is the application's own title, taken from the
+// executable's name, not the window caption.
+void Tplan_f::createTrayIcon()
+{
+    if (trayIcon)
+        return;
     trayIcon = new QSystemTrayIcon(windowIcon(), this);
     trayIcon->setToolTip(QCoreApplication::applicationName());
-    // Shown from the event loop, once the window is on the screen: reaching
-    // the desktop's tray then does not hold up the window.
-    QTimer::singleShot(0, trayIcon, &QSystemTrayIcon::show);
+    trayIcon->show();
 }
 
 // The grid's context menu: its editing commands, the print preview and the

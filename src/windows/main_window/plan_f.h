@@ -80,7 +80,7 @@ public:
     QPushButton *closeHelpButton;
     QPlainTextEdit *helpText;
     QTimer *stateTimer;
-    QSystemTrayIcon *trayIcon;
+    QSystemTrayIcon *trayIcon = nullptr; // made once the window is first drawn
 
     // The unsaved-changes flag of the grid.
     bool Modified = false;
@@ -124,11 +124,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void createControls();
     void createPanels();
     void createComponents();
+    void createTrayIcon();
     QList<QWidget *> focusOrder() const;
     void setUpKeyboard();
     void wireHandlers();

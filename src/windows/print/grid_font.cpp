@@ -4,7 +4,6 @@
 #include "core/shared/colour_value.h"
 #include "windows/shared/controls.h"
 
-#include <QHeaderView>
 #include <QTableView>
 
 void UstawFontPlanu(QTableView &grid, const TFontRecord &record)
@@ -12,12 +11,7 @@ void UstawFontPlanu(QTableView &grid, const TFontRecord &record)
     QFont font = grid.font();
     applyRecordFont(font, record.faceName(), record.pointSize(), record.style());
     const QColor colour = colourvalue::toColour(record.colour());
-    // The header row has a style sheet, and a widget with one inherits
-    // neither font nor colours: not the header from the grid, nor the area
-    // the header draws its sections on from the header.
-    QHeaderView *header = grid.horizontalHeader();
-    for (QWidget *part : std::initializer_list<QWidget *>{&grid, header, header->viewport()}) {
-        part->setFont(font);
-        controls::setTextColor(part, colour);
-    }
+    // The header row takes them from the grid.
+    grid.setFont(font);
+    controls::setTextColor(&grid, colour);
 }

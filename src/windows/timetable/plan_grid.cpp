@@ -3,6 +3,7 @@
 #include "core/timetable/cell_block_text.h"
 #include "core/timetable/character_key.h"
 #include "core/timetable/plan_record.h"
+#include "windows/timetable/plan_header.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -174,29 +175,18 @@ private:
 } // namespace
 
 PlanGrid::PlanGrid(QWidget *parent)
-    : QTableWidget(LessonRows, Columns, parent)
+    : QTableWidget(parent)
 {
     setItemDelegate(new KeyWatchingDelegate(this));
-    setHorizontalHeaderLabels(QStringList(Columns, QString()));
+    // The rows and columns come once the headers are the grid's own: the
+    // default ones would measure their sections' texts.
+    setHorizontalHeader(new PlanHeader(RowHeight + GridLine, this));
     verticalHeader()->hide();
+    setRowCount(LessonRows);
+    setColumnCount(Columns);
+    setHorizontalHeaderLabels(QStringList(Columns, QString()));
     for (int column = 0; column < Columns; ++column)
         setColumnWidth(column, ColumnWidths[column] + GridLine);
-
-    auto *header = horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setSectionsMovable(false);
-    header->setSectionsClickable(false);
-    header->setHighlightSections(false);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setFixedHeight(RowHeight + GridLine);
-    // The sheet draws the backgrounds and lines only: the sections' text
-    // keeps the font and colours the header is given with the grid's. The
-    // strip beyond the last section is as light as the sections, whatever
-    // the desktop's colours.
-    header->setStyleSheet(QStringLiteral("QHeaderView { background-color: #F2F2F2; }"
-                                         " QHeaderView::section { background-color: #F2F2F2;"
-                                         " border: none; border-right: 1px solid #A0A0A0;"
-                                         " border-bottom: 1px solid #A0A0A0; padding: 0 2px; }"));
 
     auto *rows = verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
