@@ -13,7 +13,10 @@ events rather than by polling:
      input is being processed. Its arrival is the start-up time.
 Nothing is subtracted. The same watcher and environment serve every program;
 each starts once unmeasured first (disk and font caches), then the programs
-take turns, each in a fresh working folder with Admini, PLAN and FONT.
+take turns, round after round, each in a fresh working folder with Admini,
+PLAN and FONT. Tabulo's figures are also given as ratios to the floor's of
+the same round, whose median and spread (quartiles, least and most) do not
+depend on how the machine's load drifts across the rounds.
 Tabulo starts twice a round: with an empty PLAN, and with a school of 200
 classes in PLAN ("tabulo_200"), whose reading the first frame must not wait
 for.
@@ -24,7 +27,8 @@ from /proc/<pid>/stat over --idle-seconds, from one second after start-up on,
 in percent of one core.
 
 Usage: desktop_figures.py --tabulo PATH --tabulo-title TITLE --floor PATH
-                          [--runs N] [--idle-seconds S] --out RESULTS.json
+                          [--runs N] [--idle-runs N] [--idle-seconds S]
+                          --out RESULTS.json
 TITLE is the title of tabulo's main window, which holds the build's version.
 DISPLAY must name a running X server (scripts/benchmark.sh starts Xvfb).
 """
@@ -207,7 +211,8 @@ def main():
     parser.add_argument("--tabulo", required=True)
     parser.add_argument("--tabulo-title", required=True)
     parser.add_argument("--floor", required=True)
-    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--runs", type=int, default=31)
+    parser.add_argument("--idle-runs", type=int, default=5)
     parser.add_argument("--hold", type=float, default=2.0)
     parser.add_argument("--idle-seconds", type=float, default=30.0)
     parser.add_argument("--out", required=True)
@@ -231,9 +236,9 @@ def main():
                       f"first frame {marks['frame']:6.1f} ms  ready {marks['ready']:6.1f} ms  "
                       f"VmHWM {marks['hwm_kb'] / 1024:5.1f} MiB", flush=True)
         idle = []
-        for run in range(args.runs):
+        for run in range(args.idle_runs):
             idle.append(idle_run(watcher, *programs["tabulo"][:2], parent, log, args.idle_seconds))
-            print(f"  idle  {run + 1}/{args.runs} tabulo       {idle[-1]:.3f} % of a core "
+            print(f"  idle  {run + 1}/{args.idle_runs} tabulo       {idle[-1]:.3f} % of a core "
                   f"over {args.idle_seconds:g} s", flush=True)
 
     def median(name, key):
@@ -244,9 +249,16 @@ def main():
         for key in ("map", "frame", "ready"):
             results[f"{name}.{key}_ms"] = median(name, key)
         results[f"{name}.hwm_mib"] = median(name, "hwm_kb") / 1024
+    for key in ("map", "frame", "ready", "hwm_kb"):
+        ratios = sorted(t[key] / f[key] for t, f in zip(runs["tabulo"], runs["floor_window"]))
+        quartiles = statistics.quantiles(ratios, n=4)
+        name = key.removesuffix("_kb")
+        results[f"ratio.{name}"] = {"median": statistics.median(ratios), "q1": quartiles[0], "q3": quartiles[2],
+                                    "least": ratios[0], "most": ratios[-1]}
     results["tabulo.idle_percent"] = statistics.median(idle)
     results["idle_seconds"] = args.idle_seconds
     results["runs"] = args.runs
+    results["idle_runs"] = args.idle_runs
     with open(args.out, "w") as f:
         json.dump(results, f, indent=1)
 

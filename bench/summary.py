@@ -26,19 +26,30 @@ def main():
     printout = benchmark_medians(printout_path)
     records = benchmark_medians(records_path)
 
-    start_ratio = d["tabulo.ready_ms"] / d["floor_window.ready_ms"]
-    memory_ratio = d["tabulo.hwm_mib"] / d["floor_window.hwm_mib"]
     school_ratio = d["tabulo_200.ready_ms"] / d["tabulo.ready_ms"]
+
+    def ratio(key, target=None):
+        """Median of the rounds' ratios tabulo / floor, its spread, and the target."""
+        r = d[f"ratio.{key}"]
+        text = f"{r['median']:.3f} (quartiles {r['q1']:.3f}-{r['q3']:.3f}, {r['least']:.3f}-{r['most']:.3f})"
+        return text, "" if target is None else f"<= {target}", None if target is None else r["median"] <= target
+
     rows = [
         # figure, median, target text, met (None: reported only)
-        ("start-up tabulo (ms)", f"{d['tabulo.ready_ms']:.1f}", "", None),
-        ("start-up floor_window (ms)", f"{d['floor_window.ready_ms']:.1f}", "", None),
-        ("start-up ratio tabulo / floor", f"{start_ratio:.3f}", "<= 1.3", start_ratio <= 1.3),
-        ("start-up tabulo, 200 classes in PLAN (ms)", f"{d['tabulo_200.ready_ms']:.1f}", "", None),
-        ("start-up ratio 200 classes / empty PLAN", f"{school_ratio:.3f}", "<= 1.05", school_ratio <= 1.05),
-        ("peak memory tabulo (MiB VmHWM)", f"{d['tabulo.hwm_mib']:.1f}", "", None),
-        ("peak memory floor_window (MiB VmHWM)", f"{d['floor_window.hwm_mib']:.1f}", "", None),
-        ("peak memory ratio tabulo / floor", f"{memory_ratio:.3f}", "<= 1.3", memory_ratio <= 1.3),
+        ("window mapped: tabulo / floor_window (ms)", f"{d['tabulo.map_ms']:.1f} / {d['floor_window.map_ms']:.1f}",
+         "", None),
+        ("window mapped, ratio per round", *ratio("map", 1.15)),
+        ("first frame: tabulo / floor_window (ms)",
+         f"{d['tabulo.frame_ms']:.1f} / {d['floor_window.frame_ms']:.1f}", "", None),
+        ("first frame, ratio per round", *ratio("frame")),
+        ("ready for input: tabulo / floor_window (ms)",
+         f"{d['tabulo.ready_ms']:.1f} / {d['floor_window.ready_ms']:.1f}", "", None),
+        ("ready for input, ratio per round", *ratio("ready", 1.3)),
+        ("ready for input, tabulo with 200 classes in PLAN (ms)", f"{d['tabulo_200.ready_ms']:.1f}", "", None),
+        ("ready for input, ratio 200 classes / empty PLAN", f"{school_ratio:.3f}", "<= 1.05", school_ratio <= 1.05),
+        ("peak memory: tabulo / floor_window (MiB VmHWM)",
+         f"{d['tabulo.hwm_mib']:.1f} / {d['floor_window.hwm_mib']:.1f}", "", None),
+        ("peak memory, ratio per round", *ratio("hwm", 1.15)),
         (f"idle CPU tabulo over {d['idle_seconds']:g} s (% of a core)", f"{d['tabulo.idle_percent']:.3f}",
          "< 0.5", d["tabulo.idle_percent"] < 0.5),
     ]
@@ -47,7 +58,8 @@ def main():
     for name, ms in records.items():
         rows.append((f"{name} (us)", f"{ms * 1000:.1f}", "report", None))
 
-    print(f"\nMedians of {d['runs']} runs each.\n")
+    print(f"\nMedians of {d['runs']} rounds (the ratios with their spread over the rounds), "
+          f"idle CPU of {d['idle_runs']} runs.\n")
     header = ("figure", "median", "target", "result")
     widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(3)]
     line = f"{{:<{widths[0]}}}  {{:>{widths[1]}}}  {{:<{widths[2]}}}  {{}}"

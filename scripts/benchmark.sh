@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and measures the program against its
 # targets, each figure the median of several runs:
-#   start-up to a shown window ready for input, and peak memory, of tabulo
-#   and of floor_window (the least a Qt Widgets window costs), and the ratios;
+#   start-up (the window mapped, its first frame, ready for input) and peak
+#   memory, of tabulo and of floor_window (the least a Qt Widgets window
+#   costs), in alternating rounds, and the rounds' ratios with their spread;
 #   the CPU that tabulo takes while it sits idle;
 #   one printout page at 600 dpi into a PDF; reading and saving a plan.
 # The window figures come from a private Xvfb; bench/desktop_figures.py tells
 # how start-up is timed (X events: map, first frame, answered ping).
 #
-# Environment: TABULO_BENCH_RUNS (default 7), TABULO_BENCH_IDLE_SECONDS
-# (default 30) for quicker rounds.
+# Environment: TABULO_BENCH_RUNS (rounds of starts, default 31; the other
+# benchmarks repeat 7 times), TABULO_BENCH_IDLE_RUNS (default 5) and
+# TABULO_BENCH_IDLE_SECONDS (default 30) for quicker runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=${TABULO_BENCH_RUNS:-7}
+runs=${TABULO_BENCH_RUNS:-31}
+idle_runs=${TABULO_BENCH_IDLE_RUNS:-5}
 idle_seconds=${TABULO_BENCH_IDLE_SECONDS:-30}
 
 scripts/install-dependencies.sh
@@ -48,13 +51,14 @@ read -r -t 10 display <&3 || { echo "Xvfb did not start" >&2; exit 1; }
 mkdir -m 700 "$results/runtime"
 export XDG_RUNTIME_DIR="$results/runtime"
 
-echo "== Start-up, peak memory and idle CPU ($runs runs, idle over $idle_seconds s)"
+echo "== Start-up and peak memory ($runs rounds), idle CPU ($idle_runs runs over $idle_seconds s)"
 env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
     DISPLAY=":$display" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
     /usr/bin/python3 bench/desktop_figures.py --tabulo "$bin/tabulo" --tabulo-title "$tabulo_title" \
-    --floor "$bin/floor_window" --runs "$runs" --idle-seconds "$idle_seconds" --out "$results/desktop.json"
+    --floor "$bin/floor_window" --runs "$runs" --idle-runs "$idle_runs" --idle-seconds "$idle_seconds" \
+    --out "$results/desktop.json"
 
-benchmark_options=(--benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true
+benchmark_options=(--benchmark_repetitions=7 --benchmark_report_aggregates_only=true
                    --benchmark_out_format=json)
 echo "== Printout"
 "$bin/bench_printout" "${benchmark_options[@]}" --benchmark_out="$results/printout.json"
