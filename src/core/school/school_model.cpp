@@ -65,7 +65,8 @@ void SchoolModel::markRoomsTakenElsewhere(const QString &className)
 }
 
 // Reading the school only reads files, so it may run beside the window; the
-// marks come back to this object's thread.
+// marks come back to this object's thread. It runs at idle priority, so that
+// on a busy machine it does not take the processor from the first frame.
 void SchoolModel::markRoomsTakenElsewhereLater(const QString &className)
 {
     const int generation = ++m_marksGeneration;
@@ -81,7 +82,7 @@ void SchoolModel::markRoomsTakenElsewhereLater(const QString &className)
             },
             Qt::QueuedConnection);
     }));
-    m_scan->start();
+    m_scan->start(QThread::IdlePriority);
 }
 
 School SchoolModel::readSaved() const
