@@ -194,7 +194,7 @@ if [ -n "${TABULO_NEW_FIRST_FRAME:-}" ]; then
     import -window "$window" "$TABULO_NEW_FIRST_FRAME"
 fi
 hide_changing() {
-    convert "$1" -fill black -draw "rectangle 716,16 766,34" -draw "rectangle 262,376 612,412" "$2"
+    convert "$1" -fill black -draw "rectangle 690,14 767,35" -draw "rectangle 262,376 612,412" "$2"
 }
 hide_changing "$here/first_frame.png" "$work/first_frame_expected.png"
 first_frame_matches() {
