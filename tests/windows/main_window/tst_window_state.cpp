@@ -40,6 +40,7 @@ private slots:
     void helpPanel_coversCalendarAndKeepsIt();
     void calendarPanel_placedEachTimeItIsShown();
     void creditLine_showsAboutWindowWithoutModality();
+    void historyButton_makesHistoryWindowWhenFirstClicked();
     void exit_fadesHidesAndCloses();
     void classLabel_showsTypedTextLiterally();
     void buttons_captionBesidePicture_data();
@@ -268,6 +269,42 @@ void WindowStateTest::calendarPanel_placedEachTimeItIsShown()
     window.calendarPanel->setGeometry(0, 0, 10, 10);
     window.calendarButton->click();
     QCOMPARE(window.calendarPanel->geometry(), QRect(96, 72, 537, 241));
+}
+
+// Through the program's own wiring: the start-up reads the history without
+// making its window; the first click makes it, each later one shows the
+// same window read again from disk.
+void WindowStateTest::historyButton_makesHistoryWindowWhenFirstClicked()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    folder.writeFile("Admini/historia.dat", QByteArray(79, '\0'));
+    TestProgram t;
+    ProgramWindows windows(t.services, t.printDialogs);
+    const auto historyWindows = [] {
+        QList<Thisto_f *> found;
+        for (QWidget *each : QApplication::topLevelWidgets()) {
+            if (auto *history = qobject_cast<Thisto_f *>(each))
+                found << history;
+        }
+        return found;
+    };
+    QCOMPARE(historyWindows().size(), 0);
+    QCOMPARE(windows.History.RunCounter, QStringLiteral("1")); // read at start
+    QCOMPARE(folder.readFile("Admini/siec.dat").size(), 403);
+
+    windows.plan_f.historyButton->click();
+    QCOMPARE(historyWindows().size(), 1);
+    Thisto_f *history = historyWindows().first();
+    QVERIFY(history->isVisible());
+    QCOMPARE(history->counterLabel->text(), QString());
+
+    history->backButton->click();
+    ZapiszUruchomienia(windows.History, t.services.workingFolder);
+    windows.plan_f.historyButton->click();
+    QCOMPARE(historyWindows(), QList<Thisto_f *>{history});
+    QVERIFY(history->isVisible());
+    QCOMPARE(history->counterLabel->text(), QStringLiteral("1"));
+    QCOMPARE(t.dialogs.errors, QStringList());
 }
 
 // Through the program's own wiring: the card is made by the first click.
