@@ -121,9 +121,9 @@ School readSchool(const QString &workingFolder)
     // Hidden and system entries too: "..dat" is a class, and a broken link
     // or a fifo named like a plan is reported rather than passed over. The
     // extension is compared here, not by a name filter, which Qt matches
-    // with a regular expression: with MinGW's threads, a thread that matched
-    // one keeps the Windows program from ending (seen under Wine, where the
-    // school is read beside the window).
+    // with a regular expression: built with MinGW's threads, a Windows test
+    // whose school was read on a thread of its own (beside the window) then
+    // never ended under Wine.
     const QDir::Filters filters = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     for (const QFileInfo &entry : QDir(folder.filePath()).entryInfoList(filters)) {
         if (!entry.fileName().endsWith(PlanExtension, PlanNameCase))
