@@ -37,7 +37,8 @@ int main(int argc, char *argv[])
                       .workingFolder = QDir::toNativeSeparators(QDir::currentPath()),
                       .editorFolder = QCoreApplication::applicationDirPath()};
 
-    ProgramWindows windows(services, printDialogs);
-    windows.plan_f.show();
+    // The main window is on the screen before its controls and the start-up
+    // sequence are made; the message loop paints its first frame after them.
+    ProgramWindows windows(services, printDialogs, FrameShown::BeforeControls);
     return application.exec();
 }

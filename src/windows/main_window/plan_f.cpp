@@ -138,7 +138,7 @@ void emptyText(QComboBox *box)
 // The title bar has no system menu and so no buttons, not even a close box:
 // "Koniec pracy" is the way out.
 Tplan_f::Tplan_f(Services &services, PrintDialogs &printDialogs, PrintFontState &printFont, SchoolModel &school,
-                 MainWindowLinks links, QWidget *parent)
+                 MainWindowLinks links, FrameShown frameShown, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_services(services)
     , m_printDialogs(printDialogs)
@@ -151,14 +151,19 @@ Tplan_f::Tplan_f(Services &services, PrintDialogs &printDialogs, PrintFontState 
     controls::setBackground(this, WindowColour);
     setFont(msSansSerif(11));
     setWindowIcon(picture("app_icon"));
+    centreOnScreen(*this);
+    askForTitleWithoutButtons(*this);
+    if (frameShown == FrameShown::BeforeControls) {
+        showTitle();
+        show();
+    }
     createControls();
     createPanels();
     createComponents();
     addGridCommands();
     setUpKeyboard();
     wireHandlers();
-    centreOnScreen(*this);
-    askForTitleWithoutButtons(*this);
+    controls::showControlsMadeWhileShown(*this);
     grid->setFocus();
 }
 

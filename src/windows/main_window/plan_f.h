@@ -38,6 +38,11 @@ struct MainWindowLinks {
     std::function<void()> recordRun;
 };
 
+// When the main window reaches the screen: when it is shown, or, as the
+// program's own window, at once, before its controls are made, so that the
+// desktop has the window while its contents are made for the first frame.
+enum class FrameShown { WhenShown, BeforeControls };
+
 // The main window: one class's timetable in the grid, the class boxes, the
 // commands around them, the clock, today's header and the help and calendar
 // panels. Its handlers call the school model for everything on disk; the
@@ -46,7 +51,7 @@ class Tplan_f : public QWidget {
     Q_OBJECT
 public:
     Tplan_f(Services &services, PrintDialogs &printDialogs, PrintFontState &printFont, SchoolModel &school,
-            MainWindowLinks links, QWidget *parent = nullptr);
+            MainWindowLinks links, FrameShown frameShown = FrameShown::WhenShown, QWidget *parent = nullptr);
 
     // The controls, in the window's creation order.
     QToolButton *exitButton;

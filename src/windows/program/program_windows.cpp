@@ -4,12 +4,13 @@
 #include "windows/shared/handler_guard.h"
 #include "windows/shared/services.h"
 
-ProgramWindows::ProgramWindows(Services &services, PrintDialogs &printDialogs)
+ProgramWindows::ProgramWindows(Services &services, PrintDialogs &printDialogs, FrameShown frameShown)
     : plan_f(services, printDialogs, PrintFont, school,
              {.showHistory = [this] { showHistory(); },
               .choosePrintFont = [this] { m_fontHolder.ZapiszFonty(FontFileName); },
               .showAbout = [this] { showAbout(); },
-              .recordRun = [this] { ZapiszUruchomienia(History, m_services.workingFolder); }})
+              .recordRun = [this] { ZapiszUruchomienia(History, m_services.workingFolder); }},
+             frameShown)
     , m_services(services)
     , m_fontHolder(printDialogs, PrintFont, services.workingFolder, &plan_f)
 {

@@ -18,13 +18,14 @@ struct Services;
 // their order: the mark that the program runs, the main window, then the
 // start-up sequence, then the history window's check of the data location
 // (which may end the program). The history and about windows are made when
-// first shown.
+// first shown. The program's own main window may be on the screen before its
+// controls are made (FrameShown); the message loop paints it after all this.
 class ProgramWindows {
     // First, before any file is touched, and held to the end.
     RunningMark m_runningMark;
 
 public:
-    ProgramWindows(Services &services, PrintDialogs &printDialogs);
+    ProgramWindows(Services &services, PrintDialogs &printDialogs, FrameShown frameShown = FrameShown::WhenShown);
 
     RunHistory History;
     PrintFontState PrintFont;

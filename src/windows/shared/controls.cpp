@@ -162,6 +162,16 @@ void setLabelText(QLabel *label, const QString &text)
         label->move(right - label->width() + 1, label->y());
 }
 
+void showControlsMadeWhileShown(QWidget &window)
+{
+    if (!window.isVisible())
+        return; // shown with the window
+    for (QWidget *control : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isWindow() && !control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            control->show();
+    }
+}
+
 QFrame *bevel(QWidget *parent, const QRect &geometry, bool raised)
 {
     auto *frame = new QFrame(parent);

@@ -70,6 +70,11 @@ QLabel *plainLabel(QWidget *parent);
 // right edge, any other its left edge.
 void setLabelText(QLabel *label, const QString &text);
 
+// Shows the controls made in a window after it was shown, which Qt leaves
+// hidden until asked; those hidden on purpose (a closed panel) stay hidden,
+// as they would have been had the window been shown after them.
+void showControlsMadeWhileShown(QWidget &window);
+
 // A bevel drawn as a frame, raised or lowered.
 QFrame *bevel(QWidget *parent, const QRect &geometry, bool raised);
 

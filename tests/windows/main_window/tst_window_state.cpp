@@ -41,6 +41,7 @@ private slots:
     void calendarPanel_placedEachTimeItIsShown();
     void creditLine_showsAboutWindowWithoutModality();
     void historyButton_makesHistoryWindowWhenFirstClicked();
+    void frameShownBeforeControls_endsAsWindowShownAfter();
     void exit_fadesHidesAndCloses();
     void classLabel_showsTypedTextLiterally();
     void buttons_captionBesidePicture_data();
@@ -304,6 +305,55 @@ void WindowStateTest::historyButton_makesHistoryWindowWhenFirstClicked()
     QCOMPARE(historyWindows(), QList<Thisto_f *>{history});
     QVERIFY(history->isVisible());
     QCOMPARE(history->counterLabel->text(), QStringLiteral("1"));
+    QCOMPARE(t.dialogs.errors, QStringList());
+}
+
+// The program's own window is on the screen before any control is made in
+// it; made, it is the window that showing it afterwards gives: the same
+// controls shown where they were, the same pixels, the grid with the focus.
+void WindowStateTest::frameShownBeforeControls_endsAsWindowShownAfter()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    struct ControlsMadeWhileHidden : QObject {
+        int count = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::ChildAdded && qobject_cast<Tplan_f *>(watched)
+                && static_cast<QChildEvent *>(event)->child()->isWidgetType()
+                && !static_cast<QWidget *>(watched)->isVisible())
+                ++count;
+            return false;
+        }
+    } madeWhileHidden;
+    qApp->installEventFilter(&madeWhileHidden);
+    ProgramWindows early(t.services, t.printDialogs, FrameShown::BeforeControls);
+    qApp->removeEventFilter(&madeWhileHidden);
+    QCOMPARE(madeWhileHidden.count, 0);
+    ProgramWindows late(t.services, t.printDialogs);
+    late.plan_f.move(early.plan_f.pos());
+    late.plan_f.show();
+
+    const auto shownControls = [](const QWidget &window) {
+        QStringList shown;
+        for (const QWidget *control : window.findChildren<QWidget *>()) {
+            if (control->isVisible())
+                shown << QStringLiteral("%1 %2 %3,%4 %5x%6")
+                             .arg(QString::fromLatin1(control->metaObject()->className()), control->accessibleName())
+                             .arg(control->x())
+                             .arg(control->y())
+                             .arg(control->width())
+                             .arg(control->height());
+        }
+        return shown;
+    };
+    QVERIFY(early.plan_f.isVisible());
+    QCOMPARE(shownControls(early.plan_f), shownControls(late.plan_f));
+    QVERIFY(early.plan_f.helpPanel->isHidden());
+    QVERIFY(early.plan_f.calendarPanel->isHidden());
+    QCOMPARE(early.plan_f.grab().toImage(), late.plan_f.grab().toImage());
+    QCOMPARE(early.plan_f.focusWidget(), early.plan_f.grid);
+    QCOMPARE(early.plan_f.windowTitle(), late.plan_f.windowTitle());
     QCOMPARE(t.dialogs.errors, QStringList());
 }
 
