@@ -238,6 +238,12 @@ void Tplan_f::createPanels()
     helpPanel->hide();
     closeHelpButton = controls::bitmapButton(helpPanel, {316, 333, 153, 25}, "Zamknij okono pomocy",
                                              picture("close_help"), {9, 11});
+}
+
+// The help's memo is made when the help is first shown: until then nothing
+// on the screen needs it.
+void Tplan_f::createHelpText()
+{
     helpText = new QPlainTextEdit(helpPanel);
     helpText->setGeometry(9, 12, 736, 233);
     helpText->setFont(arial(12));
@@ -249,6 +255,7 @@ void Tplan_f::createPanels()
     memoPalette.setColor(QPalette::Disabled, QPalette::Text, controls::Navy);
     helpText->setPalette(memoPalette);
     helpText->setAccessibleName("Pomoc");
+    helpText->show();
 }
 
 void Tplan_f::createComponents()
@@ -460,6 +467,8 @@ void Tplan_f::showState()
 
 void Tplan_f::onHelpClicked()
 {
+    if (!helpText)
+        createHelpText();
     helpPanel->show();
 }
 

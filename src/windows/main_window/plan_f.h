@@ -83,7 +83,7 @@ public:
     QComboBox *levelBox;
     QFrame *helpPanel;
     QPushButton *closeHelpButton;
-    QPlainTextEdit *helpText;
+    QPlainTextEdit *helpText = nullptr; // made when the help is first shown
     QTimer *stateTimer;
     QSystemTrayIcon *trayIcon = nullptr; // made once the window is first drawn
 
@@ -134,6 +134,7 @@ protected:
 private:
     void createControls();
     void createPanels();
+    void createHelpText();
     void createComponents();
     void createTrayIcon();
     QList<QWidget *> focusOrder() const;

@@ -273,7 +273,6 @@ void KeyboardTest::commandKeys_runCommandsAndAreShown()
     }
     QVERIFY(button);
     QCOMPARE(button->toolTip(), command + " (" + keyText + ")");
-    QVERIFY(window.helpText->toPlainText().contains(keyText));
     if (command == "Czytaj plan lekcji")
         QTRY_VERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget())); // the edit is dropped
     if (command == "Zapisz plan lekcji")
@@ -283,6 +282,8 @@ void KeyboardTest::commandKeys_runCommandsAndAreShown()
     if (command == "Pomoc")
         QTRY_VERIFY(window.helpPanel->isVisible());
     QCOMPARE(window.grid->cell(1, 1), QStringLiteral("Fizyka"));
+    window.helpButton->click(); // the help's text is made when the help is first shown
+    QVERIFY(window.helpText->toPlainText().contains(keyText));
 }
 
 // Escape shuts the help panel first, as it lies on top, then the calendar;

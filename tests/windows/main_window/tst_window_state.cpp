@@ -239,14 +239,15 @@ void WindowStateTest::helpPanel_coversCalendarAndKeepsIt()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
+    QVERIFY(!window.helpText); // made when the help is first shown
+
+    window.calendarButton->click();
+    window.helpButton->click();
     const QStringList helpLines = window.helpText->toPlainText().split(u'\n');
     QCOMPARE(helpLines.indexOf("7.Pamiętaj o archiwizacji danych."), 8);
     QCOMPARE(helpLines[5],
              QStringLiteral("4.Przycisk drukowania jest zawsze włączony.Możesz drukować \"pusty\" plan."));
     QVERIFY(!window.helpText->isEnabled());
-
-    window.calendarButton->click();
-    window.helpButton->click();
     QVERIFY(!window.helpPanel->isHidden());
     QCOMPARE(window.helpPanel->geometry(), QRect(8, 38, 760, 376));
     QVERIFY(window.children().indexOf(window.helpPanel)
@@ -493,6 +494,8 @@ void WindowStateTest::lightColours_holdUnderDarkDesktop()
     window.showState();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (part == "help text")
+        window.helpButton->click();
 
     const QMap<QString, QWidget *> parts = {
         {"lesson cell", window.grid},       {"level box", window.levelBox},
@@ -503,8 +506,6 @@ void WindowStateTest::lightColours_holdUnderDarkDesktop()
     QWidget *shown = parts.value(part);
     if (part == "focused button")
         shown->setFocus(Qt::TabFocusReason);
-    if (part == "help text")
-        window.helpPanel->show();
     QImage image = shown->grab().toImage();
     if (part == "lesson cell") {
         const QRect cell = window.grid->visualItemRect(window.grid->item(0, 1));
