@@ -154,6 +154,8 @@ Tplan_f::Tplan_f(Services &services, PrintDialogs &printDialogs, PrintFontState 
     centreOnScreen(*this);
     askForTitleWithoutButtons(*this);
     if (frameShown == FrameShown::BeforeControls) {
+        // The desktop shows the frame with its caption from the start; the
+        // start-up's first step sets the same one again.
         showTitle();
         show();
     }
