@@ -1,14 +1,19 @@
 #include "windows/print/print_dialogs.h"
 
 #include "core/print/painter_canvas.h"
+#include "core/shared/io_error.h"
+#include "core/shared/program_module.h"
 #include "windows/print/font_chooser.h"
+#include "windows/print/printer_module.h"
 
 #include <QPageLayout>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
-QtPrintDialogs::QtPrintDialogs() = default;
+QtPrintDialogs::QtPrintDialogs(const QString &moduleFolder)
+    : m_moduleFolder(moduleFolder)
+{
+}
+
 QtPrintDialogs::~QtPrintDialogs() = default;
 
 std::optional<FontChoice> QtPrintDialogs::chooseFont(QWidget *parent, const FontChoice &initial)
@@ -19,34 +24,26 @@ std::optional<FontChoice> QtPrintDialogs::chooseFont(QWidget *parent, const Font
     return chooser.choice();
 }
 
-QPrinter &QtPrintDialogs::printer()
+ModulePrinter &QtPrintDialogs::printer()
 {
     if (!m_printer) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        // A PDF printed from here is titled as tabulo-plan titles its own.
-        m_printer->setDocName(QStringLiteral("Plan lekcji"));
-        m_printer->setCreator(QStringLiteral("Tabulo"));
-        m_canvas = std::make_unique<PainterCanvas>(*m_printer);
+        auto *module = qobject_cast<PrinterModule *>(&loadModule(m_moduleFolder, QStringLiteral("tabulo_print")));
+        if (!module)
+            throw IoError(IoError::GeneralFailure);
+        m_printer = module->makePrinter();
+        m_canvas = std::make_unique<PainterCanvas>(m_printer->device());
     }
     return *m_printer;
 }
 
 PrintCanvas *QtPrintDialogs::choosePrinter(QWidget *parent, int pageCount)
 {
-    QPrintDialog dialog(&printer(), parent);
-    dialog.setMinMax(1, pageCount);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, pageCount > 1);
-    // A range chosen for an earlier job means nothing for this one.
-    m_printer->setPrintRange(QPrinter::AllPages);
-    m_printer->setFromTo(0, 0);
-    return dialog.exec() == QDialog::Accepted ? m_canvas.get() : nullptr;
+    return printer().choose(parent, pageCount) ? m_canvas.get() : nullptr;
 }
 
 std::pair<int, int> QtPrintDialogs::chosenPages() const
 {
-    if (!m_printer || m_printer->printRange() != QPrinter::PageRange)
-        return {0, 0};
-    return {m_printer->fromPage(), m_printer->toPage()};
+    return m_printer ? m_printer->chosenPages() : std::pair{0, 0};
 }
 
 void QtPrintDialogs::showPreview(QWidget *parent, const std::function<void(PrintCanvas &)> &draw)
@@ -54,16 +51,9 @@ void QtPrintDialogs::showPreview(QWidget *parent, const std::function<void(Print
     // The preview lays its pages out by the printer's orientation after they
     // are drawn, and a printout leaves the printer in portrait: the page
     // keeps landscape while the preview is open, and portrait comes after.
-    printer().setPageOrientation(QPageLayout::Landscape);
+    printer().device().setPageOrientation(QPageLayout::Landscape);
     m_canvas->holdLandscape(true);
-    QPrintPreviewDialog dialog(m_printer.get(), parent);
-    // The preview and printing from it both draw on the printer given to
-    // the dialog, so the page is the one the print command prints.
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter *target) {
-        Q_ASSERT(target == m_printer.get());
-        draw(*m_canvas);
-    });
-    dialog.exec();
+    m_printer->preview(parent, [&] { draw(*m_canvas); });
     m_canvas->holdLandscape(false);
     m_canvas->setLandscape(false);
 }

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "core/print/font_choice.h"
+#include "core/shared/program_module.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 
+class ModulePrinter;
 class PainterCanvas;
 class PrintCanvas;
-class QPrinter;
 class QWidget;
 
 // The font chooser and the print dialog, behind an interface that tests
@@ -36,10 +37,12 @@ public:
     virtual void showPreview(QWidget *parent, const std::function<void(PrintCanvas &)> &draw) = 0;
 };
 
-// Qt's dialogs. The printer is created when first asked for.
+// Qt's dialogs. The printer is created when first asked for, from the
+// printer module (see printer_module.h) in `moduleFolder`; a module that
+// cannot be loaded fails the print command with an input/output error.
 class QtPrintDialogs : public PrintDialogs {
 public:
-    QtPrintDialogs();
+    explicit QtPrintDialogs(const QString &moduleFolder = installedModuleFolder());
     ~QtPrintDialogs() override;
 
     std::optional<FontChoice> chooseFont(QWidget *parent, const FontChoice &initial) override;
@@ -48,8 +51,9 @@ public:
     void showPreview(QWidget *parent, const std::function<void(PrintCanvas &)> &draw) override;
 
 private:
-    QPrinter &printer();
+    ModulePrinter &printer();
 
-    std::unique_ptr<QPrinter> m_printer;
+    QString m_moduleFolder;
+    std::unique_ptr<ModulePrinter> m_printer;
     std::unique_ptr<PainterCanvas> m_canvas;
 };

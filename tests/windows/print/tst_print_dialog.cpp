@@ -1,5 +1,6 @@
 #include "core/print/plan_printout.h"
 #include "core/print/print_font.h"
+#include "core/shared/io_error.h"
 #include "support/core/working_folder.h"
 #include "support/windows/modal_answer.h"
 #include "windows/print/print_dialogs.h"
@@ -7,13 +8,31 @@
 
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 
-// Qt's real print dialog behind the program's print interface: what the
-// user confirms there is where the printout goes.
+namespace {
+
+// Windows's print dialog is the system's own, for its own printers: no test
+// drives it.
+#ifdef Q_OS_WIN
+#define SKIP_ON_WINDOWS_PRINT_DIALOG() QSKIP("Windows's print dialog is the system's own.")
+#else
+#define SKIP_ON_WINDOWS_PRINT_DIALOG()
+#endif
+
+// The printer module as built, beside the program.
+const QString BuiltModules = QStringLiteral(TABULO_BUILT_MODULES);
+
+} // namespace
+
+// Qt's real print dialog and preview behind the program's print interface,
+// from the printer module the program loads: what the user confirms there
+// is where the printout goes.
 class PrintDialogTest : public QObject {
     Q_OBJECT
 private slots:
@@ -21,21 +40,21 @@ private slots:
     void confirmed_printsOneLandscapePageWhereChosen();
     void cancelled_givesNoPrinter();
     void pageRange_chosenInTheDialog();
+    void preview_showsThePageInLandscape();
+    void missingModule_failsTheCommand();
 };
 
 void PrintDialogTest::initTestCase()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Windows's print dialog is the system's own, for its own printers: no test drives it.");
-#endif
     setUpApplication(*qApp);
 }
 
 void PrintDialogTest::confirmed_printsOneLandscapePageWhereChosen()
 {
+    SKIP_ON_WINDOWS_PRINT_DIALOG();
     WorkingFolder folder;
     const QString target = folder.path("plan.pdf");
-    QtPrintDialogs dialogs;
+    QtPrintDialogs dialogs(BuiltModules);
     QString title;
     whenModalShown([&](QWidget *dialog) {
         auto *print = qobject_cast<QPrintDialog *>(dialog);
@@ -77,8 +96,9 @@ void PrintDialogTest::confirmed_printsOneLandscapePageWhereChosen()
 // later job starts again from all of its pages.
 void PrintDialogTest::pageRange_chosenInTheDialog()
 {
+    SKIP_ON_WINDOWS_PRINT_DIALOG();
     WorkingFolder folder;
-    QtPrintDialogs dialogs;
+    QtPrintDialogs dialogs(BuiltModules);
     whenModalShown([&](QWidget *dialog) {
         auto *print = qobject_cast<QPrintDialog *>(dialog);
         QVERIFY(print);
@@ -100,12 +120,58 @@ void PrintDialogTest::pageRange_chosenInTheDialog()
 
 void PrintDialogTest::cancelled_givesNoPrinter()
 {
-    QtPrintDialogs dialogs;
+    SKIP_ON_WINDOWS_PRINT_DIALOG();
+    QtPrintDialogs dialogs(BuiltModules);
     whenModalShown([](QWidget *dialog) {
         QVERIFY(qobject_cast<QPrintDialog *>(dialog));
         static_cast<QDialog *>(dialog)->reject();
     });
     QCOMPARE(dialogs.choosePrinter(nullptr, 1), nullptr);
+}
+
+// The preview is Qt's own on every platform: the page drawn for it lies in
+// landscape while it is open.
+void PrintDialogTest::preview_showsThePageInLandscape()
+{
+    QtPrintDialogs dialogs(BuiltModules);
+    int drawn = 0;
+    QPageLayout::Orientation shown = QPageLayout::Portrait;
+    whenModalShown([&](QWidget *dialog) {
+        QVERIFY(qobject_cast<QPrintPreviewDialog *>(dialog));
+        auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+        QVERIFY(preview);
+        shown = preview->orientation();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+
+    dialogs.showPreview(nullptr, [&](PrintCanvas &canvas) {
+        ++drawn;
+        printPlan(canvas, PrintFontState{}, "Klasa 1A", [](int, int) { return QString(); });
+    });
+
+    QVERIFY(drawn > 0);
+    QCOMPARE(shown, QPageLayout::Landscape);
+}
+
+// Without its module the program cannot print, and says so as of a file
+// not found; nothing is shown.
+void PrintDialogTest::missingModule_failsTheCommand()
+{
+    WorkingFolder folder;
+    QtPrintDialogs dialogs(folder.path());
+    bool shown = false;
+    whenModalShown([&](QWidget *dialog) {
+        shown = true;
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    try {
+        dialogs.choosePrinter(nullptr, 1);
+        QFAIL("printed without the printer module");
+    } catch (const IoError &error) {
+        QCOMPARE(error.code(), int(IoError::FileNotFound));
+    }
+    QCOMPARE(dialogs.chosenPages(), std::make_pair(0, 0));
+    QVERIFY(!shown);
 }
 
 QTEST_MAIN(PrintDialogTest)
