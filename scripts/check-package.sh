@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package in build-package/ and checks what it holds: the
-# program, the launcher, the desktop entry, the metainfo, the icons and the
-# dependencies, and runs the desktop entry and the metainfo through their
-# validators. Prints a line per check and exits non-zero if any fails.
+# program, its printer module, the launcher, the desktop entry, the metainfo,
+# the icons and the dependencies, and runs the desktop entry and the metainfo
+# through their validators. Prints a line per check and exits non-zero if any fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -61,6 +61,8 @@ depends_on() {
 check "program usr/bin/tabulo is executable" listed usr/bin/tabulo -rwxr-xr-x
 check "launcher usr/bin/tabulo-launcher is executable" listed usr/bin/tabulo-launcher -rwxr-xr-x
 check "command line usr/bin/tabulo-plan is executable" listed usr/bin/tabulo-plan -rwxr-xr-x
+# Where the program looks for the module it prints with: beside its folder.
+check "printer module usr/lib/tabulo/tabulo_print.so" listed usr/lib/tabulo/tabulo_print.so
 check "desktop entry" listed "usr/share/applications/$id.desktop"
 check "metainfo" listed "usr/share/metainfo/$id.metainfo.xml"
 for size in 16 32 48 64 128 256; do
