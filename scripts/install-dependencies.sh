@@ -3,7 +3,7 @@
 # skipping those already present.
 set -euo pipefail
 exec "$(dirname "$0")/install-packages.sh" \
-    build-essential cmake ninja-build pkgconf \
+    build-essential cmake ninja-build pkgconf lld \
     qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n \
     libjpeg62-turbo-dev \
     fonts-liberation fonts-dejavu-core \
