@@ -4,7 +4,7 @@
 # Qt's DLLs with the plugins the program loads (platform and style; Qt 6
 # prints on Windows from Qt6PrintSupport.dll itself, without a plugin),
 # libjpeg, MinGW's C++ run time, Qt's Polish translations and the program's
-# printer module ship beside tabulo.exe; qt.conf makes that folder Qt's prefix, so that the
+# modules ship beside tabulo.exe; qt.conf makes that folder Qt's prefix, so that the
 # translations are found in "translations" there.
 
 # A windowed program, with the program's icon for Explorer and the Start menu.
@@ -38,7 +38,7 @@ find_file(TABULO_QT_POLISH qtbase_pl.qm PATHS ${QT_HOST_PATH}/share/qt6/translat
           NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 install(TARGETS tabulo tabulo-plan RUNTIME DESTINATION ${TABULO_PROGRAM_DESTINATION})
-install(TARGETS tabulo_print LIBRARY DESTINATION ${TABULO_MODULE_DESTINATION})
+install(TARGETS ${TABULO_MODULES} LIBRARY DESTINATION ${TABULO_MODULE_DESTINATION})
 install(FILES ${tabulo_qt_dlls} ${tabulo_toolchain_dlls} ${tabulo_jpeg_dll} DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)

@@ -10,7 +10,7 @@ set(TABULO_APP_ID org.example.tabulo)
 set(packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 
 install(TARGETS tabulo tabulo-plan RUNTIME DESTINATION ${TABULO_PROGRAM_DESTINATION})
-install(TARGETS tabulo_print LIBRARY DESTINATION ${TABULO_MODULE_DESTINATION})
+install(TARGETS ${TABULO_MODULES} LIBRARY DESTINATION ${TABULO_MODULE_DESTINATION})
 install(PROGRAMS ${packaging_dir}/tabulo-launcher DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${packaging_dir}/${TABULO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package in build-package/ and checks what it holds: the
-# program, its printer module, the launcher, the desktop entry, the metainfo,
+# program, its modules, the launcher, the desktop entry, the metainfo,
 # the icons and the dependencies, and runs the desktop entry and the metainfo
 # through their validators. Prints a line per check and exits non-zero if any fails.
 set -euo pipefail
@@ -61,8 +61,10 @@ depends_on() {
 check "program usr/bin/tabulo is executable" listed usr/bin/tabulo -rwxr-xr-x
 check "launcher usr/bin/tabulo-launcher is executable" listed usr/bin/tabulo-launcher -rwxr-xr-x
 check "command line usr/bin/tabulo-plan is executable" listed usr/bin/tabulo-plan -rwxr-xr-x
-# Where the program looks for the module it prints with: beside its folder.
-check "printer module usr/lib/tabulo/tabulo_print.so" listed usr/lib/tabulo/tabulo_print.so
+# Where the program looks for the modules it loads when first needed.
+for module in tabulo_print tabulo_jpeg; do
+    check "module usr/lib/tabulo/$module.so" listed "usr/lib/tabulo/$module.so"
+done
 check "desktop entry" listed "usr/share/applications/$id.desktop"
 check "metainfo" listed "usr/share/metainfo/$id.metainfo.xml"
 for size in 16 32 48 64 128 256; do

@@ -1,4 +1,5 @@
 #include "core/shared/clock.h"
+#include "core/shared/program_module.h"
 #include "core/shared/runtime_folder.h"
 #include "windows/print/print_dialogs.h"
 #include "windows/program/application_setup.h"
@@ -35,7 +36,8 @@ int main(int argc, char *argv[])
                       // In the platform's own separators: the folder is stored in
                       // the data-location and backup files and shown as it stands.
                       .workingFolder = QDir::toNativeSeparators(QDir::currentPath()),
-                      .editorFolder = QCoreApplication::applicationDirPath()};
+                      .editorFolder = QCoreApplication::applicationDirPath(),
+                      .moduleFolder = installedModuleFolder()};
 
     // The main window is on the screen before its controls and the start-up
     // sequence are made; the message loop paints its first frame after them.

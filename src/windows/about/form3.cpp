@@ -73,7 +73,7 @@ Tform3::Tform3(Services &services, QWidget *parent)
     photo = new QLabel(cardPanel);
     photo->setGeometry(236, 9, 85, 93);
     photo->setScaledContents(true);
-    photo->setPixmap(QPixmap::fromImage(readJpeg(Maker.photograph)));
+    photo->setPixmap(QPixmap::fromImage(readJpeg(Maker.photograph, m_services.moduleFolder)));
     photo->setAccessibleName("Zdjęcie autora");
 
     webButton = linkButton(this, {12, 128, 177, 22}, "Odwiedź witrynę www autora", "web");

@@ -22,4 +22,6 @@ struct Services {
     // The folder of the editor's own executable, searched first for the
     // companion programs.
     QString editorFolder;
+    // The folder of the modules that the program loads when first needed.
+    QString moduleFolder;
 };

@@ -27,7 +27,8 @@ struct TestProgram {
                       .endProgram = [this] { ++programEnds; },
                       .openAddress = [this](const QUrl &address) { addressesOpened << address; },
                       .workingFolder = QDir::currentPath(),
-                      .editorFolder = QString()};
+                      .editorFolder = QString(),
+                      .moduleFolder = QStringLiteral(TABULO_BUILT_MODULES)};
     RunHistory history;
     PrintFontState printFont;
     SchoolModel school;

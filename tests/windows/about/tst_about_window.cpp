@@ -32,24 +32,29 @@ private slots:
 void AboutWindowTest::jpeg_data()
 {
     QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("modules");
     QTest::addColumn<QSize>("size"); // invalid: no picture
     const QByteArray valid = portrait();
-    QTest::newRow("valid") << valid << QSize(170, 186);
-    QTest::newRow("cut in half") << valid.left(valid.size() / 2) << QSize();
-    QTest::newRow("header only") << valid.left(200) << QSize();
+    const QString built = QStringLiteral(TABULO_BUILT_MODULES);
+    QTest::newRow("valid") << valid << built << QSize(170, 186);
+    QTest::newRow("cut in half") << valid.left(valid.size() / 2) << built << QSize();
+    QTest::newRow("header only") << valid.left(200) << built << QSize();
     QByteArray scrambled = valid;
     for (qsizetype i = scrambled.size() / 3; i < scrambled.size() - 2; i += 7)
         scrambled[i] = static_cast<char>(0xFF);
-    QTest::newRow("scrambled data") << scrambled << QSize();
-    QTest::newRow("not a jpeg") << QByteArray("GIF89a and so on") << QSize();
-    QTest::newRow("empty") << QByteArray() << QSize();
+    QTest::newRow("scrambled data") << scrambled << built << QSize();
+    QTest::newRow("not a jpeg") << QByteArray("GIF89a and so on") << built << QSize();
+    QTest::newRow("empty") << QByteArray() << built << QSize();
+    // The test's own folder holds no picture module.
+    QTest::newRow("valid, no module") << valid << QCoreApplication::applicationDirPath() << QSize();
 }
 
 void AboutWindowTest::jpeg()
 {
     QFETCH(QByteArray, data);
+    QFETCH(QString, modules);
     QFETCH(QSize, size);
-    const QImage image = decodeJpeg(data);
+    const QImage image = decodeJpeg(data, modules);
     QCOMPARE(image.isNull(), !size.isValid());
     if (size.isValid())
         QCOMPARE(image.size(), size);

@@ -25,7 +25,6 @@ namespace {
 #define SKIP_ON_WINDOWS_PRINT_DIALOG()
 #endif
 
-// The printer module as built, beside the program.
 const QString BuiltModules = QStringLiteral(TABULO_BUILT_MODULES);
 
 } // namespace
