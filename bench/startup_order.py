@@ -5,13 +5,13 @@ order file that the linker lays them out by (see src/app/CMakeLists.txt).
 Starts the program under callgrind, as desktop_figures.py starts it (an
 empty school, then a school of 200 classes), until its window is ready and
 a few seconds after, and lists every function of the program's own that ran,
-by its linker name, in the order of the instructions spent in it.
+by its linker name, sorted: where they lie among each other matters little,
+and a new list then differs from the old one only by what the start-up runs.
 
 Usage: startup_order.py --tabulo PATH --tabulo-title TITLE --out FILE
 (DISPLAY names an X server with the DAMAGE extension.)
 """
 import argparse
-import collections
 import os
 import re
 import subprocess
@@ -24,31 +24,25 @@ from desktop_figures import Watcher, end, working_folder  # noqa: E402
 
 
 def functions_run(profile, program):
-    """Instructions spent in each function of `program`, from a callgrind
-    profile (names and objects are given once, then by number)."""
+    """The functions of `program` that ran, by linker name, from a callgrind
+    profile (names and objects are given once, then by number; a function
+    without a symbol shows as its address)."""
     objects, functions = {}, {}
-    spent = collections.Counter()
-    current_object = current_function = None
-    call_cost = False
+    ran = set()
+    current_object = None
     for line in open(profile, errors="replace"):
         match = re.match(r"^(c?ob|c?fn)=\((\d+)\)(?: (.*))?$", line.rstrip("\n"))
-        if match:
-            kind, number, name = match.groups()
-            names = objects if kind.endswith("ob") else functions
-            if name:
-                names[number] = name
-            if kind == "ob":
-                current_object = objects[number]
-            elif kind == "fn":
-                current_function = functions[number] if current_object == program else None
-        elif line.startswith("calls="):
-            call_cost = True  # the next cost line is the callee's, not this function's own
-        elif re.match(r"^[-+*\d]", line):
-            fields = line.split()
-            if current_function and not call_cost and len(fields) >= 2:
-                spent[current_function] += int(fields[1])
-            call_cost = False
-    return spent
+        if not match:
+            continue
+        kind, number, name = match.groups()
+        names = objects if kind.endswith("ob") else functions
+        if name:
+            names[number] = name
+        if kind == "ob":
+            current_object = objects[number]
+        elif kind == "fn" and current_object == program and re.match(r"^[A-Za-z_]", functions[number]):
+            ran.add(functions[number])
+    return ran
 
 
 def main():
@@ -60,7 +54,7 @@ def main():
     args = parser.parse_args()
     program = os.path.realpath(args.tabulo)
 
-    spent = collections.Counter()
+    ran = set()
     watcher = Watcher()
     with tempfile.TemporaryDirectory() as parent:
         for classes in (0, 200):
@@ -70,12 +64,12 @@ def main():
                 process, _ = watcher.start(command, working_folder(parent, classes), args.tabulo_title, log)
                 time.sleep(args.hold)
                 end(process)
-            spent += functions_run(profile, program)
+            ran |= functions_run(profile, program)
 
     with open(args.out, "w") as out:
-        for name, _ in spent.most_common():
+        for name in sorted(ran):
             out.write(name + "\n")
-    print(f"{len(spent)} functions in {args.out}")
+    print(f"{len(ran)} functions in {args.out}")
 
 
 if __name__ == "__main__":
