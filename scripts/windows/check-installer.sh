@@ -54,7 +54,8 @@ status=0
 wine "$setup" /S || status=$?
 [ "$status" -eq 0 ] || fail "the silent install ended with code $status"
 timeout 120 wineserver -w || fail "Wine did not end after the install"
-for file in tabulo.exe tabulo-plan.exe Qt6Core.dll platforms/qwindows.dll translations/qtbase_pl.qm odinstaluj.exe; do
+for file in tabulo.exe tabulo-plan.exe tabulo_print.dll tabulo_jpeg.dll Qt6Core.dll platforms/qwindows.dll \
+    translations/qtbase_pl.qm odinstaluj.exe; do
     [ -f "$program_folder/$file" ] || fail "the installer left out $file"
 done
 for folder in Admini PLAN FONT; do
