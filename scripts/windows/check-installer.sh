@@ -68,8 +68,9 @@ echo "ok: silent install into $program_folder, working folder $user_folder"
 start_pid=$!
 window=$(wait_for_window '^Tabulo v 2\.01$')
 [ -n "$window" ] || fail "the shortcut did not start the program: $(cat "$work/start.log")"
+# The window is on the screen before the start-up sequence writes its files.
 for file in PLAN/.dat Admini/historia.dat Admini/siec.dat kopiowiec_config.dat; do
-    [ -f "$user_folder/$file" ] || fail "the program started from the shortcut did not write $file in its working folder"
+    wait_for_file "$user_folder/$file" || fail "the program started from the shortcut did not write $file in its working folder"
 done
 echo "ok: the shortcut starts the program in $user_folder"
 

@@ -23,6 +23,11 @@ windows_folder="Z:${folder//\//\\}"
 tabulo_pid=$!
 window=$(wait_for_window '^Tabulo v 2\.01$')
 [ -n "$window" ] || fail "the main window did not appear: $(cat "$work/tabulo.log")"
+# The window is on the screen before the start-up sequence writes its files,
+# each whole at once (written aside, then renamed).
+for name in PLAN/.dat Admini/historia.dat Admini/siec.dat kopiowiec_config.dat; do
+    wait_for_file "$folder/$name" || fail "the program did not write $name"
+done
 
 python3 - "$folder" "$windows_folder" <<'PYTHON' || fail "the start-up files differ"
 import sys

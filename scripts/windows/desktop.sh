@@ -39,6 +39,15 @@ wait_for_window() {
     timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1 || true
 }
 
+# Waits up to 60 s until FILE exists.
+wait_for_file() {
+    for _ in $(seq 300); do
+        [ -f "$1" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 # Waits up to 60 s until WINDOW is the active one, which keys go to.
 wait_until_active() {
     for _ in $(seq 300); do
