@@ -99,8 +99,10 @@ QList<const SchoolClass *> eachClassOnce(const QList<SchoolClass> &classes)
         ordered.append(&schoolClass);
     // Stable, so that the first plan of a class comes first.
     std::ranges::stable_sort(ordered, classOrder, &SchoolClass::name);
-    const auto repeated = std::ranges::unique(ordered, {}, &SchoolClass::name);
-    ordered.erase(repeated.begin(), repeated.end());
+    // The classic algorithm: clang 14's ranges take no subrange of a QList.
+    const auto repeated = std::unique(ordered.begin(), ordered.end(),
+                                      [](const SchoolClass *a, const SchoolClass *b) { return a->name == b->name; });
+    ordered.erase(repeated, ordered.end());
     return ordered;
 }
 
