@@ -27,7 +27,8 @@ int main(int argc, char *argv[])
     QApplication application(qtArgc, qtArgv);
     setUpApplication(application);
     QtUserDialogs dialogs;
-    QtPrintDialogs printDialogs;
+    const QString moduleFolder = installedModuleFolder();
+    QtPrintDialogs printDialogs(moduleFolder);
     SystemClock clock;
     Services services{.dialogs = dialogs,
                       .clock = clock,
@@ -37,7 +38,7 @@ int main(int argc, char *argv[])
                       // the data-location and backup files and shown as it stands.
                       .workingFolder = QDir::toNativeSeparators(QDir::currentPath()),
                       .editorFolder = QCoreApplication::applicationDirPath(),
-                      .moduleFolder = installedModuleFolder()};
+                      .moduleFolder = moduleFolder};
 
     // The main window is on the screen before its controls and the start-up
     // sequence are made; the message loop paints its first frame after them.

@@ -11,8 +11,7 @@ QImage decodeJpeg(const QByteArray &data, const QString &moduleFolder)
     if (data.isEmpty())
         return QImage();
     try {
-        const auto *decoder = qobject_cast<JpegDecoder *>(&loadModule(moduleFolder, QStringLiteral("tabulo_jpeg")));
-        return decoder ? decoder->decode(data) : QImage();
+        return loadModule<JpegDecoder>(moduleFolder, QStringLiteral("tabulo_jpeg")).decode(data);
     } catch (const IoError &) {
         return QImage();
     }

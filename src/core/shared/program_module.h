@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "core/shared/io_error.h"
 
-class QObject;
+#include <QObject>
+#include <QString>
 
 // The folder that the modules installed with the program lie in, found from
 // the program's own.
@@ -14,3 +15,14 @@ QString installedModuleFolder();
 // found; one that is not a module of this program's Qt, with a general
 // failure.
 QObject &loadModule(const QString &folder, const QString &name);
+
+// The same module's root as the interface it was built for; a module of
+// another kind fails with a general failure.
+template<class Interface>
+Interface &loadModule(const QString &folder, const QString &name)
+{
+    auto *module = qobject_cast<Interface *>(&loadModule(folder, name));
+    if (!module)
+        throw IoError(IoError::GeneralFailure);
+    return *module;
+}

@@ -1,7 +1,6 @@
 #include "windows/print/print_dialogs.h"
 
 #include "core/print/painter_canvas.h"
-#include "core/shared/io_error.h"
 #include "core/shared/program_module.h"
 #include "windows/print/font_chooser.h"
 #include "windows/print/printer_module.h"
@@ -27,10 +26,7 @@ std::optional<FontChoice> QtPrintDialogs::chooseFont(QWidget *parent, const Font
 ModulePrinter &QtPrintDialogs::printer()
 {
     if (!m_printer) {
-        auto *module = qobject_cast<PrinterModule *>(&loadModule(m_moduleFolder, QStringLiteral("tabulo_print")));
-        if (!module)
-            throw IoError(IoError::GeneralFailure);
-        m_printer = module->makePrinter();
+        m_printer = loadModule<PrinterModule>(m_moduleFolder, QStringLiteral("tabulo_print")).makePrinter();
         m_canvas = std::make_unique<PainterCanvas>(m_printer->device());
     }
     return *m_printer;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/print/font_choice.h"
-#include "core/shared/program_module.h"
+
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -42,7 +43,7 @@ public:
 // cannot be loaded fails the print command with an input/output error.
 class QtPrintDialogs : public PrintDialogs {
 public:
-    explicit QtPrintDialogs(const QString &moduleFolder = installedModuleFolder());
+    explicit QtPrintDialogs(const QString &moduleFolder);
     ~QtPrintDialogs() override;
 
     std::optional<FontChoice> chooseFont(QWidget *parent, const FontChoice &initial) override;

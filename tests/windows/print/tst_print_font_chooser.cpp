@@ -223,7 +223,7 @@ void PrintFontChooserTest::chooseFont_modalAnswer()
 {
     QFETCH(bool, confirm);
     const FontChoice preset{"DejaVu Serif", 13, Italic | StrikeOut, 0x008080};
-    QtPrintDialogs dialogs;
+    QtPrintDialogs dialogs(QStringLiteral(TABULO_BUILT_MODULES));
     QWidget parent;
     whenModalShown([confirm](QWidget *dialog) {
         press(*qobject_cast<QDialog *>(dialog), confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
@@ -249,7 +249,7 @@ void PrintFontChooserTest::zapiszFonty_okUntouchedStoresSameRecord()
     QFETCH(FontChoice, expected);
     WorkingFolder folder({"FONT"});
     TestProgram t;
-    QtPrintDialogs dialogs;
+    QtPrintDialogs dialogs(QStringLiteral(TABULO_BUILT_MODULES));
     Tfont_f holder(dialogs, t.printFont, t.services.workingFolder);
     if (!stored.face.isEmpty()) {
         TFontRecord record;
