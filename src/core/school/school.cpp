@@ -2,6 +2,7 @@
 
 #include "core/shared/io_error.h"
 #include "core/shared/record_file.h"
+#include "core/timetable/plan_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,8 +14,6 @@
 #endif
 
 namespace {
-
-const QString PlanExtension = QStringLiteral(".dat");
 
 // The plans are the files the editor would open for a class: Windows finds
 // "3A.DAT" for "3A.dat", Linux only the name as written.
@@ -54,7 +53,7 @@ QStringList undecodablePlanNames(const QString &folder)
     while (const dirent *entry = ::readdir(listing)) {
         const QByteArray raw(entry->d_name);
         const QString name = QFile::decodeName(raw);
-        if (raw.endsWith(".dat") && QFile::encodeName(name) != raw)
+        if (raw.endsWith(PlanExtension.toLatin1()) && QFile::encodeName(name) != raw)
             names << name;
     }
     ::closedir(listing);
@@ -114,7 +113,7 @@ bool isClass(const TPlanRecord &plan)
 School readSchool(const QString &workingFolder)
 {
     School school;
-    const QFileInfo folder(QDir(workingFolder).filePath(QStringLiteral("PLAN")));
+    const QFileInfo folder(planFolder(workingFolder));
     if (!folder.isDir() || !folder.isReadable()) {
         const int code = folder.isDir() ? IoError::AccessDenied : IoError::InvalidFilename;
         school.unreadable.append({folder.fileName(), IoError::messageFor(code)});

@@ -4,8 +4,6 @@
 #include "core/timetable/plan_file.h"
 #include "core/timetable/plan_watch.h"
 
-#include <QDir>
-
 Renaming planRenaming(const QList<SchoolClass> &classes, SchoolText text, const QString &from, const QString &to)
 {
     Renaming renaming;
@@ -34,13 +32,12 @@ Renaming planRenaming(const QList<SchoolClass> &classes, SchoolText text, const 
 
 QStringList writeRenaming(const QString &workingFolder, const Renaming &renaming, const QList<SchoolClass> &asRead)
 {
-    const QDir plans(QDir(workingFolder).filePath(QStringLiteral("PLAN")));
     PlanFileWatch watch;
     for (const SchoolClass *schoolClass : eachClassOnce(asRead))
-        watch.remember(plans.filePath(schoolClass->name + ".dat"), schoolClass->plan.bytes());
+        watch.remember(planPath(workingFolder, schoolClass->name), schoolClass->plan.bytes());
     QStringList leftOut;
     for (const SchoolClass &renamed : renaming.renamed) {
-        const QString path = plans.filePath(renamed.name + ".dat");
+        const QString path = planPath(workingFolder, renamed.name);
         if (watch.changedOnDisk(path)) {
             leftOut.append(renamed.name);
             continue;

@@ -16,11 +16,26 @@ bool fitsFileName(const QString &text)
 
 } // namespace
 
+QString planFolder(const QString &workingFolder)
+{
+    return workingFolder + u'/' + PlanFolderName;
+}
+
+QString planFileName(const QString &className)
+{
+    return className + PlanExtension;
+}
+
+QString planPath(const QString &workingFolder, const QString &className)
+{
+    return planFolder(workingFolder) + u'/' + planFileName(className);
+}
+
 QString SciezkaPlanu(const QString &programDir, const QString &level, const QString &section)
 {
     if (!fitsFileName(level) || !fitsFileName(section))
         throw IoError(IoError::InvalidFilename);
-    return programDir + QStringLiteral("/PLAN/") + level + section + QStringLiteral(".dat");
+    return planPath(programDir, level + section);
 }
 
 TPlanRecord CzytajPlan(const QString &path)
