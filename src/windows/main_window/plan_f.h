@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/today/today_header.h"
+#include "windows/main_window/plan_window_controls.h"
 
 #include <QList>
 #include <QString>
@@ -8,19 +9,10 @@
 
 #include <functional>
 
-class ClickableLabel;
 class TPlanRecord;
 class PrintCanvas;
-class PlanGrid;
-class QCalendarWidget;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 class QSystemTrayIcon;
 class QTimer;
-class QToolButton;
 class PrintDialogs;
 class SchoolModel;
 struct PrintFontState;
@@ -46,52 +38,16 @@ enum class FrameShown { WhenShown, BeforeControls };
 // The main window: one class's timetable in the grid, the class boxes, the
 // commands around them, the clock, today's header and the help and calendar
 // panels. Its handlers call the school model for everything on disk; the
-// program's wiring runs its start-up steps.
-class Tplan_f : public QWidget {
+// program's wiring runs its start-up steps. Its controls are its own, made
+// by PlanWindowControls; tests find them by their object names.
+class Tplan_f : public QWidget, private PlanWindowControls {
     Q_OBJECT
 public:
     Tplan_f(Services &services, PrintDialogs &printDialogs, PrintFontState &printFont, SchoolModel &school,
             MainWindowLinks links, FrameShown frameShown = FrameShown::WhenShown, QWidget *parent = nullptr);
 
-    // The controls, in the window's creation order.
-    QToolButton *exitButton;
-    QToolButton *saveButton;
-    QToolButton *printButton;
-    QLabel *classCaption;
-    QLabel *changesIcon;
-    QLabel *changesLabel;
-    QLabel *classLabel;
-    QToolButton *helpButton;
-    QFrame *todayFrame;
-    QLabel *dateLabel;
-    QLabel *nameDayLabel;
-    QToolButton *calendarButton;
-    QLabel *programCaption;
-    QToolButton *readButton;
-    ClickableLabel *creditLabel;
-    QToolButton *printFontButton;
-    QToolButton *tasksButton;
-    QLabel *clockLabel;
-    QToolButton *backupButton;
-    QToolButton *historyButton;
-    PlanGrid *grid;
-    QFrame *calendarPanel;
-    QFrame *calendarFrame;
-    QCalendarWidget *monthCalendar = nullptr; // made when first shown
-    QPushButton *closeCalendarButton;
-    QComboBox *sectionBox;
-    QComboBox *levelBox;
-    QFrame *helpPanel;
-    QPushButton *closeHelpButton;
-    QPlainTextEdit *helpText = nullptr; // made when the help is first shown
-    QTimer *stateTimer;
-    QSystemTrayIcon *trayIcon = nullptr; // made once the window is first drawn
-
-    // The unsaved-changes flag of the grid.
-    bool Modified = false;
-    TodayHeader Today;
-
-    // The window's own steps of the start-up sequence, in their order.
+    // The window's own steps of the start-up sequence, in their order
+    // (start_up_steps.cpp).
     void showTitle();
     void emptyClassLabel();
     void fillClassLists();
@@ -101,58 +57,65 @@ public:
     void loadStartupPlan();
     void writeHeaderRow();
 
-    // The handlers; the controls run each inside the guard.
-    void showState();
-    void onExitClicked();
-    void onHelpClicked();
-    void onCloseHelpClicked();
-    void onCalendarClicked();
-    void onCloseCalendarClicked();
-    void onCreditClicked();
-    void onReadClicked();
-    void onSaveClicked();
-    void onPrintFontClicked();
-    void onPrintClicked();
-    void showPrintPreview();
-    void onHistoryClicked();
-    void onBackupClicked();
-    void onTasksClicked();
-    void onLevelChanged();
-    void onSectionChanged();
-    void onCharacterKey();
-
-    // The opacities Wygaszaj goes through, 255 down to 10.
-    static QList<int> wygaszajOpacities();
-    // The fade-out of the exit.
-    void Wygaszaj();
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void createControls();
-    void createPanels();
-    void createHelpText();
     void createComponents();
     void createTrayIcon();
-    QList<QWidget *> focusOrder() const;
-    void setUpKeyboard();
     void wireHandlers();
+    void addGridCommands();
 
-    void createMonthCalendar();
+    // The handlers, by topic; the controls run each inside the guard.
+
+    // The state timer, the class boxes, read and save (class_handlers.cpp).
+    void showState();
+    void onReadClicked();
+    void onSaveClicked();
+    void onLevelChanged();
+    void onSectionChanged();
+    void onCharacterKey();
     // Opens the class the boxes name and shows its plan.
     void openNamedClass();
     TPlanRecord recordOfGrid() const;
     bool askToSaveAnyway(const QString &question);
-    void addGridCommands();
+
+    // The print font, the print and its preview (print_handlers.cpp).
+    void onPrintFontClicked();
+    void onPrintClicked();
+    void showPrintPreview();
     // The page of "Drukuj plan lekcji", with the stored print font.
     void drawPrintout(PrintCanvas &canvas);
+
+    // The help and calendar panels and the credit line (panel_handlers.cpp).
+    void onHelpClicked();
+    void onCloseHelpClicked();
+    void onCalendarClicked();
+    void onCloseCalendarClicked();
+    void onCreditClicked();
+
+    // The companion programs, the history and the exit (end_handlers.cpp).
+    void onHistoryClicked();
+    void onBackupClicked();
+    void onTasksClicked();
+    void onExitClicked();
+    // The fade-out of the exit.
+    void Wygaszaj();
 
     Services &m_services;
     PrintDialogs &m_printDialogs;
     PrintFontState &m_printFont;
     SchoolModel &m_school;
     MainWindowLinks m_links;
+
+    QTimer *stateTimer = nullptr;
+    QSystemTrayIcon *trayIcon = nullptr; // made once the window is first drawn
+    // The unsaved-changes flag of the grid.
+    bool Modified = false;
+    TodayHeader Today;
 };
+
+// The opacities Wygaszaj goes through, 255 down to 10.
+QList<int> wygaszajOpacities();

@@ -4,13 +4,18 @@
 #include "core/print/print_font.h"
 #include "core/school/school_model.h"
 #include "support/core/pinned_clock.h"
+#include "support/windows/find_control.h"
 #include "support/windows/scripted_dialogs.h"
 #include "support/windows/scripted_print_dialogs.h"
 #include "windows/main_window/plan_f.h"
 #include "windows/program/start_up.h"
 #include "windows/shared/services.h"
+#include "windows/timetable/plan_grid.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QMetaObject>
+#include <QTimer>
 
 // The program's shared parts with scripted boxes, a recording printer, a
 // pinned clock (Tuesday, 5 March 2024, 09:05:07 unless a test sets another
@@ -53,3 +58,25 @@ public:
         runStartUp(*this, t.services, t.history, t.printFont, t.school);
     }
 };
+
+// One tick of the main window's state timer, run at once as the timer runs
+// it, so that a test need not wait for the timer.
+inline void tickStateTimer(QWidget &window)
+{
+    if (!QMetaObject::invokeMethod(control<QTimer>(window, "stateTimer"), "timeout"))
+        qFatal("the state timer's tick did not run");
+}
+
+// Whether the main window marks its plan changed and not saved, after a
+// tick of its state timer: the picture the timer shows then.
+inline bool changesMarked(QWidget &window)
+{
+    tickStateTimer(window);
+    return !control<QLabel>(window, "changesIcon")->isHidden();
+}
+
+// Marks the main window's plan changed, as a key typed into the grid does.
+inline void markChanged(QWidget &window)
+{
+    emit control<PlanGrid>(window, "grid")->characterKeyPressed();
+}

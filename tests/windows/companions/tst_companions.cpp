@@ -131,8 +131,8 @@ void CompanionsTest::config_failureEndsStartup()
     TestMainWindow window(t);
     QCOMPARE(t.dialogs.errors, QStringList{"File access denied"});
     QVERIFY(!QFile::exists(folder.path("PLAN/.dat")));
-    QCOMPARE(window.grid->horizontalHeaderItem(0)->text(), QString());
-    QVERIFY(!window.dateLabel->text().startsWith("Label")); // the steps before it were done
+    QCOMPARE(control<PlanGrid>(window, "grid")->horizontalHeaderItem(0)->text(), QString());
+    QVERIFY(!control<QLabel>(window, "dateLabel")->text().startsWith("Label")); // the steps before it were done
 }
 
 void CompanionsTest::companions_startWithTheirArguments()
@@ -143,10 +143,11 @@ void CompanionsTest::companions_startWithTheirArguments()
     TestProgram t;
     t.services.editorFolder = folder.path("editor");
     TestMainWindow window(t);
+    QToolButton *tasksButton = control<QToolButton>(window, "tasksButton");
 
-    window.tasksButton->click();
-    window.tasksButton->click();
-    window.backupButton->click();
+    tasksButton->click();
+    tasksButton->click();
+    control<QToolButton>(window, "backupButton")->click();
 
     QTRY_COMPARE(lines(organizerLog), QStringList({"1|Moje zadania|", "1|Moje zadania|"}));
     QTRY_COMPARE(lines(backupLog), QStringList{"0||"});
@@ -159,8 +160,8 @@ void CompanionsTest::companions_missingDoesNothing()
     TestProgram t;
     t.services.editorFolder = folder.path("editor");
     TestMainWindow window(t);
-    window.backupButton->click();
-    window.tasksButton->click();
+    control<QToolButton>(window, "backupButton")->click();
+    control<QToolButton>(window, "tasksButton")->click();
     QCOMPARE(t.dialogs.errors, QStringList());
     QVERIFY(window.isEnabled());
 }

@@ -159,6 +159,7 @@ void FaultTableTest::faults()
 
     TestProgram t;
     TestMainWindow window(t);
+    QComboBox *sectionBox = control<QComboBox>(window, "sectionBox");
     const QStringList startupErrors = t.dialogs.errors;
     Tfont_f fontHolder(t.printDialogs, t.printFont, t.services.workingFolder);
     t.links.choosePrintFont = [&] { fontHolder.ZapiszFonty(FontFileName); };
@@ -168,7 +169,7 @@ void FaultTableTest::faults()
     t.printDialogs.fontAnswer = FontChoice{"Liberation Serif", 12, 0, 0};
     window.show();
     if (!faultAtStart) {
-        window.levelBox->setEditText("1"); // before the fault: the class exists
+        control<QComboBox>(window, "levelBox")->setEditText("1"); // before the fault: the class exists
         makeFault();
     }
     const QStringList errorsBefore = t.dialogs.errors;
@@ -177,25 +178,25 @@ void FaultTableTest::faults()
     case Step::StartUp:
         break;
     case Step::ReadClass:
-        window.sectionBox->setEditText("A");
+        sectionBox->setEditText("A");
         break;
     case Step::SaveClass:
-        window.sectionBox->blockSignals(true);
-        window.sectionBox->setEditText("A");
-        window.sectionBox->blockSignals(false);
-        window.saveButton->click();
+        sectionBox->blockSignals(true);
+        sectionBox->setEditText("A");
+        sectionBox->blockSignals(false);
+        control<QToolButton>(window, "saveButton")->click();
         break;
     case Step::ChooseFont:
-        window.printFontButton->click();
+        control<QToolButton>(window, "printFontButton")->click();
         break;
     case Step::Print:
-        window.printButton->click();
+        control<QToolButton>(window, "printButton")->click();
         break;
     case Step::OpenHistory:
-        window.historyButton->click();
+        control<QToolButton>(window, "historyButton")->click();
         break;
     case Step::Exit:
-        window.exitButton->click();
+        control<QToolButton>(window, "exitButton")->click();
         break;
     }
 
@@ -227,26 +228,28 @@ void FaultTableTest::diskFullDuringSave_keepsPreviousPlan()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    window.levelBox->setEditText("1");
-    window.sectionBox->setEditText("A");
-    window.grid->setCell(1, 1, "Matematyka");
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    QToolButton *saveButton = control<QToolButton>(window, "saveButton");
+    control<QComboBox>(window, "levelBox")->setEditText("1");
+    control<QComboBox>(window, "sectionBox")->setEditText("A");
+    grid->setCell(1, 1, "Matematyka");
     t.dialogs.answers = {true, true};
-    window.saveButton->click();
+    saveButton->click();
     const QByteArray saved = folder.readFile("PLAN/1A.dat");
     QCOMPARE(saved.size(), 4100);
-    window.grid->setCell(1, 1, "Fizyka");
-    window.Modified = true;
+    grid->setCell(1, 1, "Fizyka");
+    markChanged(window);
 
     { // only the save meets the full disk
         const ProcessLimit noRoom(ProcessLimit::FileSize, 0);
         if (!noRoom.applied())
             QSKIP("Only Unix limits the files of a process.");
-        window.saveButton->click();
+        saveButton->click();
     }
 
     QCOMPARE(t.dialogs.errors, QStringList{"Disk full"});
     QCOMPARE(folder.readFile("PLAN/1A.dat"), saved);
-    QVERIFY(window.Modified);
+    QVERIFY(changesMarked(window));
 }
 
 void FaultTableTest::killedWhileSaving_leavesAWholePlan_data()

@@ -250,7 +250,7 @@ void RunHistoryTest::runCountedAcrossStartAndExit()
     QCOMPARE(history.lastDateLabel->text(), QStringLiteral("01/03/2024")); // the previous run
     QCOMPARE(history.counterLabel->text(), QStringLiteral("41"));
 
-    window.exitButton->click();
+    control<QToolButton>(window, "exitButton")->click();
 
     QCOMPARE(t.dialogs.errors, QStringList());
     QCOMPARE(folder.readFile("Admini/historia.dat"),
@@ -304,14 +304,14 @@ void RunHistoryTest::startupWithoutAdmini_skipsLaterStepsAndExitKeepsWindow()
     TestMainWindow window(t);
     window.show();
     QCOMPARE(t.dialogs.errors, QStringList{"Invalid filename"});
-    QCOMPARE(window.dateLabel->text(), QStringLiteral("Label5"));
-    QCOMPARE(window.levelBox->currentText(), QStringLiteral("poziom"));
+    QCOMPARE(control<QLabel>(window, "dateLabel")->text(), QStringLiteral("Label5"));
+    QCOMPARE(control<QComboBox>(window, "levelBox")->currentText(), QStringLiteral("poziom"));
     QVERIFY(!QFile::exists(folder.path("PLAN/.dat")));
-    window.showState();
-    QCOMPARE(window.classLabel->text(), QStringLiteral("Klasa poziomnrklasy"));
-    QVERIFY(window.saveButton->isEnabled());
+    tickStateTimer(window);
+    QCOMPARE(control<QLabel>(window, "classLabel")->text(), QStringLiteral("Klasa poziomnrklasy"));
+    QVERIFY(control<QToolButton>(window, "saveButton")->isEnabled());
 
-    window.exitButton->click();
+    control<QToolButton>(window, "exitButton")->click();
 
     QCOMPARE(t.dialogs.errors.size(), 2);
     QVERIFY(window.isVisible());
@@ -335,7 +335,7 @@ void RunHistoryTest::networkReachable_readsHistoryThere()
     QCOMPARE(QFileInfo(network.filePath("Admini/historia.dat")).size(), 79); // created there
     QCOMPARE(shownText(history.locationLabel->toolTip()), network.path());
 
-    window.exitButton->click();
+    control<QToolButton>(window, "exitButton")->click();
     QCOMPARE(folder.readFile("Admini/historia.dat").mid(32, 2), QByteArray("\x01"
                                                                            "1"));
     QCOMPARE(QFile(network.filePath("Admini/historia.dat")).size(), 79);
@@ -411,12 +411,13 @@ void RunHistoryTest::historyButton_readsAgainAndShows()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
+    QToolButton *historyButton = control<QToolButton>(window, "historyButton");
     Thisto_f history(t.services, t.history);
     t.links.showHistory = [&] { history.showAgain(); };
     folder.writeFile("Admini/historia.dat", historyFile("04/03/2024", "10:00:00", "7"));
     history.setEnabled(false);
 
-    window.historyButton->click();
+    historyButton->click();
 
     QVERIFY(history.isVisible());
     QVERIFY(history.isEnabled());
@@ -424,7 +425,7 @@ void RunHistoryTest::historyButton_readsAgainAndShows()
 
     folder.writeFile("Admini/historia.dat", QByteArray(3, 'x'));
     history.hide();
-    window.historyButton->click();
+    historyButton->click();
     QCOMPARE(t.dialogs.errors, QStringList{"Read beyond end of file"});
     QVERIFY(history.isHidden());
 }

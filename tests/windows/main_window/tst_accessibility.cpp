@@ -64,7 +64,7 @@ void AccessibilityTest::windows_areFramesNamedByTitle()
     QCOMPARE(reader(&history)->role(), QAccessible::Window);
     QCOMPARE(name(&history), QStringLiteral("Historia"));
     // The panels inside stay what they were.
-    QVERIFY(reader(window.helpPanel)->role() != QAccessible::Window);
+    QVERIFY(reader(control<QFrame>(window, "helpPanel"))->role() != QAccessible::Window);
 }
 
 void AccessibilityTest::classBoxes_keepTheirNamesWithValues_data()
@@ -81,22 +81,24 @@ void AccessibilityTest::classBoxes_keepTheirNamesWithValues()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
+    QComboBox *levelBox = control<QComboBox>(window, "levelBox");
+    QComboBox *sectionBox = control<QComboBox>(window, "sectionBox");
     if (typed) {
-        QTest::keyClicks(window.levelBox->lineEdit(), "2");
-        QTest::keyClicks(window.sectionBox->lineEdit(), "B");
+        QTest::keyClicks(levelBox->lineEdit(), "2");
+        QTest::keyClicks(sectionBox->lineEdit(), "B");
     } else {
-        window.levelBox->setCurrentIndex(1);
-        window.sectionBox->setCurrentIndex(1);
+        levelBox->setCurrentIndex(1);
+        sectionBox->setCurrentIndex(1);
     }
 
-    QAccessibleInterface *level = reader(window.levelBox);
-    QAccessibleInterface *section = reader(window.sectionBox);
+    QAccessibleInterface *level = reader(levelBox);
+    QAccessibleInterface *section = reader(sectionBox);
     QCOMPARE(level->role(), QAccessible::ComboBox);
     QCOMPARE(level->text(QAccessible::Name), QStringLiteral("Poziom"));
     QCOMPARE(level->text(QAccessible::Value), QStringLiteral("2"));
     QCOMPARE(section->text(QAccessible::Name), QStringLiteral("Oddział"));
     QCOMPARE(section->text(QAccessible::Value), QStringLiteral("B"));
-    QCOMPARE(window.classCaption->buddy(), window.levelBox);
+    QCOMPARE(control<QLabel>(window, "classCaption")->buddy(), levelBox);
     QVERIFY(level->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
 }
 
@@ -106,15 +108,17 @@ void AccessibilityTest::everyControl_hasPolishName()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    window.calendarButton->click();
+    QToolButton *calendarButton = control<QToolButton>(window, "calendarButton");
+    ClickableLabel *creditLabel = control<ClickableLabel>(window, "creditLabel");
+    calendarButton->click();
     const QList<std::pair<QWidget *, QString>> expected = {
-        {window.grid, "Plan lekcji"},
-        {window.monthCalendar, "Kalendarz miesiąca"},
-        {window.closeCalendarButton, "Zamknij kalendarz"},
-        {window.readButton, QStringLiteral("Czytaj plan lekcji")},
-        {window.calendarButton, QStringLiteral("Kalendarz")},
-        {window.exitButton, QStringLiteral("Koniec pracy")},
-        {window.creditLabel, window.creditLabel->text()},
+        {control<PlanGrid>(window, "grid"), "Plan lekcji"},
+        {control<QCalendarWidget>(window, "monthCalendar"), "Kalendarz miesiąca"},
+        {control<QPushButton>(window, "closeCalendarButton"), "Zamknij kalendarz"},
+        {control<QToolButton>(window, "readButton"), QStringLiteral("Czytaj plan lekcji")},
+        {calendarButton, QStringLiteral("Kalendarz")},
+        {control<QToolButton>(window, "exitButton"), QStringLiteral("Koniec pracy")},
+        {creditLabel, creditLabel->text()},
     };
     for (const auto &[control, text] : expected)
         QCOMPARE(name(control), text);
@@ -133,7 +137,7 @@ void AccessibilityTest::creditLine_isLinkThatCanBePressed()
     int aboutShown = 0;
     t.links.showAbout = [&] { ++aboutShown; };
     TestMainWindow window(t);
-    QAccessibleInterface *link = reader(window.creditLabel);
+    QAccessibleInterface *link = reader(control<ClickableLabel>(window, "creditLabel"));
     QCOMPARE(link->role(), QAccessible::Link);
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(aboutShown, 1);

@@ -25,27 +25,29 @@ namespace {
 // sees: the grid holds it while a cell editor does too.
 QString focusedPart(Tplan_f &window)
 {
-    const QList<std::pair<QWidget *, QString>> parts = {
-        {window.grid, "grid"},
-        {window.monthCalendar, "month calendar"},
-        {window.closeCalendarButton, "close calendar"},
-        {window.sectionBox, "section"},
-        {window.levelBox, "level"},
-        {window.closeHelpButton, "close help"},
-        {window.backupButton, "backup"},
-        {window.readButton, "read"},
-        {window.saveButton, "save"},
-        {window.printFontButton, "print font"},
-        {window.printButton, "print"},
-        {window.calendarButton, "calendar"},
-        {window.creditLabel, "credit"},
-        {window.historyButton, "history"},
-        {window.tasksButton, "tasks"},
-        {window.helpButton, "help"},
-        {window.exitButton, "exit"},
+    const QList<std::pair<const char *, QString>> parts = {
+        {"grid", "grid"},
+        {"monthCalendar", "month calendar"},
+        {"closeCalendarButton", "close calendar"},
+        {"sectionBox", "section"},
+        {"levelBox", "level"},
+        {"closeHelpButton", "close help"},
+        {"backupButton", "backup"},
+        {"readButton", "read"},
+        {"saveButton", "save"},
+        {"printFontButton", "print font"},
+        {"printButton", "print"},
+        {"calendarButton", "calendar"},
+        {"creditLabel", "credit"},
+        {"historyButton", "history"},
+        {"tasksButton", "tasks"},
+        {"helpButton", "help"},
+        {"exitButton", "exit"},
     };
     QWidget *focused = QApplication::focusWidget();
-    for (const auto &[part, name] : parts) {
+    for (const auto &[objectName, name] : parts) {
+        // The month calendar is made when first shown.
+        const QWidget *part = window.findChild<QWidget *>(objectName);
         if (part && (part == focused || part->isAncestorOf(focused)))
             return name;
     }
@@ -83,10 +85,10 @@ struct ShownWindow {
     explicit ShownWindow(bool classNamed = false)
     {
         if (classNamed) {
-            window.levelBox->setEditText("2");
-            window.sectionBox->setEditText("B");
+            control<QComboBox>(window, "levelBox")->setEditText("2");
+            control<QComboBox>(window, "sectionBox")->setEditText("B");
         }
-        window.showState();
+        tickStateTimer(window);
         showActive(window);
     }
 
@@ -146,13 +148,14 @@ void KeyboardTest::focusCycle_leavesGridThroughBoxesAndCommands()
     QFETCH(QStringList, expected);
     ShownWindow shown(true);
     Tplan_f &window = shown.window;
-    window.grid->setFocus();
-    window.grid->setCurrentCell(3, 4);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    grid->setFocus();
+    grid->setCurrentCell(3, 4);
 
     QCOMPARE(walk(window, key, expected.size()), expected);
     // Back in the grid, at the cell it was left in.
-    QCOMPARE(window.grid->currentRow(), 3);
-    QCOMPARE(window.grid->currentColumn(), 4);
+    QCOMPARE(grid->currentRow(), 3);
+    QCOMPARE(grid->currentColumn(), 4);
 }
 
 // With no class named the read and save commands are off; the calendar
@@ -161,8 +164,8 @@ void KeyboardTest::focusCycle_passesOverHiddenAndDisabledParts()
 {
     ShownWindow shown;
     Tplan_f &window = shown.window;
-    window.calendarButton->click();
-    window.grid->setFocus();
+    control<QToolButton>(window, "calendarButton")->click();
+    control<PlanGrid>(window, "grid")->setFocus();
 
     const QStringList visited = walk(window, QKeySequence(Qt::Key_F6), 6);
     QCOMPARE(visited, (QStringList{"month calendar", "close calendar", "section", "level", "backup", "print font"}));
@@ -174,13 +177,14 @@ void KeyboardTest::tab_staysInGridAndLeavesBoxesForCommands()
 {
     ShownWindow shown(true);
     Tplan_f &window = shown.window;
-    window.grid->setFocus();
-    window.grid->setCurrentCell(0, 0);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    grid->setFocus();
+    grid->setCurrentCell(0, 0);
 
     QCOMPARE(walk(window, QKeySequence(Qt::Key_Tab), 3), (QStringList{"grid", "grid", "grid"}));
-    QCOMPARE(window.grid->currentColumn(), 3);
+    QCOMPARE(grid->currentColumn(), 3);
 
-    window.sectionBox->setFocus(Qt::TabFocusReason);
+    control<QComboBox>(window, "sectionBox")->setFocus(Qt::TabFocusReason);
     const QStringList expected = QStringList{"level"} + CommandsInOrder + QStringList{"grid"};
     QCOMPARE(walk(window, QKeySequence(Qt::Key_Tab), expected.size()), expected);
 }
@@ -201,14 +205,16 @@ void KeyboardTest::focusedCommand_runsOnSpaceAndEnter()
     int aboutShown = 0;
     t.links.showAbout = [&] { ++aboutShown; };
     TestMainWindow window(t);
+    QToolButton *helpButton = control<QToolButton>(window, "helpButton");
+    ClickableLabel *creditLabel = control<ClickableLabel>(window, "creditLabel");
     showActive(window);
 
-    window.helpButton->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window.helpButton, key);
-    QVERIFY(window.helpPanel->isVisible());
+    helpButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(helpButton, key);
+    QVERIFY(control<QFrame>(window, "helpPanel")->isVisible());
 
-    window.creditLabel->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window.creditLabel, key);
+    creditLabel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(creditLabel, key);
     QCOMPARE(aboutShown, 1);
 }
 
@@ -219,14 +225,15 @@ void KeyboardTest::click_leavesFocusInGrid()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
     showActive(window);
-    window.grid->setFocus();
-    window.grid->setCurrentCell(0, 1);
-    typeIntoCell(window.grid, "Mat");
+    grid->setFocus();
+    grid->setCurrentCell(0, 1);
+    typeIntoCell(grid, "Mat");
 
-    QTest::mouseClick(window.calendarButton, Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(window, "calendarButton"), Qt::LeftButton);
 
-    QVERIFY(window.calendarPanel->isVisible());
+    QVERIFY(control<QFrame>(window, "calendarPanel")->isVisible());
     QCOMPARE(focusedPart(window), QStringLiteral("grid"));
     QCOMPARE(qobject_cast<QLineEdit *>(QApplication::focusWidget())->text(), QStringLiteral("Mat"));
 }
@@ -253,13 +260,14 @@ void KeyboardTest::commandKeys_runCommandsAndAreShown()
     folder.writeFile("PLAN/2B.dat", saved.bytes());
     TestProgram t;
     TestMainWindow window(t);
-    window.levelBox->setEditText("2");
-    window.sectionBox->setEditText("B");
-    window.showState();
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    control<QComboBox>(window, "levelBox")->setEditText("2");
+    control<QComboBox>(window, "sectionBox")->setEditText("B");
+    tickStateTimer(window);
     showActive(window);
-    window.grid->setFocus();
-    window.grid->setCurrentCell(0, 1);
-    typeIntoCell(window.grid, "Chemia");
+    grid->setFocus();
+    grid->setCurrentCell(0, 1);
+    typeIntoCell(grid, "Chemia");
 
     // A button's key presses the button as a click would be seen: it runs
     // once the button has been shown pressed.
@@ -280,10 +288,10 @@ void KeyboardTest::commandKeys_runCommandsAndAreShown()
     if (command == "Drukuj plan lekcji")
         QTRY_COMPARE(t.printDialogs.printDialogsShown, 1);
     if (command == "Pomoc")
-        QTRY_VERIFY(window.helpPanel->isVisible());
-    QCOMPARE(window.grid->cell(1, 1), QStringLiteral("Fizyka"));
-    window.helpButton->click(); // the help's text is made when the help is first shown
-    QVERIFY(window.helpText->toPlainText().contains(keyText));
+        QTRY_VERIFY(control<QFrame>(window, "helpPanel")->isVisible());
+    QCOMPARE(grid->cell(1, 1), QStringLiteral("Fizyka"));
+    control<QToolButton>(window, "helpButton")->click(); // the help's text is made when the help is first shown
+    QVERIFY(control<QPlainTextEdit>(window, "helpText")->toPlainText().contains(keyText));
 }
 
 // Escape shuts the help panel first, as it lies on top, then the calendar;
@@ -293,16 +301,17 @@ void KeyboardTest::escape_closesPanelOnTop()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
+    QFrame *calendarPanel = control<QFrame>(window, "calendarPanel");
     showActive(window);
-    window.calendarButton->click();
-    window.helpButton->click();
-    window.grid->setFocus();
+    control<QToolButton>(window, "calendarButton")->click();
+    control<QToolButton>(window, "helpButton")->click();
+    control<PlanGrid>(window, "grid")->setFocus();
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(window.helpPanel->isHidden());
-    QVERIFY(window.calendarPanel->isVisible());
+    QVERIFY(control<QFrame>(window, "helpPanel")->isHidden());
+    QVERIFY(calendarPanel->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(window.calendarPanel->isHidden());
+    QVERIFY(calendarPanel->isHidden());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(window.isVisible());
 }

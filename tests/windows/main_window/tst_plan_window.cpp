@@ -79,21 +79,23 @@ void PlanWindowTest::startup_inPreparedFolder()
     WorkingFolder folder({"Admini", "PLAN", "FONT"});
     TestProgram t;
     TestMainWindow window(t);
+    QComboBox *levelBox = control<QComboBox>(window, "levelBox");
+    QComboBox *sectionBox = control<QComboBox>(window, "sectionBox");
 
     QCOMPARE(t.dialogs.errors, QStringList());
     QCOMPARE(window.windowTitle(), QStringLiteral("Tabulo v 2.01"));
     QCOMPARE(window.size(), QSize(776, 422));
     QCOMPARE(t.school.workingFolder(), QDir::currentPath());
     QCOMPARE(folder.readFile("PLAN/.dat"), EmptyPlan);
-    QCOMPARE(headerTexts(window.grid),
+    QCOMPARE(headerTexts(control<PlanGrid>(window, "grid")),
              QStringList({"Godziny", "Poniedziałek", "Sala", "Wtorek", "Sala", "Środa", "Sala", "Czwartek", "Sala",
                           "Piątek", "Sala", "Sobota", "Sala", "Niedziela", "Sala"}));
-    QCOMPARE(items(window.levelBox), QStringList({"1", "2", "3", "4", "5", "6"}));
-    QCOMPARE(items(window.sectionBox), QStringList({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}));
-    QCOMPARE(window.levelBox->currentText(), QString());
-    QCOMPARE(window.sectionBox->currentText(), QString());
-    QCOMPARE(window.classLabel->text(), QString());
-    QVERIFY(!window.Modified);
+    QCOMPARE(items(levelBox), QStringList({"1", "2", "3", "4", "5", "6"}));
+    QCOMPARE(items(sectionBox), QStringList({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}));
+    QCOMPARE(levelBox->currentText(), QString());
+    QCOMPARE(sectionBox->currentText(), QString());
+    QCOMPARE(control<QLabel>(window, "classLabel")->text(), QString());
+    QVERIFY(!changesMarked(window));
     // The start-up read only what it created: no class file besides ".dat".
     QCOMPARE(QDir(folder.path("PLAN")).entryList(QDir::Files | QDir::Hidden), QStringList{".dat"});
 }
@@ -108,7 +110,7 @@ void PlanWindowTest::startup_showsPlanOfEmptyClass()
     TestProgram t;
     TestMainWindow window(t);
 
-    QCOMPARE(window.grid->cell(1, 1), QStringLiteral("Matematyka"));
+    QCOMPARE(control<PlanGrid>(window, "grid")->cell(1, 1), QStringLiteral("Matematyka"));
     QCOMPARE(folder.readFile("PLAN/.dat"), record);
 }
 
@@ -128,8 +130,9 @@ void PlanWindowTest::startup_marksFollowOnceTheSchoolIsRead()
     folder.writeFile("PLAN/2B.dat", other.bytes());
     TestProgram t;
     TestMainWindow window(t);
+    const PlanGrid *grid = control<PlanGrid>(window, "grid");
 
-    const auto mark = [&] { return window.grid->item(0, 2)->data(PlanGrid::RoomTakenRole).toString(); };
+    const auto mark = [&] { return grid->item(0, 2)->data(PlanGrid::RoomTakenRole).toString(); };
     QTRY_COMPARE(mark(), QStringLiteral("Sala 12 zajęta także przez: 2B (Fizyka)"));
 }
 
@@ -140,9 +143,9 @@ void PlanWindowTest::startup_withoutPlanFolder_showsErrorOnceAndSkipsHeader()
     TestMainWindow window(t);
 
     QCOMPARE(t.dialogs.errors, QStringList{"Invalid filename"});
-    QCOMPARE(headerTexts(window.grid), QStringList(PlanGrid::Columns, QString()));
-    QCOMPARE(window.levelBox->count(), 6);
-    QCOMPARE(window.sectionBox->currentText(), QString());
+    QCOMPARE(headerTexts(control<PlanGrid>(window, "grid")), QStringList(PlanGrid::Columns, QString()));
+    QCOMPARE(control<QComboBox>(window, "levelBox")->count(), 6);
+    QCOMPARE(control<QComboBox>(window, "sectionBox")->currentText(), QString());
     QVERIFY(!QDir(folder.path("PLAN")).exists());
 }
 
@@ -151,12 +154,14 @@ void PlanWindowTest::classChange_readsEachClassCreatingItsFile()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    window.helpPanel->show();
+    QFrame *helpPanel = control<QFrame>(window, "helpPanel");
+    QComboBox *levelBox = control<QComboBox>(window, "levelBox");
+    helpPanel->show();
 
-    typeInto(window.sectionBox, "A");
-    QVERIFY(window.helpPanel->isHidden());
-    typeInto(window.levelBox, "12");
-    window.levelBox->setCurrentIndex(2); // picking an item reads as typing does
+    typeInto(control<QComboBox>(window, "sectionBox"), "A");
+    QVERIFY(helpPanel->isHidden());
+    typeInto(levelBox, "12");
+    levelBox->setCurrentIndex(2); // picking an item reads as typing does
 
     QCOMPARE(t.dialogs.errors, QStringList());
     for (const char *name : {"PLAN/A.dat", "PLAN/1A.dat", "PLAN/12A.dat", "PLAN/3A.dat"})
@@ -168,12 +173,13 @@ void PlanWindowTest::classWithSeparator_isRefusedWithoutTouchingDisk()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    window.grid->setCell(0, 1, "8:00");
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    grid->setCell(0, 1, "8:00");
 
-    window.levelBox->setEditText("../x"); // as a paste into the box
+    control<QComboBox>(window, "levelBox")->setEditText("../x"); // as a paste into the box
 
     QCOMPARE(t.dialogs.errors, QStringList{"Invalid filename"});
-    QCOMPARE(window.grid->cell(0, 1), QStringLiteral("8:00"));
+    QCOMPARE(grid->cell(0, 1), QStringLiteral("8:00"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"kopiowiec_config.dat"});
     QCOMPARE(QDir(folder.path("PLAN")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{".dat"});
@@ -184,18 +190,19 @@ void PlanWindowTest::editAndSave_yesWritesRecord()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    typeInto(window.levelBox, "1");
-    typeInto(window.sectionBox, "A");
-    QVERIFY(!window.Modified);
+    typeInto(control<QComboBox>(window, "levelBox"), "1");
+    typeInto(control<QComboBox>(window, "sectionBox"), "A");
+    QVERIFY(!changesMarked(window));
 
-    typeIntoCell(window.grid, 1, 1, "Matematyka");
-    QTRY_COMPARE(window.grid->cell(1, 1), QStringLiteral("Matematyka"));
-    QVERIFY(window.Modified);
+    typeIntoCell(grid, 1, 1, "Matematyka");
+    QTRY_COMPARE(grid->cell(1, 1), QStringLiteral("Matematyka"));
+    QVERIFY(changesMarked(window));
 
     t.dialogs.answers = {true};
-    window.saveButton->click();
+    control<QToolButton>(window, "saveButton")->click();
 
     QCOMPARE(t.dialogs.questions.size(), 1);
     QCOMPARE(t.dialogs.questions[0].caption, QStringLiteral("Pytanie"));
@@ -211,7 +218,7 @@ void PlanWindowTest::editAndSave_yesWritesRecord()
     expected[278] = 10;
     expected.replace(279, 10, "Matematyka");
     QCOMPARE(folder.readFile("PLAN/1A.dat"), expected);
-    QVERIFY(!window.Modified);
+    QVERIFY(!changesMarked(window));
     QCOMPARE(t.dialogs.errors, QStringList());
 }
 
@@ -220,20 +227,21 @@ void PlanWindowTest::save_noWritesNothing()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    typeInto(window.levelBox, "10");
-    typeInto(window.sectionBox, "AB");
-    window.grid->setCell(1, 1, "Fizyka");
-    window.Modified = true;
-    window.helpPanel->show();
+    QFrame *helpPanel = control<QFrame>(window, "helpPanel");
+    typeInto(control<QComboBox>(window, "levelBox"), "10");
+    typeInto(control<QComboBox>(window, "sectionBox"), "AB");
+    control<PlanGrid>(window, "grid")->setCell(1, 1, "Fizyka");
+    markChanged(window);
+    helpPanel->show();
 
     t.dialogs.answers = {false};
-    window.saveButton->click();
+    control<QToolButton>(window, "saveButton")->click();
 
     QCOMPARE(t.dialogs.questions.size(), 1);
     QCOMPARE(t.dialogs.questions[0].text, QStringLiteral("Zapisać dane dla klasy 10AB ?"));
     QCOMPARE(folder.readFile("PLAN/10AB.dat"), EmptyPlan);
-    QVERIFY(window.Modified);
-    QVERIFY(window.helpPanel->isHidden());
+    QVERIFY(changesMarked(window));
+    QVERIFY(helpPanel->isHidden());
 }
 
 void PlanWindowTest::failedRead_keepsGrid()
@@ -242,16 +250,18 @@ void PlanWindowTest::failedRead_keepsGrid()
     folder.writeFile("PLAN/1B.dat", QByteArray(100, 'x'));
     TestProgram t;
     TestMainWindow window(t);
-    typeInto(window.levelBox, "1");
-    typeInto(window.sectionBox, "A");
-    window.grid->setCell(3, 2, "Historia");
-    window.Modified = true;
+    QComboBox *sectionBox = control<QComboBox>(window, "sectionBox");
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    typeInto(control<QComboBox>(window, "levelBox"), "1");
+    typeInto(sectionBox, "A");
+    grid->setCell(3, 2, "Historia");
+    markChanged(window);
 
-    window.sectionBox->setCurrentIndex(1); // B
+    sectionBox->setCurrentIndex(1); // B
 
     QCOMPARE(t.dialogs.errors, QStringList{"Read beyond end of file"});
-    QCOMPARE(window.grid->cell(3, 2), QStringLiteral("Historia"));
-    QVERIFY(window.Modified);
+    QCOMPARE(grid->cell(3, 2), QStringLiteral("Historia"));
+    QVERIFY(changesMarked(window));
     QCOMPARE(folder.readFile("PLAN/1B.dat"), QByteArray(100, 'x'));
 }
 
@@ -281,17 +291,19 @@ void PlanWindowTest::save_whenAnotherSavedMeanwhile()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    typeInto(window.levelBox, "1");
-    typeInto(window.sectionBox, "A");
-    window.grid->setCell(1, 1, "Fizyka");
-    window.Modified = true;
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    QToolButton *saveButton = control<QToolButton>(window, "saveButton");
+    typeInto(control<QComboBox>(window, "levelBox"), "1");
+    typeInto(control<QComboBox>(window, "sectionBox"), "A");
+    grid->setCell(1, 1, "Fizyka");
+    markChanged(window);
     if (onDisk.isEmpty())
         QFile::remove(folder.path("PLAN/1A.dat"));
     else
         folder.writeFile("PLAN/1A.dat", onDisk);
 
     t.dialogs.answers = answers;
-    window.saveButton->click();
+    saveButton->click();
 
     QCOMPARE(t.dialogs.questions.size(), answers.size());
     if (answers.size() == 2) {
@@ -304,13 +316,13 @@ void PlanWindowTest::save_whenAnotherSavedMeanwhile()
         QVERIFY(!t.dialogs.questions[1].yesIsDefault);
     }
     QCOMPARE(folder.readFile("PLAN/1A.dat").mid(279, 6), written ? QByteArray("Fizyka") : onDisk.mid(279, 6));
-    QCOMPARE(window.Modified, !written);
-    QCOMPARE(window.grid->cell(1, 1), QStringLiteral("Fizyka"));
+    QCOMPARE(changesMarked(window), !written);
+    QCOMPARE(grid->cell(1, 1), QStringLiteral("Fizyka"));
 
     // What this copy saved is what it knows: the next save asks once.
     if (written) {
         t.dialogs.answers = {true};
-        window.saveButton->click();
+        saveButton->click();
         QCOMPARE(t.dialogs.questions.size(), answers.size() + 1);
     }
 }
@@ -322,23 +334,24 @@ void PlanWindowTest::read_dropsOpenCellEdit()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    typeInto(window.levelBox, "1");
-    typeInto(window.sectionBox, "A");
-    window.grid->setFocus();
-    window.grid->setCurrentCell(0, 1);
-    QTest::keyClicks(window.grid, "B");
+    typeInto(control<QComboBox>(window, "levelBox"), "1");
+    typeInto(control<QComboBox>(window, "sectionBox"), "A");
+    grid->setFocus();
+    grid->setCurrentCell(0, 1);
+    QTest::keyClicks(grid, "B");
     QTest::keyClicks(QApplication::focusWidget(), "iologia");
-    QVERIFY(QApplication::focusWidget() != window.grid); // the cell editor is open
+    QVERIFY(QApplication::focusWidget() != grid); // the cell editor is open
 
-    window.readButton->click();
+    control<QToolButton>(window, "readButton")->click();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();
     t.dialogs.answers = {true};
-    window.saveButton->click();
+    control<QToolButton>(window, "saveButton")->click();
 
-    QCOMPARE(window.grid->cell(1, 1), QString());
+    QCOMPARE(grid->cell(1, 1), QString());
     QCOMPARE(folder.readFile("PLAN/1A.dat"), QByteArray("\x01"
                                                         "1"
                                                         "\x00"
@@ -371,7 +384,7 @@ void PlanWindowTest::classBoxes_arrowStartsAtFirstItem()
     TestMainWindow window(t);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QComboBox *box = sectionBox ? window.sectionBox : window.levelBox;
+    QComboBox *box = control<QComboBox>(window, sectionBox ? "sectionBox" : "levelBox");
     box->setFocus();
 
     QTest::keyClick(box, Qt::Key_Down);
@@ -407,17 +420,18 @@ void PlanWindowTest::keys_setModified()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.grid->setFocus();
-    window.grid->setCurrentCell(0, 0);
+    grid->setFocus();
+    grid->setCurrentCell(0, 0);
     if (inEditor) {
-        window.grid->editItem(window.grid->currentItem());
-        QVERIFY(QApplication::focusWidget() != window.grid);
+        grid->editItem(grid->currentItem());
+        QVERIFY(QApplication::focusWidget() != grid);
     }
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QCOMPARE(window.Modified, modified);
+    QCOMPARE(changesMarked(window), modified);
 }
 
 QTEST_MAIN(PlanWindowTest)

@@ -48,6 +48,7 @@ private slots:
     void buttons_captionBesidePicture();
     void lightColours_holdUnderDarkDesktop_data();
     void lightColours_holdUnderDarkDesktop();
+    void controls_haveDistinctObjectNames();
 };
 
 namespace {
@@ -112,13 +113,14 @@ void WindowStateTest::designValuesUntilFirstTick()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    QCOMPARE(window.changesLabel->text(), QStringLiteral("zmiany !"));
-    QVERIFY(!window.changesIcon->isHidden());
-    QCOMPARE(window.clockLabel->text(), QStringLiteral("00:00:00"));
-    QVERIFY(window.readButton->isEnabled());
-    QVERIFY(window.saveButton->isEnabled());
-    QCOMPARE(window.stateTimer->interval(), 100);
-    QVERIFY(window.stateTimer->isActive());
+    QTimer *stateTimer = control<QTimer>(window, "stateTimer");
+    QCOMPARE(control<QLabel>(window, "changesLabel")->text(), QStringLiteral("zmiany !"));
+    QVERIFY(!control<QLabel>(window, "changesIcon")->isHidden());
+    QCOMPARE(control<QLabel>(window, "clockLabel")->text(), QStringLiteral("00:00:00"));
+    QVERIFY(control<QToolButton>(window, "readButton")->isEnabled());
+    QVERIFY(control<QToolButton>(window, "saveButton")->isEnabled());
+    QCOMPARE(stateTimer->interval(), 100);
+    QVERIFY(stateTimer->isActive());
 }
 
 void WindowStateTest::timer_data()
@@ -146,17 +148,17 @@ void WindowStateTest::timer()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    window.levelBox->setEditText(level);
-    window.sectionBox->setEditText(section);
+    control<QComboBox>(window, "levelBox")->setEditText(level);
+    control<QComboBox>(window, "sectionBox")->setEditText(section);
 
-    window.showState();
+    tickStateTimer(window);
 
-    QCOMPARE(window.classLabel->text(), classLabel);
-    QCOMPARE(window.readButton->isEnabled(), enabled);
-    QCOMPARE(window.saveButton->isEnabled(), enabled);
-    QVERIFY(window.printButton->isEnabled());
-    QCOMPARE(window.changesLabel->text(), QString());
-    QVERIFY(window.changesIcon->isHidden());
+    QCOMPARE(control<QLabel>(window, "classLabel")->text(), classLabel);
+    QCOMPARE(control<QToolButton>(window, "readButton")->isEnabled(), enabled);
+    QCOMPARE(control<QToolButton>(window, "saveButton")->isEnabled(), enabled);
+    QVERIFY(control<QToolButton>(window, "printButton")->isEnabled());
+    QCOMPARE(control<QLabel>(window, "changesLabel")->text(), QString());
+    QVERIFY(control<QLabel>(window, "changesIcon")->isHidden());
 }
 
 void WindowStateTest::timer_marksChangesUntilSave()
@@ -164,24 +166,28 @@ void WindowStateTest::timer_marksChangesUntilSave()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
+    QComboBox *sectionBox = control<QComboBox>(window, "sectionBox");
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    QLabel *changesLabel = control<QLabel>(window, "changesLabel");
+    QLabel *changesIcon = control<QLabel>(window, "changesIcon");
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTest::keyClicks(window.levelBox->lineEdit(), "1");
-    QTest::keyClicks(window.sectionBox->lineEdit(), "A");
-    window.grid->setFocus();
-    QTest::keyClick(window.grid, Qt::Key_X);
-    QTRY_COMPARE(window.changesLabel->text(), QStringLiteral("zmiany !"));
-    QVERIFY(window.changesIcon->isVisible());
+    QTest::keyClicks(control<QComboBox>(window, "levelBox")->lineEdit(), "1");
+    QTest::keyClicks(sectionBox->lineEdit(), "A");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_X);
+    QTRY_COMPARE(changesLabel->text(), QStringLiteral("zmiany !"));
+    QVERIFY(changesIcon->isVisible());
 
-    window.sectionBox->setCurrentIndex(1); // a change of class keeps the mark
-    window.showState();
-    QCOMPARE(window.classLabel->text(), QStringLiteral("Klasa 1B"));
-    QCOMPARE(window.changesLabel->text(), QStringLiteral("zmiany !"));
+    sectionBox->setCurrentIndex(1); // a change of class keeps the mark
+    tickStateTimer(window);
+    QCOMPARE(control<QLabel>(window, "classLabel")->text(), QStringLiteral("Klasa 1B"));
+    QCOMPARE(changesLabel->text(), QStringLiteral("zmiany !"));
 
     t.dialogs.answers = {true};
-    window.saveButton->click();
-    QTRY_COMPARE(window.changesLabel->text(), QString());
-    QVERIFY(window.changesIcon->isHidden());
+    control<QToolButton>(window, "saveButton")->click();
+    QTRY_COMPARE(changesLabel->text(), QString());
+    QVERIFY(changesIcon->isHidden());
 }
 
 void WindowStateTest::timer_clockFollowsTime()
@@ -189,12 +195,13 @@ void WindowStateTest::timer_clockFollowsTime()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    window.showState();
-    QCOMPARE(window.clockLabel->text(), clockText(QTime(9, 5, 7)));
+    QLabel *clockLabel = control<QLabel>(window, "clockLabel");
+    tickStateTimer(window);
+    QCOMPARE(clockLabel->text(), clockText(QTime(9, 5, 7)));
     t.clock.pinned = t.clock.pinned.addSecs(3600);
-    window.showState();
-    QCOMPARE(window.clockLabel->text(), clockText(QTime(10, 5, 7)));
-    QCOMPARE(window.clockLabel->geometry().right() + 1, 765); // right-aligned
+    tickStateTimer(window);
+    QCOMPARE(clockLabel->text(), clockText(QTime(10, 5, 7)));
+    QCOMPARE(clockLabel->geometry().right() + 1, 765); // right-aligned
 }
 
 void WindowStateTest::todayHeader_data()
@@ -216,11 +223,11 @@ void WindowStateTest::todayHeader()
     TestMainWindow window(t);
 
     const TodayHeader expected = ::todayHeader(today);
-    QCOMPARE(window.dateLabel->text(), expected.dateLine);
-    QCOMPARE(window.nameDayLabel->text(), expected.nameDayLine);
-    QCOMPARE(window.classLabel->palette().color(QPalette::WindowText), classColour);
-    window.calendarButton->click(); // the calendar opens on today
-    QCOMPARE(window.monthCalendar->selectedDate(), today);
+    QCOMPARE(control<QLabel>(window, "dateLabel")->text(), expected.dateLine);
+    QCOMPARE(control<QLabel>(window, "nameDayLabel")->text(), expected.nameDayLine);
+    QCOMPARE(control<QLabel>(window, "classLabel")->palette().color(QPalette::WindowText), classColour);
+    control<QToolButton>(window, "calendarButton")->click(); // the calendar opens on today
+    QCOMPARE(control<QCalendarWidget>(window, "monthCalendar")->selectedDate(), today);
 }
 
 void WindowStateTest::startupFailure_leavesDesignTexts()
@@ -230,8 +237,9 @@ void WindowStateTest::startupFailure_leavesDesignTexts()
     t.clock.pinned = QDateTime(QDate(2025, 1, 4), QTime(12, 0));
     TestMainWindow window(t);
     QCOMPARE(t.dialogs.errors, QStringList{"Invalid filename"});
-    QCOMPARE(window.dateLabel->text(), QStringLiteral("04-01-2025 sobota")); // done before the failing step
-    QCOMPARE(window.levelBox->currentText(), QString());
+    QCOMPARE(control<QLabel>(window, "dateLabel")->text(),
+             QStringLiteral("04-01-2025 sobota")); // done before the failing step
+    QCOMPARE(control<QComboBox>(window, "levelBox")->currentText(), QString());
 }
 
 void WindowStateTest::helpPanel_coversCalendarAndKeepsIt()
@@ -239,22 +247,24 @@ void WindowStateTest::helpPanel_coversCalendarAndKeepsIt()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    QVERIFY(!window.helpText); // made when the help is first shown
+    QFrame *helpPanel = control<QFrame>(window, "helpPanel");
+    QFrame *calendarPanel = control<QFrame>(window, "calendarPanel");
+    QVERIFY(!window.findChild<QPlainTextEdit *>("helpText")); // made when the help is first shown
 
-    window.calendarButton->click();
-    window.helpButton->click();
-    const QStringList helpLines = window.helpText->toPlainText().split(u'\n');
+    control<QToolButton>(window, "calendarButton")->click();
+    control<QToolButton>(window, "helpButton")->click();
+    QPlainTextEdit *helpText = control<QPlainTextEdit>(window, "helpText");
+    const QStringList helpLines = helpText->toPlainText().split(u'\n');
     QCOMPARE(helpLines.indexOf("7.Pamiętaj o archiwizacji danych."), 8);
     QCOMPARE(helpLines[5],
              QStringLiteral("4.Przycisk drukowania jest zawsze włączony.Możesz drukować \"pusty\" plan."));
-    QVERIFY(!window.helpText->isEnabled());
-    QVERIFY(!window.helpPanel->isHidden());
-    QCOMPARE(window.helpPanel->geometry(), QRect(8, 38, 760, 376));
-    QVERIFY(window.children().indexOf(window.helpPanel)
-            > window.children().indexOf(window.calendarPanel)); // lies above
-    window.closeHelpButton->click();
-    QVERIFY(window.helpPanel->isHidden());
-    QVERIFY(!window.calendarPanel->isHidden());
+    QVERIFY(!helpText->isEnabled());
+    QVERIFY(!helpPanel->isHidden());
+    QCOMPARE(helpPanel->geometry(), QRect(8, 38, 760, 376));
+    QVERIFY(window.children().indexOf(helpPanel) > window.children().indexOf(calendarPanel)); // lies above
+    control<QPushButton>(window, "closeHelpButton")->click();
+    QVERIFY(helpPanel->isHidden());
+    QVERIFY(!calendarPanel->isHidden());
 }
 
 void WindowStateTest::calendarPanel_placedEachTimeItIsShown()
@@ -262,15 +272,17 @@ void WindowStateTest::calendarPanel_placedEachTimeItIsShown()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    QCOMPARE(window.calendarPanel->geometry(), QRect(261, 128, 60, 49));
-    window.calendarButton->click();
-    QCOMPARE(window.calendarPanel->geometry(), QRect(96, 72, 537, 241));
-    QVERIFY(!window.calendarPanel->isHidden());
-    window.closeCalendarButton->click();
-    QVERIFY(window.calendarPanel->isHidden());
-    window.calendarPanel->setGeometry(0, 0, 10, 10);
-    window.calendarButton->click();
-    QCOMPARE(window.calendarPanel->geometry(), QRect(96, 72, 537, 241));
+    QFrame *calendarPanel = control<QFrame>(window, "calendarPanel");
+    QToolButton *calendarButton = control<QToolButton>(window, "calendarButton");
+    QCOMPARE(calendarPanel->geometry(), QRect(261, 128, 60, 49));
+    calendarButton->click();
+    QCOMPARE(calendarPanel->geometry(), QRect(96, 72, 537, 241));
+    QVERIFY(!calendarPanel->isHidden());
+    control<QPushButton>(window, "closeCalendarButton")->click();
+    QVERIFY(calendarPanel->isHidden());
+    calendarPanel->setGeometry(0, 0, 10, 10);
+    calendarButton->click();
+    QCOMPARE(calendarPanel->geometry(), QRect(96, 72, 537, 241));
 }
 
 // Through the program's own wiring: the start-up reads the history without
@@ -294,7 +306,7 @@ void WindowStateTest::historyButton_makesHistoryWindowWhenFirstClicked()
     QCOMPARE(windows.History.RunCounter, QStringLiteral("1")); // read at start
     QCOMPARE(folder.readFile("Admini/siec.dat").size(), 403);
 
-    windows.plan_f.historyButton->click();
+    control<QToolButton>(windows.plan_f, "historyButton")->click();
     QCOMPARE(historyWindows().size(), 1);
     Thisto_f *history = historyWindows().first();
     QVERIFY(history->isVisible());
@@ -302,7 +314,7 @@ void WindowStateTest::historyButton_makesHistoryWindowWhenFirstClicked()
 
     history->backButton->click();
     ZapiszUruchomienia(windows.History, t.services.workingFolder);
-    windows.plan_f.historyButton->click();
+    control<QToolButton>(windows.plan_f, "historyButton")->click();
     QCOMPARE(historyWindows(), QList<Thisto_f *>{history});
     QVERIFY(history->isVisible());
     QCOMPARE(history->counterLabel->text(), QStringLiteral("1"));
@@ -350,10 +362,10 @@ void WindowStateTest::frameShownBeforeControls_endsAsWindowShownAfter()
     };
     QVERIFY(early.plan_f.isVisible());
     QCOMPARE(shownControls(early.plan_f), shownControls(late.plan_f));
-    QVERIFY(early.plan_f.helpPanel->isHidden());
-    QVERIFY(early.plan_f.calendarPanel->isHidden());
+    QVERIFY(control<QFrame>(early.plan_f, "helpPanel")->isHidden());
+    QVERIFY(control<QFrame>(early.plan_f, "calendarPanel")->isHidden());
     QCOMPARE(early.plan_f.grab().toImage(), late.plan_f.grab().toImage());
-    QCOMPARE(early.plan_f.focusWidget(), early.plan_f.grid);
+    QCOMPARE(early.plan_f.focusWidget(), control<PlanGrid>(early.plan_f, "grid"));
     QCOMPARE(early.plan_f.windowTitle(), late.plan_f.windowTitle());
     QCOMPARE(t.dialogs.errors, QStringList());
 }
@@ -365,10 +377,11 @@ void WindowStateTest::creditLine_showsAboutWindowWithoutModality()
     TestProgram t;
     ProgramWindows windows(t.services, t.printDialogs);
     Tplan_f &window = windows.plan_f;
+    ClickableLabel *creditLabel = control<ClickableLabel>(window, "creditLabel");
     window.show();
     QVERIFY(!windows.form3());
 
-    QTest::mouseClick(window.creditLabel, Qt::LeftButton);
+    QTest::mouseClick(creditLabel, Qt::LeftButton);
 
     Tform3 *about = windows.form3();
     QVERIFY(about);
@@ -381,7 +394,7 @@ void WindowStateTest::creditLine_showsAboutWindowWithoutModality()
     // Later clicks show the same card, enabled whatever it was.
     about->setEnabled(false);
     about->hide();
-    QTest::mouseClick(window.creditLabel, Qt::LeftButton);
+    QTest::mouseClick(creditLabel, Qt::LeftButton);
     QCOMPARE(windows.form3(), about);
     QVERIFY(about->isVisible());
     QVERIFY(about->isEnabled());
@@ -392,18 +405,19 @@ void WindowStateTest::exit_fadesHidesAndCloses()
     QList<int> expected;
     for (int opacity = 255; opacity >= 10; opacity -= 5)
         expected << opacity;
-    QCOMPARE(Tplan_f::wygaszajOpacities().size(), 50);
-    QCOMPARE(Tplan_f::wygaszajOpacities(), expected);
+    QCOMPARE(wygaszajOpacities().size(), 50);
+    QCOMPARE(wygaszajOpacities(), expected);
 
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
+    QToolButton *exitButton = control<QToolButton>(window, "exitButton");
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    QCOMPARE(window.exitButton->shortcut(), QKeySequence(Qt::ALT | Qt::Key_K));
+    QCOMPARE(exitButton->shortcut(), QKeySequence(Qt::ALT | Qt::Key_K));
 
-    window.exitButton->click();
+    exitButton->click();
 
     QVERIFY(window.isHidden());
     QVERIFY(!window.isEnabled());
@@ -416,13 +430,14 @@ void WindowStateTest::classLabel_showsTypedTextLiterally()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    window.levelBox->setEditText("<b>1</b>");
-    window.sectionBox->setEditText("A");
-    window.showState();
+    QLabel *classLabel = control<QLabel>(window, "classLabel");
+    control<QComboBox>(window, "levelBox")->setEditText("<b>1</b>");
+    control<QComboBox>(window, "sectionBox")->setEditText("A");
+    tickStateTimer(window);
 
     const QString shown = QStringLiteral("Klasa <b>1</b>A");
-    QCOMPARE(QAccessible::queryAccessibleInterface(window.classLabel)->text(QAccessible::Name), shown);
-    QVERIFY(window.classLabel->width() >= window.classLabel->fontMetrics().horizontalAdvance(shown));
+    QCOMPARE(QAccessible::queryAccessibleInterface(classLabel)->text(QAccessible::Name), shown);
+    QVERIFY(classLabel->width() >= classLabel->fontMetrics().horizontalAdvance(shown));
 }
 
 void WindowStateTest::buttons_captionBesidePicture_data()
@@ -486,21 +501,26 @@ void WindowStateTest::lightColours_holdUnderDarkDesktop()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
+    QComboBox *levelBox = control<QComboBox>(window, "levelBox");
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
     Thisto_f history(t.services, t.history);
     Tform3 about(t.services);
-    window.levelBox->setEditText("2");
-    window.sectionBox->setEditText("B");
-    window.grid->setCell(1, 1, "Matematyka");
-    window.showState();
+    levelBox->setEditText("2");
+    control<QComboBox>(window, "sectionBox")->setEditText("B");
+    grid->setCell(1, 1, "Matematyka");
+    tickStateTimer(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (part == "help text")
-        window.helpButton->click();
+        control<QToolButton>(window, "helpButton")->click();
 
     const QMap<QString, QWidget *> parts = {
-        {"lesson cell", window.grid},       {"level box", window.levelBox},
-        {"save button", window.saveButton}, {"focused button", window.printButton},
-        {"help text", window.helpText},     {"history window", &history},
+        {"lesson cell", grid},
+        {"level box", levelBox},
+        {"save button", control<QToolButton>(window, "saveButton")},
+        {"focused button", control<QToolButton>(window, "printButton")},
+        {"help text", window.findChild<QPlainTextEdit *>("helpText")},
+        {"history window", &history},
         {"about window", &about},
     };
     QWidget *shown = parts.value(part);
@@ -508,13 +528,35 @@ void WindowStateTest::lightColours_holdUnderDarkDesktop()
         shown->setFocus(Qt::TabFocusReason);
     QImage image = shown->grab().toImage();
     if (part == "lesson cell") {
-        const QRect cell = window.grid->visualItemRect(window.grid->item(0, 1));
-        image = image.copy(cell.translated(window.grid->viewport()->pos()));
+        const QRect cell = grid->visualItemRect(grid->item(0, 1));
+        image = image.copy(cell.translated(grid->viewport()->pos()));
     }
 
     const auto [background, darkest] = backgroundAndDarkest(image);
     QVERIFY2(background >= 220, qPrintable(QString("background of lightness %1").arg(background)));
     QVERIFY2(darkest <= 140, qPrintable(QString("darkest text of lightness %1").arg(darkest)));
+}
+
+// Tests and tools find the window's controls by their object names: each
+// control of the window and of its panels, the late ones too, has one that
+// nothing else in the window has.
+void WindowStateTest::controls_haveDistinctObjectNames()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    control<QToolButton>(window, "calendarButton")->click();
+    control<QToolButton>(window, "helpButton")->click();
+
+    const QList<const QWidget *> owners = {&window, control<QFrame>(window, "calendarPanel"),
+                                           control<QFrame>(window, "helpPanel")};
+    for (const QWidget *owner : owners) {
+        for (const QWidget *each : owner->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QString name = each->objectName();
+            QVERIFY2(!name.isEmpty(), each->metaObject()->className());
+            QVERIFY2(window.findChildren<QObject *>(name).size() == 1, qPrintable(name));
+        }
+    }
 }
 
 QTEST_MAIN(WindowStateTest)

@@ -183,15 +183,16 @@ void PlanPrintoutTest::window_printsGridAsShown()
     WorkingFolder folder({"Admini", "PLAN", "FONT"});
     TestProgram t;
     TestMainWindow window(t);
-    window.levelBox->setEditText("3");
-    window.sectionBox->setEditText("C");
-    window.grid->setCell(0, 1, "8:00-8:45"); // not saved
-    window.showState();
-    window.helpPanel->show();
+    QFrame *helpPanel = control<QFrame>(window, "helpPanel");
+    control<QComboBox>(window, "levelBox")->setEditText("3");
+    control<QComboBox>(window, "sectionBox")->setEditText("C");
+    control<PlanGrid>(window, "grid")->setCell(0, 1, "8:00-8:45"); // not saved
+    tickStateTimer(window);
+    helpPanel->show();
 
-    window.printButton->click();
+    control<QToolButton>(window, "printButton")->click();
 
-    QVERIFY(window.helpPanel->isHidden());
+    QVERIFY(helpPanel->isHidden());
     QVERIFY(t.printDialogs.printer.calls.contains("text 264,120 Tabulo Klasa 3C"));
     QVERIFY(t.printDialogs.printer.calls.contains("text 504,576 8:00-8:45"));
 }
@@ -201,12 +202,13 @@ void PlanPrintoutTest::window_cancelPrintsNothing()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
+    QFrame *helpPanel = control<QFrame>(window, "helpPanel");
     t.printDialogs.printerConfirmed = false;
-    window.helpPanel->show();
-    window.printButton->click();
+    helpPanel->show();
+    control<QToolButton>(window, "printButton")->click();
     QCOMPARE(t.printDialogs.printDialogsShown, 1);
     QVERIFY(t.printDialogs.printer.calls.isEmpty());
-    QVERIFY(window.helpPanel->isHidden());
+    QVERIFY(helpPanel->isHidden());
 }
 
 void PlanPrintoutTest::window_shortFontFilePrintsNothing()
@@ -215,7 +217,7 @@ void PlanPrintoutTest::window_shortFontFilePrintsNothing()
     TestProgram t;
     TestMainWindow window(t);
     folder.writeFile("FONT/font_wabiko_2007.dat", QByteArray(20, 'x'));
-    window.printButton->click();
+    control<QToolButton>(window, "printButton")->click();
     QCOMPARE(t.dialogs.errors, QStringList{"Read beyond end of file"});
     QVERIFY(t.printDialogs.printer.calls.isEmpty());
 }

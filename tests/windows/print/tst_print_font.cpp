@@ -265,12 +265,13 @@ void PrintFontTest::window_startupAppliesFontToGrid()
     folder.writeFile(FontFile, fontFile(0x0000FF, "Liberation Serif", 13, TFontRecord::Italic));
     TestProgram t;
     TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
     QCOMPARE(t.dialogs.errors, QStringList());
-    QCOMPARE(window.grid->font().family(), QStringLiteral("Liberation Serif"));
-    QCOMPARE(window.grid->font().pointSize(), 13);
-    QVERIFY(window.grid->font().italic());
-    QVERIFY(!window.grid->font().bold());
-    QCOMPARE(window.grid->palette().color(QPalette::Text), QColor(Qt::red));
+    QCOMPARE(grid->font().family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(grid->font().pointSize(), 13);
+    QVERIFY(grid->font().italic());
+    QVERIFY(!grid->font().bold());
+    QCOMPARE(grid->palette().color(QPalette::Text), QColor(Qt::red));
 }
 
 void PrintFontTest::window_startupShortFontFileStopsSequence()
@@ -281,7 +282,7 @@ void PrintFontTest::window_startupShortFontFileStopsSequence()
     TestMainWindow window(t);
     QCOMPARE(t.dialogs.errors, QStringList{"Read beyond end of file"});
     QVERIFY(!QFile::exists(folder.path("PLAN/.dat"))); // no plan was loaded
-    QCOMPARE(window.grid->horizontalHeaderItem(0)->text(), QString());
+    QCOMPARE(control<PlanGrid>(window, "grid")->horizontalHeaderItem(0)->text(), QString());
 }
 
 void PrintFontTest::window_buttonAppliesChoiceToGrid()
@@ -289,16 +290,17 @@ void PrintFontTest::window_buttonAppliesChoiceToGrid()
     WorkingFolder folder({"Admini", "PLAN", "FONT"});
     TestProgram t;
     TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
     Tfont_f holder(t.printDialogs, t.printFont, t.services.workingFolder);
     t.links.choosePrintFont = [&] { holder.ZapiszFonty(FontFileName); };
     t.printDialogs.fontAnswer = FontChoice{"Liberation Mono", 16, TFontRecord::Bold, 0x008000};
 
-    window.printFontButton->click();
+    control<QToolButton>(window, "printFontButton")->click();
 
-    QCOMPARE(window.grid->font().family(), QStringLiteral("Liberation Mono"));
-    QCOMPARE(window.grid->font().pointSize(), 16);
-    QVERIFY(window.grid->font().bold());
-    QCOMPARE(window.grid->palette().color(QPalette::Text), QColor(0, 128, 0));
+    QCOMPARE(grid->font().family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(grid->font().pointSize(), 16);
+    QVERIFY(grid->font().bold());
+    QCOMPARE(grid->palette().color(QPalette::Text), QColor(0, 128, 0));
     QCOMPARE(folder.readFile(FontFile).size(), TFontRecord::Size);
 }
 

@@ -57,8 +57,8 @@ void writeUnreadablePlan(const WorkingFolder &folder)
 
 void openClass(Tplan_f &window, const QString &level, const QString &section)
 {
-    QTest::keyClicks(window.levelBox->lineEdit(), level);
-    QTest::keyClicks(window.sectionBox->lineEdit(), section);
+    QTest::keyClicks(control<QComboBox>(window, "levelBox")->lineEdit(), level);
+    QTest::keyClicks(control<QComboBox>(window, "sectionBox")->lineEdit(), section);
 }
 
 void showActive(QWidget &window)
@@ -145,7 +145,7 @@ struct Class1AOnScreen {
     WorkingFolder folder{{"Admini", "PLAN"}};
     TestProgram t;
     TestMainWindow window{t};
-    PlanGrid *grid = window.grid;
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
 };
 
 const QString Taken = QStringLiteral("Sala 12 zajęta także przez: 2B (Fizyka), 3C (Chemia)");
@@ -299,12 +299,13 @@ void SchoolCommandsTest::clashWindow_countsUnsavedGridAndNamesUnreadableFiles()
     writeUnreadablePlan(folder);
     TestProgram t;
     TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
     openClass(window, "1", "A");
-    window.grid->setCell(1, 2, "Historia");
-    window.grid->setCell(2, 2, "12");
-    window.grid->setCell(10, 4, "");
+    grid->setCell(1, 2, "Historia");
+    grid->setCell(2, 2, "12");
+    grid->setCell(10, 4, "");
 
-    trigger(window.grid, CheckRooms);
+    trigger(grid, CheckRooms);
 
     RoomClashWindow *clashes = window.findChild<RoomClashWindow *>();
     QVERIFY(clashes);
@@ -327,8 +328,8 @@ void SchoolCommandsTest::clashWindow_countsUnsavedGridAndNamesUnreadableFiles()
     QCOMPARE(t.dialogs.errors, QStringList());
 
     // Checked again after another edit: the same window, its rows anew.
-    window.grid->setCell(2, 2, "");
-    trigger(window.grid, CheckRooms);
+    grid->setCell(2, 2, "");
+    trigger(grid, CheckRooms);
     QCOMPARE(window.findChild<RoomClashWindow *>(), clashes);
     QCOMPARE(clashes->table->rowCount(), 3);
     QCOMPARE(clashes->table->item(0, 2)->text(), QStringLiteral("10"));
@@ -344,11 +345,12 @@ void SchoolCommandsTest::hoursWindow_countsUnsavedGridAndCopiesForSpreadsheet()
     writeUnreadablePlan(folder);
     TestProgram t;
     TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
     showActive(window);
     openClass(window, "1", "A");
-    window.grid->setCell(1, 1, "Chemia");
+    grid->setCell(1, 1, "Chemia");
 
-    trigger(window.grid, SubjectHoursCommand);
+    trigger(grid, SubjectHoursCommand);
 
     auto *hours = window.findChild<SubjectHoursWindow *>();
     QVERIFY(hours);
@@ -383,10 +385,11 @@ void SchoolCommandsTest::freeRoomsWindow_opensAtTheLessonUnderWay()
     writeUnreadablePlan(folder);
     TestProgram t;
     TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
     openClass(window, "1", "A");
-    window.grid->setCell(4, 2, "7");
+    grid->setCell(4, 2, "7");
 
-    trigger(window.grid, FreeRoomsCommand);
+    trigger(grid, FreeRoomsCommand);
 
     auto *rooms = window.findChild<FreeRoomsWindow *>();
     QVERIFY(rooms);
@@ -418,7 +421,7 @@ void SchoolCommandsTest::clashWindow_withoutClashes()
     TestMainWindow window(t);
     openClass(window, "1", "A");
 
-    trigger(window.grid, CheckRooms);
+    trigger(control<PlanGrid>(window, "grid"), CheckRooms);
 
     RoomClashWindow *clashes = window.findChild<RoomClashWindow *>();
     QVERIFY(clashes);
@@ -463,10 +466,11 @@ void SchoolCommandsTest::roomWeekWindow_showsAndPrintsTheChosenRoom()
     writeUnreadablePlan(folder);
     TestProgram t;
     TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
     openClass(window, "1", "A");
-    window.grid->setCell(2, 1, "7");
+    grid->setCell(2, 1, "7");
 
-    trigger(window.grid, RoomWeekCommand);
+    trigger(grid, RoomWeekCommand);
 
     auto *rooms = window.findChild<RoomWeekWindow *>();
     QVERIFY(rooms);
@@ -485,7 +489,7 @@ void SchoolCommandsTest::roomWeekWindow_showsAndPrintsTheChosenRoom()
     rooms->roomBox->setCurrentIndex(1);
     QCOMPARE(rooms->table->item(1, 2)->text(), QStringLiteral("2B (WF)"));
     QCOMPARE(rooms->table->item(0, 1)->text(), QString());
-    trigger(window.grid, RoomWeekCommand);
+    trigger(grid, RoomWeekCommand);
     QCOMPARE(window.findChild<RoomWeekWindow *>(), rooms);
     QCOMPARE(rooms->roomBox->currentText(), QStringLiteral("Sala gim."));
 
@@ -505,9 +509,10 @@ void SchoolCommandsTest::printAllRooms_aPageEachForTheDoors()
     writeUnreadablePlan(folder);
     TestProgram t;
     TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
     t.dialogs.answers = {true};
 
-    trigger(window.grid, PrintAllRooms);
+    trigger(grid, PrintAllRooms);
 
     QCOMPARE(t.dialogs.questions.size(), 1);
     QCOMPARE(t.printDialogs.pagesOffered, 3);
@@ -518,7 +523,7 @@ void SchoolCommandsTest::printAllRooms_aPageEachForTheDoors()
     t.printDialogs.printer.calls.clear();
     t.printDialogs.pagesChosen = {2, 2};
     t.dialogs.answers = {true};
-    trigger(window.grid, PrintAllRooms);
+    trigger(grid, PrintAllRooms);
     QCOMPARE(printedRooms(t.printDialogs.printer.calls), QStringList({"Sala 12"}));
 }
 
@@ -529,7 +534,7 @@ void SchoolCommandsTest::printAllRooms_withoutRoomsSaysSo()
     TestProgram t;
     TestMainWindow window(t);
 
-    trigger(window.grid, PrintAllRooms);
+    trigger(control<PlanGrid>(window, "grid"), PrintAllRooms);
 
     QCOMPARE(t.printDialogs.printDialogsShown, 0);
     QCOMPARE(t.dialogs.notices.size(), 1);
@@ -546,8 +551,9 @@ void SchoolCommandsTest::rename_previewThenWritesOthersAndEditsTheGrid()
     writePlan(folder, "3C", {{1, 2, "WF"}, {2, 2, "12"}});
     TestProgram t;
     TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
     openClass(window, "1", "A");
-    window.grid->setCell(2, 5, "12");
+    grid->setCell(2, 5, "12");
     t.dialogs.renaming = RenameRequest{SchoolText::Room, "12", "112"};
     t.dialogs.answers = {true};
     QByteArray otherSave;
@@ -557,7 +563,7 @@ void SchoolCommandsTest::rename_previewThenWritesOthersAndEditsTheGrid()
     };
     const QByteArray savedOnScreen = folder.readFile("PLAN/1A.dat");
 
-    trigger(window.grid, RenameCommand);
+    trigger(grid, RenameCommand);
 
     QCOMPARE(t.dialogs.questions.size(), 1);
     QVERIFY(!t.dialogs.questions[0].yesIsDefault);
@@ -570,13 +576,13 @@ void SchoolCommandsTest::rename_previewThenWritesOthersAndEditsTheGrid()
     QCOMPARE(t.dialogs.notices.size(), 1);
     QVERIFY2(t.dialogs.notices[0].text.contains("3C"), qPrintable(t.dialogs.notices[0].text));
     // The class on screen: changed in the grid, marked, not written.
-    QCOMPARE(window.grid->cell(2, 1), QStringLiteral("112"));
-    QCOMPARE(window.grid->cell(2, 5), QStringLiteral("112"));
-    QVERIFY(window.Modified);
+    QCOMPARE(grid->cell(2, 1), QStringLiteral("112"));
+    QCOMPARE(grid->cell(2, 5), QStringLiteral("112"));
+    QVERIFY(changesMarked(window));
     QCOMPARE(folder.readFile("PLAN/1A.dat"), savedOnScreen);
-    window.grid->undoAction()->trigger();
-    QCOMPARE(window.grid->cell(2, 1), QStringLiteral("12"));
-    QCOMPARE(window.grid->cell(2, 5), QStringLiteral("12"));
+    grid->undoAction()->trigger();
+    QCOMPARE(grid->cell(2, 1), QStringLiteral("12"));
+    QCOMPARE(grid->cell(2, 5), QStringLiteral("12"));
 }
 
 void SchoolCommandsTest::rename_cancelledOrRefusedChangesNothing()
@@ -586,16 +592,17 @@ void SchoolCommandsTest::rename_cancelledOrRefusedChangesNothing()
     const QByteArray saved = folder.readFile("PLAN/2B.dat");
     TestProgram t;
     TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
 
-    trigger(window.grid, RenameCommand); // the dialog cancelled
+    trigger(grid, RenameCommand); // the dialog cancelled
     QCOMPARE(t.dialogs.questions.size(), 0);
 
     t.dialogs.renaming = RenameRequest{SchoolText::Subject, "chemia", "Biologia"};
-    trigger(window.grid, RenameCommand); // "Nie" to the preview
+    trigger(grid, RenameCommand); // "Nie" to the preview
     QCOMPARE(t.dialogs.questions.size(), 1);
 
     t.dialogs.renaming = RenameRequest{SchoolText::Subject, "Fizyka", "Biologia"};
-    trigger(window.grid, RenameCommand);
+    trigger(grid, RenameCommand);
     QCOMPARE(t.dialogs.notices.size(), 1);
     QCOMPARE(t.dialogs.notices[0].text, QStringLiteral("Żadna klasa nie ma przedmiotu „Fizyka”."));
     QCOMPARE(folder.readFile("PLAN/2B.dat"), saved);
@@ -611,10 +618,11 @@ void SchoolCommandsTest::printAll_onePagePerClassInClassOrder()
     writePlan(folder, "1B", {{1, 1, "Chemia"}});
     TestProgram t;
     TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
     openClass(window, "2", "A");
-    window.grid->setCell(1, 1, "Rysunek");
+    grid->setCell(1, 1, "Rysunek");
 
-    trigger(window.grid, PrintAll);
+    trigger(grid, PrintAll);
 
     QCOMPARE(t.printDialogs.printDialogsShown, 1);
     QCOMPARE(t.printDialogs.pagesOffered, 3);
@@ -650,7 +658,7 @@ void SchoolCommandsTest::printAll_unreadablePlansLeftOutOnlyWhenAsked()
     TestMainWindow window(t);
     t.dialogs.answers = {leaveOut};
 
-    trigger(window.grid, PrintAll);
+    trigger(control<PlanGrid>(window, "grid"), PrintAll);
 
     QCOMPARE(t.dialogs.questions.size(), 1);
     QVERIFY(!t.dialogs.questions[0].yesIsDefault);
@@ -670,7 +678,7 @@ void SchoolCommandsTest::printAll_theChosenPages()
     TestMainWindow window(t);
     t.printDialogs.pagesChosen = {2, 3};
 
-    trigger(window.grid, PrintAll);
+    trigger(control<PlanGrid>(window, "grid"), PrintAll);
 
     QCOMPARE(printedClasses(t.printDialogs.printer.calls), QStringList({"1B", "2A"}));
 }
@@ -682,7 +690,7 @@ void SchoolCommandsTest::printAll_withoutClassesSaysSo()
     TestMainWindow window(t);
     openClass(window, "1", ""); // a level alone makes no class
 
-    trigger(window.grid, PrintAll);
+    trigger(control<PlanGrid>(window, "grid"), PrintAll);
 
     QCOMPARE(t.printDialogs.printDialogsShown, 0);
     QCOMPARE(t.dialogs.notices.size(), 1);
@@ -700,7 +708,7 @@ void SchoolCommandsTest::printAll_cancelledPrintsNothing()
 
     t.dialogs.answers = {true};
 
-    trigger(window.grid, PrintAll);
+    trigger(control<PlanGrid>(window, "grid"), PrintAll);
 
     QCOMPARE(t.printDialogs.printDialogsShown, 1);
     QCOMPARE(t.printDialogs.printer.calls, QStringList());
@@ -741,18 +749,19 @@ void SchoolCommandsTest::publish_writesPagesOrNothingWhenCancelled()
     QVERIFY(site.isValid());
     TestProgram t;
     TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
     openClass(window, "2", "A");
-    window.grid->setCell(1, 1, "Rysunek");
+    grid->setCell(1, 1, "Rysunek");
 
     // Cancelled: nothing anywhere, no notice.
     t.dialogs.folder.clear();
-    trigger(window.grid, Publish);
+    trigger(grid, Publish);
     QCOMPARE(t.dialogs.notices.size(), 0);
     QCOMPARE(QDir(site.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(sitePages(folder.path()), QStringList());
 
     t.dialogs.folder = site.path();
-    trigger(window.grid, Publish);
+    trigger(grid, Publish);
     QCOMPARE(sitePages(site.path()), QStringList({"10A.html", "2A.html", "index.html"}));
     const QString indexText = fileText(site.filePath("index.html"));
     QVERIFY(indexText.contains("2A.html"));
@@ -776,7 +785,7 @@ void SchoolCommandsTest::publish_writesPagesOrNothingWhenCancelled()
     QCOMPARE(t.dialogs.termsProposed.last().last, QDate(2024, 6, 28));
     QVERIFY(!QFile::exists(site.filePath("2A.ics")));
     t.dialogs.calendarTerm = CalendarTerm{QDate(2024, 3, 4), QDate(2024, 6, 28)};
-    trigger(window.grid, Publish);
+    trigger(grid, Publish);
     QVERIFY(fileText(site.filePath("2A.ics")).startsWith("BEGIN:VCALENDAR"));
     QVERIFY(fileText(site.filePath("2A.html")).contains("<a href=\"2A.ics\" download>"));
 }
@@ -800,7 +809,7 @@ void SchoolCommandsTest::publish_unreadablePlansLeftOutOnlyWhenAsked()
     t.dialogs.answers = {leaveOut};
     t.dialogs.folder = site.path();
 
-    trigger(window.grid, Publish);
+    trigger(control<PlanGrid>(window, "grid"), Publish);
 
     QCOMPARE(t.dialogs.questions.size(), 1);
     QVERIFY(!t.dialogs.questions[0].yesIsDefault);
@@ -822,7 +831,7 @@ void SchoolCommandsTest::publish_withoutClassesSaysSo()
     openClass(window, "1", ""); // a level alone makes no class
     t.dialogs.folder = site.path();
 
-    trigger(window.grid, Publish);
+    trigger(control<PlanGrid>(window, "grid"), Publish);
 
     QCOMPARE(t.dialogs.startFolders.size(), 0);
     QCOMPARE(t.dialogs.notices.size(), 1);
@@ -882,7 +891,7 @@ void SchoolCommandsTest::publish_siteFolder()
     t.dialogs.folder = chosenPath;
     t.dialogs.answers = {answer};
 
-    trigger(window.grid, Publish);
+    trigger(control<PlanGrid>(window, "grid"), Publish);
 
     const QStringList before = chosen == ChosenFolder::ForeignFiles ? QStringList{"2A.html"} : QStringList();
     QCOMPARE(sitePages(chosenPath), written ? QStringList({"10A.html", "2A.html", "index.html"}) : before);

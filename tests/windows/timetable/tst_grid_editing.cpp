@@ -35,8 +35,8 @@ struct Room12TakenBy2B {
         window.show();
         if (!QTest::qWaitForWindowActive(&window))
             qWarning("the window did not become active");
-        QTest::keyClicks(window.levelBox->lineEdit(), "1");
-        QTest::keyClicks(window.sectionBox->lineEdit(), "A");
+        QTest::keyClicks(control<QComboBox>(window, "levelBox")->lineEdit(), "1");
+        QTest::keyClicks(control<QComboBox>(window, "sectionBox")->lineEdit(), "A");
         grid->setFocus();
     }
 
@@ -55,7 +55,7 @@ struct Room12TakenBy2B {
     bool written = (folder.writeFile("PLAN/2B.dat", plan2B().bytes()), true);
     TestProgram t;
     TestMainWindow window{t};
-    PlanGrid *grid = window.grid;
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
 };
 
 const QString Taken12 = QStringLiteral("Sala 12 zajęta także przez: 2B (Fizyka)");
@@ -225,7 +225,7 @@ void GridEditingTest::undoRedo_acrossTypingPasteAndClear()
     TestMainWindow window(t);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    PlanGrid *grid = window.grid;
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
     grid->setFocus();
 
     grid->setCurrentCell(0, 1);
@@ -263,11 +263,12 @@ void GridEditingTest::classChange_startsNewHistory()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    window.grid->changeCells("wpisanie", {{0, 1, QString(), "8:00"}});
-    QVERIFY(window.grid->findChild<QUndoStack *>()->canUndo());
-    window.levelBox->setEditText("1");
-    QVERIFY(!window.grid->findChild<QUndoStack *>()->canUndo());
-    QVERIFY(!window.grid->undoAction()->isEnabled());
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    grid->changeCells("wpisanie", {{0, 1, QString(), "8:00"}});
+    QVERIFY(grid->findChild<QUndoStack *>()->canUndo());
+    control<QComboBox>(window, "levelBox")->setEditText("1");
+    QVERIFY(!grid->findChild<QUndoStack *>()->canUndo());
+    QVERIFY(!grid->undoAction()->isEnabled());
 }
 
 void GridEditingTest::keys_markChangesAsTheirCharacters_data()
@@ -293,19 +294,20 @@ void GridEditingTest::keys_markChangesAsTheirCharacters()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.grid->setCell(0, 1, "8:00");
-    window.grid->setFocus();
-    window.grid->setCurrentCell(0, 0);
+    grid->setCell(0, 1, "8:00");
+    grid->setFocus();
+    grid->setCurrentCell(0, 0);
 
-    QTest::keyClick(window.grid, Qt::Key(key), modifiers);
+    QTest::keyClick(grid, Qt::Key(key), modifiers);
 
-    QCOMPARE(window.Modified, modified);
-    window.showState();
-    QCOMPARE(window.changesLabel->text(), modified ? QStringLiteral("zmiany !") : QString());
+    QCOMPARE(changesMarked(window), modified);
+    tickStateTimer(window);
+    QCOMPARE(control<QLabel>(window, "changesLabel")->text(), modified ? QStringLiteral("zmiany !") : QString());
     if (key == Qt::Key_Delete)
-        QCOMPARE(window.grid->cell(0, 1), QString());
+        QCOMPARE(grid->cell(0, 1), QString());
 }
 
 void GridEditingTest::menu_holdsCommandsAndPreview()
@@ -313,8 +315,9 @@ void GridEditingTest::menu_holdsCommandsAndPreview()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
     QStringList texts;
-    for (const QAction *action : window.grid->actions())
+    for (const QAction *action : grid->actions())
         if (!action->isSeparator())
             texts << action->text();
     QCOMPARE(texts,
@@ -322,7 +325,7 @@ void GridEditingTest::menu_holdsCommandsAndPreview()
                           "Sprawdź sale we wszystkich klasach...", "Drukuj wszystkie klasy...",
                           "Zapisz plan szkoły jako strony WWW...", "Plan sali...", "Drukuj plany wszystkich sal...",
                           "Wolne sale...", "Godziny przedmiotów...", "Zamień w całej szkole..."}));
-    QCOMPARE(window.grid->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 
 void GridEditingTest::preview_drawsThePrintedPage()
@@ -330,16 +333,17 @@ void GridEditingTest::preview_drawsThePrintedPage()
     WorkingFolder folder({"Admini", "PLAN", "FONT"});
     TestProgram t;
     TestMainWindow window(t);
-    window.levelBox->setEditText("2");
-    window.sectionBox->setEditText("B");
-    window.grid->setCell(5, 4, "Biologia");
-    window.showState();
-    window.helpPanel->show();
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    control<QComboBox>(window, "levelBox")->setEditText("2");
+    control<QComboBox>(window, "sectionBox")->setEditText("B");
+    grid->setCell(5, 4, "Biologia");
+    tickStateTimer(window);
+    control<QFrame>(window, "helpPanel")->show();
 
-    for (QAction *action : window.grid->actions())
+    for (QAction *action : grid->actions())
         if (action->text() == "Podgląd wydruku")
             action->trigger();
-    window.printButton->click();
+    control<QToolButton>(window, "printButton")->click();
 
     QVERIFY(!t.printDialogs.preview.calls.isEmpty());
     QCOMPARE(t.printDialogs.preview.calls, t.printDialogs.printer.calls);
