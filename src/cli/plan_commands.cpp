@@ -7,6 +7,7 @@
 #include "core/school/free_rooms.h"
 #include "core/school/room_clashes.h"
 #include "core/school/room_weeks.h"
+#include "core/school/school_model.h"
 #include "core/school/school_rename.h"
 #include "core/school/school_texts.h"
 #include "core/school/subject_hours.h"
@@ -139,14 +140,14 @@ QString plansFolder(const QString &folder)
 }
 
 // The school of the working folder, which must have its plan folder.
-School schoolOf(const QString &folder)
+School schoolOf(SchoolModel &model)
 {
-    const QFileInfo plans(plansFolder(folder));
+    const QFileInfo plans(plansFolder(model.workingFolder()));
     if (!plans.isDir())
         throw Failure{ExitFiles, "brak folderu planów " + shownPath(plans.filePath())};
     if (!plans.isReadable())
         throw Failure{ExitFiles, "nie można odczytać folderu planów " + shownPath(plans.filePath())};
-    return readSchool(folder);
+    return model.read();
 }
 
 // What a command does with the plans that cannot be read: leaves them out,
@@ -154,9 +155,9 @@ School schoolOf(const QString &folder)
 enum class Unreadable { LeftOut, Refused };
 
 // The school, each plan file that cannot be read told on `err`.
-School readWorkingFolder(const QString &folder, QTextStream &err, Unreadable unreadable)
+School readWorkingFolder(SchoolModel &model, QTextStream &err, Unreadable unreadable)
 {
-    School school = schoolOf(folder);
+    School school = schoolOf(model);
     const QString told = unreadable == Unreadable::LeftOut ? QStringLiteral("pominięto")
                                                            : QStringLiteral("nie można odczytać");
     for (const UnreadableFile &file : std::as_const(school.unreadable))
@@ -309,7 +310,8 @@ int usageError(QTextStream &err, const QString &message)
 int listRoomClashes(const QString &folder, QTextStream &out, QTextStream &err)
 {
     return guarded(err, [&] {
-        const School school = readWorkingFolder(folder, err, Unreadable::LeftOut);
+        SchoolModel model(folder);
+        const School school = readWorkingFolder(model, err, Unreadable::LeftOut);
         const QList<RoomClash> clashes = findClashes(school.classes);
         // Among some of the classes, no clash is no all-clear.
         if (clashes.isEmpty())
@@ -327,7 +329,8 @@ int writeSchoolPdf(const QString &pdfPath, const QString &folder, QTextStream &o
                    const PlanOptions &options)
 {
     return guarded(err, [&] {
-        const School school = readWorkingFolder(folder, err, unreadableFor(options));
+        SchoolModel model(folder);
+        const School school = readWorkingFolder(model, err, unreadableFor(options));
         requireClasses(school, folder);
         const bool toOut = pdfPath == StandardOutput;
         const QString what = toOut ? QStringLiteral("nie można zapisać na standardowe wyjście")
@@ -340,10 +343,10 @@ int writeSchoolPdf(const QString &pdfPath, const QString &folder, QTextStream &o
             if (target.place == outputfile::Place::Refused)
                 throw Failure{ExitFiles, what + ": " + target.refusal};
         }
-        PrintFontState font;
-        const QString fontPath = fontFilePath(folder, FontFileName);
-        fileStep("nie można odczytać czcionki wydruku " + shownPath(fontPath), [&] { CzytajFonty(font, fontPath); });
-        const QByteArray pdf = schoolPdf(school, font);
+        PrintFont font(folder);
+        fileStep("nie można odczytać czcionki wydruku " + shownPath(fontFilePath(folder, FontFileName)),
+                 [&] { font.read(); });
+        const QByteArray pdf = schoolPdf(school, font.state());
         fileStep(what, [&] {
             if (!toOut) {
                 outputfile::write(pdfPath, pdf);
@@ -367,7 +370,8 @@ int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStre
         calendars = CalendarTerm{options.firstDay, options.lastDay};
     }
     return guarded(err, [&] {
-        const School school = readWorkingFolder(folder, err, unreadableFor(options));
+        SchoolModel model(folder);
+        const School school = readWorkingFolder(model, err, unreadableFor(options));
         requireClasses(school, folder);
         const QString what = "nie można zapisać stron w " + shownPath(siteFolder);
         const SiteFolderCheck check = checkSiteFolder(school, siteFolder, calendars);
@@ -389,7 +393,8 @@ namespace {
 // the command, saying which.
 SchoolClass classOf(const QString &className, const QString &folder)
 {
-    const School school = schoolOf(folder);
+    SchoolModel model(folder);
+    const School school = schoolOf(model);
     for (const SchoolClass &schoolClass : school.classes) {
         if (schoolClass.name == className)
             return schoolClass;
@@ -433,7 +438,8 @@ int renameAcrossSchool(const QString &from, const QString &to, const QString &fo
         return usageError(err,
                           QStringLiteral("„%1” jest dłuższe niż %2 znaków").arg(to).arg(TPlanRecord::CellCapacity));
     return guarded(err, [&] {
-        const School school = readWorkingFolder(folder, err, unreadableFor(options));
+        SchoolModel model(folder);
+        const School school = readWorkingFolder(model, err, unreadableFor(options));
         const Renaming renaming = planRenaming(school.classes, *options.renamed, from, to);
         if (renaming.cells.isEmpty()) {
             out << "Brak zmian.\n";
@@ -450,7 +456,7 @@ int renameAcrossSchool(const QString &from, const QString &to, const QString &fo
         }
         QStringList leftOut;
         fileStep("nie można zapisać planów w " + shownPath(plansFolder(folder)),
-                 [&] { leftOut = writeRenaming(folder, renaming, school.classes); });
+                 [&] { leftOut = model.writeRenaming(renaming); });
         for (const QString &className : std::as_const(leftOut))
             err << Program << ": "
                 << QStringLiteral("pominięto klasę %1: jej plan zmieniono albo usunięto w międzyczasie").arg(className)
@@ -507,7 +513,8 @@ int writeClassCalendar(const QString &className, const QString &icsPath, const Q
 int writeRoomWeek(const QString &room, const QString &folder, QTextStream &out, QTextStream &err)
 {
     return guarded(err, [&] {
-        const School school = readWorkingFolder(folder, err, Unreadable::LeftOut);
+        SchoolModel model(folder);
+        const School school = readWorkingFolder(model, err, Unreadable::LeftOut);
         const QList<RoomWeek> weeks = roomWeeks(school.classes);
         if (room.trimmed().isEmpty()) {
             for (const RoomWeek &week : weeks)
@@ -526,7 +533,8 @@ int writeRoomWeek(const QString &room, const QString &folder, QTextStream &out, 
 int writeSubjectHours(const QString &folder, QTextStream &out, QTextStream &err)
 {
     return guarded(err, [&] {
-        const School school = readWorkingFolder(folder, err, Unreadable::LeftOut);
+        SchoolModel model(folder);
+        const School school = readWorkingFolder(model, err, Unreadable::LeftOut);
         out << subjectHoursText(countSubjectHours(school.classes));
         return doneCode(school);
     });
@@ -543,7 +551,8 @@ int listFreeRooms(const QString &dayText, const QString &lessonText, const QStri
     if (!isNumber || lesson < 1 || lesson > TPlanRecord::Rows)
         return usageError(err, QStringLiteral("nieznana lekcja „%1” (1 do %2)").arg(lessonText).arg(TPlanRecord::Rows));
     return guarded(err, [&] {
-        const School school = readWorkingFolder(folder, err, Unreadable::LeftOut);
+        SchoolModel model(folder);
+        const School school = readWorkingFolder(model, err, Unreadable::LeftOut);
         const QStringList rooms = freeRooms(school.classes, *day, lesson);
         if (rooms.isEmpty())
             out << "Brak wolnych sal.\n";

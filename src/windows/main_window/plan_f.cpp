@@ -137,7 +137,7 @@ void emptyText(QComboBox *box)
 
 // The title bar has no system menu and so no buttons, not even a close box:
 // "Koniec pracy" is the way out.
-Tplan_f::Tplan_f(Services &services, PrintDialogs &printDialogs, PrintFontState &printFont, SchoolModel &school,
+Tplan_f::Tplan_f(Services &services, PrintDialogs &printDialogs, PrintFont &printFont, SchoolModel &school,
                  MainWindowLinks links, FrameShown frameShown, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_services(services)
@@ -297,15 +297,19 @@ void Tplan_f::addGridCommands()
     grid->addActions({separator, preview});
     connectGuarded(preview, &QAction::triggered, this, m_services.dialogs, &Tplan_f::showPrintPreview);
 
-    m_school.setClassOnScreen([this] {
-        return SchoolClass{levelBox->currentText() + sectionBox->currentText(), recordOfGrid()};
-    });
     connect(&m_school, &SchoolModel::roomBookingsChanged, grid, &PlanGrid::setRoomBookings);
-    addSchoolCommands(*grid, {*this, m_school, m_services, m_printDialogs, m_printFont,
-                              [this](const QList<SetCellsCommand::Change> &changes) {
-                                  grid->changeCells(QStringLiteral("zamiana w całej szkole"), changes);
-                                  Modified = true;
-                              }});
+    addSchoolCommands(*grid, [this] {
+        return SchoolCommandContext{*this,
+                                    m_school,
+                                    m_services,
+                                    m_printDialogs,
+                                    m_printFont,
+                                    {levelBox->currentText() + sectionBox->currentText(), recordOfGrid()},
+                                    [this](const QList<SetCellsCommand::Change> &changes) {
+                                        grid->changeCells(QStringLiteral("zamiana w całej szkole"), changes);
+                                        Modified = true;
+                                    }};
+    });
 }
 
 // The grid comes first, then the calendar panel, the class boxes and the help
@@ -431,7 +435,7 @@ void Tplan_f::emptyClassTexts()
 
 void Tplan_f::applyPrintFont()
 {
-    UstawFontPlanu(*grid, m_printFont.record);
+    UstawFontPlanu(*grid, m_printFont.state().record);
 }
 
 // The class selection is still empty: the plan is ".dat". The first frame
@@ -610,8 +614,8 @@ void Tplan_f::showPrintPreview()
 
 void Tplan_f::drawPrintout(PrintCanvas &canvas)
 {
-    CzytajFonty(m_printFont, fontFilePath(m_services.workingFolder, FontFileName));
-    printPlan(canvas, m_printFont, classLabel->text(), [this](int column, int row) { return grid->cell(column, row); });
+    printPlan(canvas, m_printFont.forPrinting(), classLabel->text(),
+              [this](int column, int row) { return grid->cell(column, row); });
 }
 
 // "Historia": the history window is initialised again from disk (which

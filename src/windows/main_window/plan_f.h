@@ -23,7 +23,7 @@ class QTimer;
 class QToolButton;
 class PrintDialogs;
 class SchoolModel;
-struct PrintFontState;
+class PrintFont;
 struct Services;
 
 // Where the main window reaches the rest of the program.
@@ -50,7 +50,7 @@ enum class FrameShown { WhenShown, BeforeControls };
 class Tplan_f : public QWidget {
     Q_OBJECT
 public:
-    Tplan_f(Services &services, PrintDialogs &printDialogs, PrintFontState &printFont, SchoolModel &school,
+    Tplan_f(Services &services, PrintDialogs &printDialogs, PrintFont &printFont, SchoolModel &school,
             MainWindowLinks links, FrameShown frameShown = FrameShown::WhenShown, QWidget *parent = nullptr);
 
     // The controls, in the window's creation order.
@@ -152,7 +152,7 @@ private:
 
     Services &m_services;
     PrintDialogs &m_printDialogs;
-    PrintFontState &m_printFont;
+    PrintFont &m_printFont;
     SchoolModel &m_school;
     MainWindowLinks m_links;
 };

@@ -44,9 +44,10 @@ class SchoolModelTest : public QObject {
     Q_OBJECT
 private slots:
     void openAndSave_theClassAsADocument();
-    void readWithClassOnScreen_gridInPlaceOfItsFile_data();
-    void readWithClassOnScreen_gridInPlaceOfItsFile();
+    void read_gridInPlaceOfItsFile_data();
+    void read_gridInPlaceOfItsFile();
     void marksLater_followTheReadBesideIt();
+    void read_changesNoMarkNorTheOpenClassWatch();
 };
 
 // Read, remembered, told apart from another editor's save and from a
@@ -55,8 +56,7 @@ void SchoolModelTest::openAndSave_theClassAsADocument()
 {
     WorkingFolder folder({"PLAN"});
     folder.writeFile("PLAN/2B.dat", planOf("2", "B", "12").bytes());
-    SchoolModel school;
-    school.setWorkingFolder(folder.path());
+    SchoolModel school(folder.path());
     Bookings bookings(school);
 
     const TPlanRecord opened = school.openClass("1", "A");
@@ -78,7 +78,7 @@ void SchoolModelTest::openAndSave_theClassAsADocument()
     QCOMPARE(holdersOfMondayFirst(bookings, "12"), QStringList{"2B"});
 }
 
-void SchoolModelTest::readWithClassOnScreen_gridInPlaceOfItsFile_data()
+void SchoolModelTest::read_gridInPlaceOfItsFile_data()
 {
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("section");
@@ -90,7 +90,7 @@ void SchoolModelTest::readWithClassOnScreen_gridInPlaceOfItsFile_data()
     // clang-format on
 }
 
-void SchoolModelTest::readWithClassOnScreen_gridInPlaceOfItsFile()
+void SchoolModelTest::read_gridInPlaceOfItsFile()
 {
     QFETCH(QString, level);
     QFETCH(QString, section);
@@ -99,12 +99,11 @@ void SchoolModelTest::readWithClassOnScreen_gridInPlaceOfItsFile()
     folder.writeFile("PLAN/10A.dat", planOf("10", "A", "5").bytes());
     folder.writeFile("PLAN/2B.dat", planOf("2", "B", "12").bytes());
     folder.writeFile("PLAN/1A.dat", planOf("1", "A", "5").bytes());
-    SchoolModel school;
-    school.setWorkingFolder(folder.path());
-    school.setClassOnScreen([&] { return SchoolClass{level + section, planOf(level, section, "99")}; });
+    SchoolModel school(folder.path());
+    const SchoolClass onScreen{level + section, planOf(level, section, "99")};
 
     QStringList read;
-    for (const SchoolClass &schoolClass : school.readWithClassOnScreen().classes)
+    for (const SchoolClass &schoolClass : school.read(onScreen).classes)
         read << schoolClass.name + " " + schoolClass.plan.cell(roomColumn(0), 1);
 
     QCOMPARE(read, classes);
@@ -116,14 +115,36 @@ void SchoolModelTest::marksLater_followTheReadBesideIt()
 {
     WorkingFolder folder({"PLAN"});
     folder.writeFile("PLAN/2B.dat", planOf("2", "B", "12").bytes());
-    SchoolModel school;
-    school.setWorkingFolder(folder.path());
+    SchoolModel school(folder.path());
     Bookings bookings(school);
 
     school.openClass("", "", SchoolModel::Marks::Later);
 
     QTRY_COMPARE(bookings.given.size(), size_t(1));
     QCOMPARE(holdersOfMondayFirst(bookings, "12"), QStringList{"2B"});
+}
+
+// A command's read of the school leaves the grid's marks alone and keeps
+// the open class's file remembered as the editor read it, so that its save
+// still sees another editor's; a rename written marks the grid anew.
+void SchoolModelTest::read_changesNoMarkNorTheOpenClassWatch()
+{
+    WorkingFolder folder({"PLAN"});
+    folder.writeFile("PLAN/2B.dat", planOf("2", "B", "12").bytes());
+    SchoolModel school(folder.path());
+    Bookings bookings(school);
+    school.openClass("1", "A");
+    folder.writeFile("PLAN/1A.dat", planOf("1", "A", "7").bytes()); // another editor's save
+
+    const School read = school.read({"1A", planOf("1", "A", "99")});
+
+    QCOMPARE(bookings.given.size(), size_t(1));
+    QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::Saved);
+    const QStringList leftOut = school.writeRenaming(planRenaming(read.classes, SchoolText::Room, "12", "13"));
+    QCOMPARE(leftOut, QStringList());
+    QCOMPARE(bookings.given.size(), size_t(2));
+    QCOMPARE(holdersOfMondayFirst(bookings, "13"), QStringList{"2B"});
+    QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::Saved);
 }
 
 QTEST_GUILESS_MAIN(SchoolModelTest)

@@ -1,3 +1,4 @@
+#include "core/school/school_model.h"
 #include "core/school/school_rename.h"
 #include "support/core/school_class.h"
 #include "support/core/working_folder.h"
@@ -69,16 +70,20 @@ void SchoolRenameTest::planned()
 void SchoolRenameTest::written_butNeverOverAnotherEditorsSave()
 {
     WorkingFolder folder({"PLAN"});
-    const QList<SchoolClass> asRead = {schoolClass("1A", {"0/1 Matematyka@12"}), schoolClass("2B", {"0/1 Fizyka@12"}),
-                                       schoolClass("3C", {"0/1 Chemia@12"})};
-    for (const SchoolClass &schoolClass : asRead)
+    QList<SchoolClass> asRead = {schoolClass("1A", {"0/1 Matematyka@12"}), schoolClass("2B", {"0/1 Fizyka@12"}),
+                                 schoolClass("3C", {"0/1 Chemia@12"})};
+    for (SchoolClass &schoolClass : asRead) {
+        schoolClass.plan.setLevel(schoolClass.name.left(1));
+        schoolClass.plan.setSection(schoolClass.name.mid(1));
         folder.writeFile("PLAN/" + schoolClass.name + ".dat", schoolClass.plan.bytes());
-    const Renaming renaming = planRenaming(asRead, SchoolText::Room, "12", "112");
+    }
+    SchoolModel school(folder.path());
+    const Renaming renaming = planRenaming(school.read().classes, SchoolText::Room, "12", "112");
     const QByteArray otherSave = schoolClass("2B", {"0/1 Fizyka@12", "0/2 Biologia@5"}).plan.bytes();
     folder.writeFile("PLAN/2B.dat", otherSave);
     QVERIFY(QFile::remove(folder.path("PLAN/3C.dat")));
 
-    const QStringList leftOut = writeRenaming(folder.path(), renaming, asRead);
+    const QStringList leftOut = school.writeRenaming(renaming);
 
     QCOMPARE(leftOut, QStringList({"2B", "3C"}));
     QCOMPARE(folder.readFile("PLAN/1A.dat"), renaming.renamed[0].plan.bytes());

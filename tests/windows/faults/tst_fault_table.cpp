@@ -160,9 +160,9 @@ void FaultTableTest::faults()
     TestProgram t;
     TestMainWindow window(t);
     const QStringList startupErrors = t.dialogs.errors;
-    Tfont_f fontHolder(t.printDialogs, t.printFont, t.services.workingFolder);
-    t.links.choosePrintFont = [&] { fontHolder.ZapiszFonty(FontFileName); };
-    Thisto_f history(t.services, t.history);
+    Tfont_f fontHolder(t.printDialogs, t.printFont);
+    t.links.choosePrintFont = [&] { fontHolder.ZapiszFonty(); };
+    Thisto_f history(t.services, t.history, t.school.workingFolder());
     t.links.showHistory = [&] { history.showAgain(); };
     t.dialogs.answers = {true};
     t.printDialogs.fontAnswer = FontChoice{"Liberation Serif", 12, 0, 0};

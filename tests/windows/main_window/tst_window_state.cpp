@@ -281,7 +281,7 @@ void WindowStateTest::historyButton_makesHistoryWindowWhenFirstClicked()
     WorkingFolder folder({"Admini", "PLAN"});
     folder.writeFile("Admini/historia.dat", QByteArray(79, '\0'));
     TestProgram t;
-    ProgramWindows windows(t.services, t.printDialogs);
+    ProgramWindows windows(t.services, t.printDialogs, t.school.workingFolder());
     const auto historyWindows = [] {
         QList<Thisto_f *> found;
         for (QWidget *each : QApplication::topLevelWidgets()) {
@@ -301,7 +301,7 @@ void WindowStateTest::historyButton_makesHistoryWindowWhenFirstClicked()
     QCOMPARE(history->counterLabel->text(), QString());
 
     history->backButton->click();
-    ZapiszUruchomienia(windows.History, t.services.workingFolder);
+    ZapiszUruchomienia(windows.History, t.school.workingFolder());
     windows.plan_f.historyButton->click();
     QCOMPARE(historyWindows(), QList<Thisto_f *>{history});
     QVERIFY(history->isVisible());
@@ -328,10 +328,10 @@ void WindowStateTest::frameShownBeforeControls_endsAsWindowShownAfter()
         }
     } madeWhileHidden;
     qApp->installEventFilter(&madeWhileHidden);
-    ProgramWindows early(t.services, t.printDialogs, FrameShown::BeforeControls);
+    ProgramWindows early(t.services, t.printDialogs, t.school.workingFolder(), FrameShown::BeforeControls);
     qApp->removeEventFilter(&madeWhileHidden);
     QCOMPARE(madeWhileHidden.count, 0);
-    ProgramWindows late(t.services, t.printDialogs);
+    ProgramWindows late(t.services, t.printDialogs, t.school.workingFolder());
     late.plan_f.move(early.plan_f.pos());
     late.plan_f.show();
 
@@ -363,7 +363,7 @@ void WindowStateTest::creditLine_showsAboutWindowWithoutModality()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    ProgramWindows windows(t.services, t.printDialogs);
+    ProgramWindows windows(t.services, t.printDialogs, t.school.workingFolder());
     Tplan_f &window = windows.plan_f;
     window.show();
     QVERIFY(!windows.form3());
@@ -486,7 +486,7 @@ void WindowStateTest::lightColours_holdUnderDarkDesktop()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    Thisto_f history(t.services, t.history);
+    Thisto_f history(t.services, t.history, t.school.workingFolder());
     Tform3 about(t.services);
     window.levelBox->setEditText("2");
     window.sectionBox->setEditText("B");
