@@ -2,6 +2,7 @@
 
 #include "core/school/class_calendar.h"
 #include "core/school/school.h"
+#include "core/web/site_files.h"
 
 #include <QDate>
 #include <QString>
@@ -49,7 +50,3 @@ SiteFolderCheck checkSiteFolder(const School &school, const QString &folder,
 // beside the page with the page's name and ".ics".
 void writeSchoolSite(const School &school, const QString &folder, QDate written = QDate::currentDate(),
                      const std::optional<CalendarTerm> &calendars = std::nullopt);
-
-// The file name of a class's page: the name and ".html", but never the
-// index's name, and two classes never share one.
-QString classPageFileName(const QString &className);
