@@ -3,6 +3,7 @@
 #include "core/shared/io_error.h"
 #include "core/shared/output_file.h"
 #include "core/shared/record_file.h"
+#include "core/timetable/plan_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,7 +106,7 @@ SiteFolderInspection inspectSiteFolder(const QString &folder, const QStringList 
         return refusedBy(QStringLiteral("to nie jest folder"), IoError::InvalidFilename);
     const QDir site(folder);
     // The working folder's own files must never be among a site's.
-    for (const QString &working : {QStringLiteral("PLAN"), QStringLiteral("Admini")}) {
+    for (const QString &working : {PlanFolderName, QStringLiteral("Admini")}) {
         if (recordfile::entryExists(site.filePath(working)))
             return refusedBy(QStringLiteral("to folder roboczy programu (jest w nim %1)").arg(working),
                              IoError::AccessDenied);
