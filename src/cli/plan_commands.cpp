@@ -1,8 +1,7 @@
 #include "cli/plan_commands.h"
 
-#include "core/print/painter_canvas.h"
 #include "core/print/print_font.h"
-#include "core/print/school_printout.h"
+#include "core/print/school_pdf.h"
 #include "core/school/class_calendar.h"
 #include "core/school/free_rooms.h"
 #include "core/school/room_clashes.h"
@@ -16,12 +15,10 @@
 #include "core/timetable/cell_block_text.h"
 #include "core/web/school_site.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPdfWriter>
 #include <QTextStream>
 
 #include <functional>
@@ -202,22 +199,6 @@ QString clashLine(const RoomClash &clash)
              roomUsesText(clash.uses));
 }
 
-QByteArray schoolPdf(const School &school, const PrintFontState &font)
-{
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&pdf);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setResolution(600);
-        writer.setTitle(QStringLiteral("Plan lekcji"));
-        writer.setCreator(Program);
-        PainterCanvas canvas(writer);
-        printSchool(canvas, font, school.classes);
-    } // the document is complete once the writer is gone
-    return pdf.data();
-}
-
 struct Command {
     QString name;
     QStringList arguments; // those it needs, by the names the help gives them
@@ -343,7 +324,7 @@ int writeSchoolPdf(const QString &pdfPath, const QString &folder, QTextStream &o
         PrintFontState font;
         const QString fontPath = fontFilePath(folder, FontFileName);
         fileStep("nie można odczytać czcionki wydruku " + shownPath(fontPath), [&] { CzytajFonty(font, fontPath); });
-        const QByteArray pdf = schoolPdf(school, font);
+        const QByteArray pdf = schoolPdf(school, font, Program);
         fileStep(what, [&] {
             if (!toOut) {
                 outputfile::write(pdfPath, pdf);
