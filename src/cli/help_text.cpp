@@ -150,8 +150,9 @@ QString helpText()
             + paragraph(
                 QStringLiteral("Kod wyjścia: 0, gdy wykonano i odczytano wszystkie plany (sale: brak kolizji), 1, "
                                "gdy są kolizje sal, 2 przy błędnym wywołaniu, 3, gdy planu którejś klasy nie "
-                               "można odczytać (sale wypisuje wtedy kolizje pozostałych klas, a z "
-                               "--pomin-nieczytelne pdf i www zapisują pozostałe) albo przy błędzie folderu lub "
-                               "pliku."));
+                               "można odczytać (tsv i ics: planu tej klasy; sale wypisuje wtedy kolizje "
+                               "pozostałych klas, a z --%1 %2 pomijają te klasy), gdy ics pomija lekcje, a zamien "
+                               "plany zmienione w międzyczasie, albo przy błędzie folderu lub pliku.")
+                    .arg(LeaveOutUnreadable, listed(commandsTaking(LeaveOutUnreadable))));
     return text;
 }
