@@ -52,6 +52,8 @@ public:
 
     // As last read or stored; all zero and empty until then.
     const PrintFontState &state() const { return m_state; }
+    // The print-font file, FONT/font_wabiko_2007.dat in the working folder.
+    const QString &path() const { return m_path; }
 
     // CzytajFonty on the program's print-font file.
     void read();
