@@ -1,5 +1,4 @@
 #include "core/timetable/cell_block_text.h"
-#include "core/timetable/plan_record.h"
 #include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
 #include "support/windows/test_program.h"
