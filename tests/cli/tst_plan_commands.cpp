@@ -501,7 +501,8 @@ void PlanCommandsTest::wolne()
 void PlanCommandsTest::tsv_writesTheClassAsTheGridCopiesIt()
 {
     const SchoolFolder school(Clashing);
-    writeSchool(school.path(), {.classes = {{"2B", Clashing.classes[1].lessons, {"8:00\t\"A\""}}}});
+    // 2B's lessons, with hours that hold a tab and quotes.
+    writeSchool(school.path(), {.classes = {{"2B", {"0/3 Fizyka@12", "2/1 Biologia@LAB"}, {"8:00\t\"A\""}}}});
 
     const Run run([&](QTextStream &o, QTextStream &e) { return writeClassTsv("2B", school.path(), o, e); });
 
@@ -827,7 +828,7 @@ void PlanCommandsTest::www_siteFolder_data()
 
 // How the command line tells a refusal of the site's folder (the rules are
 // the core's): the exit code and a line naming the folder, with the option
-// that writes beside another's files.
+// that writes beside another's files; and that a site needs classes.
 void PlanCommandsTest::www_siteFolder()
 {
     QFETCH(SchoolPlans, classes);

@@ -709,7 +709,7 @@ void SchoolCommandsTest::publish_siteFolder_data()
 
 // How the window tells what the site's folder rules find (the rules are the
 // core's): a folder refused in an error box, foreign files in a question
-// whose default is no; its own site it replaces without a word.
+// whose default is no; its own site it replaces without asking.
 void SchoolCommandsTest::publish_siteFolder()
 {
     QFETCH(SiteFolder, before);
