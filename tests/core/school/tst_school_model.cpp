@@ -1,4 +1,6 @@
 #include "core/school/school_model.h"
+#include "core/timetable/plan_file.h"
+#include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
 
 #include <QFile>
@@ -7,16 +9,6 @@
 #include <vector>
 
 namespace {
-
-TPlanRecord planOf(const QString &level, const QString &section, const QString &room)
-{
-    TPlanRecord plan;
-    plan.setLevel(level);
-    plan.setSection(section);
-    plan.setCell(subjectColumn(0), 1, u"Fizyka");
-    plan.setCell(roomColumn(0), 1, room);
-    return plan;
-}
 
 // Every room booking the model gives the grid, in order.
 struct Bookings {
@@ -54,25 +46,27 @@ private slots:
 // removal, saved; the marks never count the open class itself.
 void SchoolModelTest::openAndSave_theClassAsADocument()
 {
-    WorkingFolder folder({"PLAN"});
-    folder.writeFile("PLAN/2B.dat", planOf("2", "B", "12").bytes());
+    WorkingFolder folder;
+    writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka@12"}}}});
+    const QString path1A = planPath(folder.path(), "1A");
     SchoolModel school(folder.path());
     Bookings bookings(school);
 
     const TPlanRecord opened = school.openClass("1", "A");
     QCOMPARE(opened.bytes(), TPlanRecord().bytes());
-    QCOMPARE(folder.readFile("PLAN/1A.dat"), TPlanRecord().bytes());
+    QCOMPARE(folder.readFile(path1A), TPlanRecord().bytes());
     QCOMPARE(bookings.given.size(), size_t(1));
     QCOMPARE(holdersOfMondayFirst(bookings, "12"), QStringList{"2B"});
     QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::None);
 
-    folder.writeFile("PLAN/1A.dat", planOf("1", "A", "7").bytes());
+    writeSchool(folder.path(), {.classes = {{"1A", {"0/1 Fizyka@7"}}}});
     QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::Saved);
-    QVERIFY(QFile::remove(folder.path("PLAN/1A.dat")));
+    QVERIFY(QFile::remove(path1A));
     QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::Removed);
 
-    school.save("1", "A", planOf("1", "A", "12"));
-    QCOMPARE(folder.readFile("PLAN/1A.dat"), planOf("1", "A", "12").bytes());
+    const TPlanRecord saved = planRecord({"1A", {"0/1 Fizyka@12"}});
+    school.save("1", "A", saved);
+    QCOMPARE(folder.readFile(path1A), saved.bytes());
     QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::None);
     QCOMPARE(bookings.given.size(), size_t(2));
     QCOMPARE(holdersOfMondayFirst(bookings, "12"), QStringList{"2B"});
@@ -95,12 +89,11 @@ void SchoolModelTest::read_gridInPlaceOfItsFile()
     QFETCH(QString, level);
     QFETCH(QString, section);
     QFETCH(QStringList, classes);
-    WorkingFolder folder({"PLAN"});
-    folder.writeFile("PLAN/10A.dat", planOf("10", "A", "5").bytes());
-    folder.writeFile("PLAN/2B.dat", planOf("2", "B", "12").bytes());
-    folder.writeFile("PLAN/1A.dat", planOf("1", "A", "5").bytes());
+    WorkingFolder folder;
+    writeSchool(folder.path(),
+                {.classes = {{"10A", {"0/1 Fizyka@5"}}, {"2B", {"0/1 Fizyka@12"}}, {"1A", {"0/1 Fizyka@5"}}}});
     SchoolModel school(folder.path());
-    const SchoolClass onScreen{level + section, planOf(level, section, "99")};
+    const SchoolClass onScreen = schoolClass({level + section, {"0/1 Fizyka@99"}});
 
     QStringList read;
     for (const SchoolClass &schoolClass : school.read(onScreen).classes)
@@ -113,8 +106,8 @@ void SchoolModelTest::read_gridInPlaceOfItsFile()
 // come once they are read.
 void SchoolModelTest::marksLater_followTheReadBesideIt()
 {
-    WorkingFolder folder({"PLAN"});
-    folder.writeFile("PLAN/2B.dat", planOf("2", "B", "12").bytes());
+    WorkingFolder folder;
+    writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka@12"}}}});
     SchoolModel school(folder.path());
     Bookings bookings(school);
 
@@ -129,14 +122,14 @@ void SchoolModelTest::marksLater_followTheReadBesideIt()
 // still sees another editor's; a rename written marks the grid anew.
 void SchoolModelTest::read_changesNoMarkNorTheOpenClassWatch()
 {
-    WorkingFolder folder({"PLAN"});
-    folder.writeFile("PLAN/2B.dat", planOf("2", "B", "12").bytes());
+    WorkingFolder folder;
+    writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka@12"}}}});
     SchoolModel school(folder.path());
     Bookings bookings(school);
     school.openClass("1", "A");
-    folder.writeFile("PLAN/1A.dat", planOf("1", "A", "7").bytes()); // another editor's save
+    writeSchool(folder.path(), {.classes = {{"1A", {"0/1 Fizyka@7"}}}}); // another editor's save
 
-    const School read = school.read({"1A", planOf("1", "A", "99")});
+    const School read = school.read(schoolClass({"1A", {"0/1 Fizyka@99"}}));
 
     QCOMPARE(bookings.given.size(), size_t(1));
     QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::Saved);
