@@ -37,8 +37,7 @@ WINDOWS_QT_HEADERS = {
     "QMap", "QMargins", "QObject", "QPoint", "QPointer", "QRect", "QScopeGuard", "QSet", "QSignalBlocker",
     "QSize", "QString", "QStringList", "QStringView", "QTime", "QTimer", "QUrl", "QVariant", "Qt", "QtGlobal",
     "QtPlugin",  # a module's interface
-    "QStandardPaths", "QLibraryInfo",  # folders named, none opened
-    "QTranslator",  # reads Qt's own translations, which Qt installs
+    "QStandardPaths",  # folders named, none opened
     "QDir",  # for its separators alone: the names below let nothing else of it through
     # Qt Gui
     "QAction", "QBrush", "QClipboard", "QCloseEvent", "QColor", "QFocusEvent", "QFont", "QFontDatabase",
@@ -102,6 +101,7 @@ WINDOWS_CORE_HEADERS = {
     "core/shared/colour_value.h",
     "core/shared/io_error.h",
     "core/shared/program_module.h",
+    "core/shared/qt_translation.h",
     "core/shared/short_date_format.h",
     "core/shared/short_string.h",
     "core/shared/version.h",
