@@ -4,6 +4,7 @@
 #include "core/school/class_calendar.h"
 #include "core/school/free_rooms.h"
 #include "core/school/room_weeks.h"
+#include "core/school/school_model.h"
 #include "core/school/school_rename.h"
 #include "core/school/subject_hours.h"
 #include "core/timetable/plan_file.h"
@@ -56,17 +57,19 @@ BENCHMARK(allCalendars)->Name("classCalendar (all 200 classes)")->Unit(benchmark
 void renameInEveryClass(benchmark::State &state)
 {
     QTemporaryDir folder;
-    QDir(folder.path()).mkpath(QStringLiteral("PLAN"));
+    QDir(folder.path()).mkpath(PlanFolderName);
     QList<SchoolClass> classes = sampleSchool();
     for (SchoolClass &schoolClass : classes) {
         schoolClass.plan.setCell(roomColumn(1), 1, u"12");
-        ZapiszPlan(QDir(folder.path()).filePath("PLAN/" + schoolClass.name + ".dat"), schoolClass.plan);
+        ZapiszPlan(planPath(folder.path(), schoolClass.name), schoolClass.plan);
     }
+    SchoolModel school(folder.path());
+    school.read();
     QString from = QStringLiteral("12");
     QString to = QStringLiteral("112");
     for (auto _ : state) {
         const Renaming renaming = planRenaming(classes, SchoolText::Room, from, to);
-        benchmark::DoNotOptimize(writeRenaming(folder.path(), renaming, classes));
+        benchmark::DoNotOptimize(school.writeRenaming(renaming));
         classes = renaming.renamed;
         std::swap(from, to);
     }

@@ -34,14 +34,14 @@ int main(int argc, char *argv[])
                       .clock = clock,
                       .endProgram = [] { std::_Exit(0); },
                       .openAddress = [](const QUrl &address) { QDesktopServices::openUrl(address); },
-                      // In the platform's own separators: the folder is stored in
-                      // the data-location and backup files and shown as it stands.
-                      .workingFolder = QDir::toNativeSeparators(QDir::currentPath()),
                       .editorFolder = QCoreApplication::applicationDirPath(),
                       .moduleFolder = moduleFolder};
 
     // The main window is on the screen before its controls and the start-up
     // sequence are made; the message loop paints its first frame after them.
-    ProgramWindows windows(services, printDialogs, FrameShown::BeforeControls);
+    // The working folder in the platform's own separators: it is stored in
+    // the data-location and backup files and shown as it stands.
+    ProgramWindows windows(services, printDialogs, QDir::toNativeSeparators(QDir::currentPath()),
+                           FrameShown::BeforeControls);
     return application.exec();
 }

@@ -1,46 +1,18 @@
 #pragma once
 
-#include "core/school/school_rename.h"
+#include "cli/command_line.h"
+#include "cli/plan_options.h"
 
-#include <QDate>
 #include <QString>
-#include <QStringList>
-
-#include <optional>
 
 class QTextStream;
 
-// The commands of tabulo-plan. Each reads the working folder `folder` (its
-// PLAN, and FONT for the print font) and, but zamien --zapisz, never writes
-// there; it reports to `out`, tells each error as one line on `err` and
-// returns the exit code.
-// Each plan file that cannot be read is named on `err` with the reason.
-enum PlanExitCode {
-    ExitDone = 0,        // done, and every plan was read
-    ExitRoomClashes = 1, // sale found clashes, every plan read
-    ExitUsage = 2,       // a wrong command line
-    ExitFiles = 3,       // a plan that cannot be read, or a folder or file that cannot be read or written
-};
-
-// What the command line allows beyond the commands' usual work.
-struct PlanOptions {
-    // --pomin-nieczytelne: pdf and www write the other classes when a plan
-    // cannot be read (the exit code stays 3); without it they write nothing.
-    bool leaveOutUnreadable = false;
-    // --do-niepustego: www writes into a folder holding files it did not
-    // write; without it such a folder is refused.
-    bool besideForeignFiles = false;
-    // --od and --do: the first and last day of ics's calendar.
-    QDate firstDay;
-    QDate lastDay;
-    // --sala or --przedmiot: what zamien renames; none when neither or both.
-    std::optional<SchoolText> renamed;
-    // --zapisz: zamien writes the changes it shows.
-    bool writeChanges = false;
-};
-
-// The output path that means standard output.
-inline const QString StandardOutput = QStringLiteral("-");
+// The commands' work, each in its file under commands/, callable without a
+// command line. Each reads the working folder `folder` (its PLAN, and FONT
+// for the print font) and, but zamien --zapisz, never writes there; it
+// reports to `out`, tells each error as one line on `err` and returns the
+// exit code (PlanExitCode). Each plan file that cannot be read is named on
+// `err` with the reason.
 
 // sale: each room held by several classes at one lesson, one line each, or
 // "Brak kolizji sal."; the clashes among the plans read are told even when
@@ -65,7 +37,7 @@ int writeClassCalendar(const QString &className, const QString &icsPath, const Q
 
 // zamien: the cells where the room or subject `from` becomes `to`, one a
 // line; with --zapisz each changed plan is written into the working folder
-// (see writeRenaming), the plans changed meanwhile named on `err` and the
+// (see SchoolModel::writeRenaming), the plans changed meanwhile named on `err` and the
 // code 3 then. The plans that cannot be read stop it unless left out.
 int renameAcrossSchool(const QString &from, const QString &to, const QString &folder, QTextStream &out,
                        QTextStream &err, const PlanOptions &options);
@@ -85,7 +57,3 @@ int writeSubjectHours(const QString &folder, QTextStream &out, QTextStream &err)
 // (see freeRooms), or "Brak wolnych sal."; the day as dayFromText reads it.
 int listFreeRooms(const QString &dayText, const QString &lessonText, const QString &folder, QTextStream &out,
                   QTextStream &err);
-
-// The whole command line, the program's name first: the options, then the
-// command and its arguments.
-int runTabuloPlan(const QStringList &arguments, QTextStream &out, QTextStream &err);

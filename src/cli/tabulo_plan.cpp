@@ -1,4 +1,4 @@
-#include "cli/plan_commands.h"
+#include "cli/command_line.h"
 #include "core/shared/runtime_folder.h"
 #include "core/shared/version.h"
 

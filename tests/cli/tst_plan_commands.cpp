@@ -2,7 +2,10 @@
 #include "core/print/print_font.h"
 #include "core/school/school.h"
 #include "core/timetable/cell_block_text.h"
+#include "core/timetable/plan_file.h"
 #include "support/core/pdf_pages.h"
+#include "support/core/school_builder.h"
+#include "support/core/site_folders.h"
 #include "support/core/unprivileged.h"
 #include "support/core/working_folder.h"
 
@@ -39,51 +42,19 @@ QString withFolder(QString text, QStringView marker, const QString &folder)
     return text;
 }
 
-// A lesson as "day lesson subject room", e.g. "0 3 Matematyka 12"; the plan
-// as the editor saves it, with a level and a section.
-QByteArray planWith(const QStringList &lessons)
-{
-    TPlanRecord plan;
-    plan.setLevel(u"1");
-    plan.setSection(u"A");
-    for (const QString &lesson : lessons) {
-        const QStringList parts = lesson.split(u' ');
-        const int day = parts[0].toInt();
-        const int row = parts[1].toInt();
-        plan.setCell(subjectColumn(day), row, parts[2]);
-        plan.setCell(roomColumn(day), row, parts.value(3));
-    }
-    return plan.bytes();
-}
-
-void writeTo(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write the fixture %s", qPrintable(path));
-}
-
-// Each class's lessons by its name.
-using Plans = QMap<QString, QStringList>;
-
-// A working folder, not the current one, with a plan per class; a class
-// given no lessons has a short, unreadable file.
+// A working folder, not the current one, with the school's plan files.
 struct SchoolFolder {
     WorkingFolder current; // where the command runs from
     QTemporaryDir working;
 
-    explicit SchoolFolder(const Plans &classes)
-    {
-        QDir(working.path()).mkpath("PLAN");
-        for (auto plan = classes.cbegin(); plan != classes.cend(); ++plan)
-            writeTo(path("PLAN/" + plan.key() + ".dat"), plan->isEmpty() ? QByteArray("krótki") : planWith(*plan));
-    }
+    explicit SchoolFolder(const SchoolPlans &school) { writeSchool(working.path(), school); }
     QString path(const QString &relative = {}) const { return working.filePath(relative); }
+    QString planFile(const QString &className) const { return planPath(working.path(), className); }
 
     void writeFont(const QByteArray &bytes) const
     {
         QDir(working.path()).mkpath("FONT");
-        writeTo(fontFilePath(working.path(), FontFileName), bytes);
+        writeFixture(fontFilePath(working.path(), FontFileName), bytes);
     }
 };
 
@@ -132,20 +103,20 @@ QStringList snapshot(const QString &path)
     return entries;
 }
 
-const Plans Clashing = {
-    {"1A", {"0 3 Matematyka 12", "2 1 Chemia lab"}},
-    {"2B", {"0 3 Fizyka 12", "2 1 Biologia LAB"}},
-    {"3C", {"0 3 Muzyka 7", "2 1 Religia lab"}},
-};
+const SchoolPlans Clashing = {.classes = {
+                                  {"1A", {"0/3 Matematyka@12", "2/1 Chemia@lab"}},
+                                  {"2B", {"0/3 Fizyka@12", "2/1 Biologia@LAB"}},
+                                  {"3C", {"0/3 Muzyka@7", "2/1 Religia@lab"}},
+                              }};
 
 // The pages of Clashing's rooms.
 const QStringList ClashingRoomPages = {"sala-12.html", "sala-7.html", "sala-lab.html"};
 
 // 1A and 2B hold room 12 at Monday's third lesson.
-const Plans TwoClashing = {
-    {"1A", {"0 3 Matematyka 12"}},
-    {"2B", {"0 3 Fizyka 12", "1 1 Plastyka 5"}},
-};
+const SchoolPlans TwoClashing = {.classes = {
+                                     {"1A", {"0/3 Matematyka@12"}},
+                                     {"2B", {"0/3 Fizyka@12", "1/1 Plastyka@5"}},
+                                 }};
 const QString TwoClashingLine = QStringLiteral("Poniedziałek, lekcja 3, sala 12: 1A (Matematyka), 2B (Fizyka)\n");
 
 const QString Refused = QStringLiteral("tabulo-plan: nic nie zapisano, bo nie wszystkie plany można odczytać "
@@ -229,17 +200,18 @@ const QByteArray UndecodableName = "4\xff"
 // Puts the file into the school; gives why the state cannot be had here.
 QString makePlanState(const SchoolFolder &school, PlanState state)
 {
-    const QString path = school.path("PLAN/4D.dat");
+    const QString path = school.planFile("4D");
+    const SchoolPlans plan4D = {.classes = {{"4D", {"4/1 Plastyka@5"}}}};
     switch (state) {
     case PlanState::ReadOnly:
-        writeTo(path, planWith({"4 1 Plastyka 5"}));
+        writeSchool(school.path(), plan4D);
         QFile::setPermissions(path, permissions::ReadAll);
         return {};
     case PlanState::NoReadPermission: {
 #ifdef Q_OS_WIN
         return "Windows keeps no read permission bit.";
 #else
-        writeTo(path, planWith({"4 1 Plastyka 5"}));
+        writeSchool(school.path(), plan4D);
         QFile::setPermissions(path, {});
         QFile probe(path);
         if (probe.open(QIODevice::ReadOnly))
@@ -251,7 +223,7 @@ QString makePlanState(const SchoolFolder &school, PlanState state)
         QDir().mkpath(path);
         return {};
     case PlanState::Short:
-        writeTo(path, "krótki");
+        writeSchool(school.path(), {.unreadable = {"4D"}});
         return {};
     case PlanState::Fifo:
 #ifdef Q_OS_UNIX
@@ -262,8 +234,9 @@ QString makePlanState(const SchoolFolder &school, PlanState state)
 #endif
     case PlanState::UndecodableName: {
 #ifdef Q_OS_UNIX
-        const QByteArray plan = planWith({"4 1 Plastyka 5"});
-        const int handle = ::open(QFile::encodeName(school.path("PLAN/")) + UndecodableName, O_WRONLY | O_CREAT, 0644);
+        const QByteArray plan = planRecord(plan4D.classes[0]).bytes();
+        const int handle = ::open(QFile::encodeName(planFolder(school.path()) + "/") + UndecodableName,
+                                  O_WRONLY | O_CREAT, 0644);
         const bool written = handle != -1 && ::write(handle, plan.constData(), plan.size()) == plan.size();
         if (handle != -1)
             ::close(handle);
@@ -274,9 +247,7 @@ QString makePlanState(const SchoolFolder &school, PlanState state)
     }
     case PlanState::LevelOnly: {
         // Room 12 again: were it taken for a class, it would clash.
-        TPlanRecord plan = TPlanRecord::fromBytes(planWith({"0 3 Historia 12"}));
-        plan.setSection(u"");
-        writeTo(school.path("PLAN/1.dat"), plan.bytes());
+        writeSchool(school.path(), {.classes = {{"1", {"0/3 Historia@12"}}}});
         return {};
     }
     }
@@ -322,36 +293,38 @@ private slots:
 
 void PlanCommandsTest::sale_data()
 {
-    QTest::addColumn<Plans>("classes");
+    QTest::addColumn<SchoolPlans>("classes");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
     QTest::addColumn<int>("code");
-    QTest::newRow("no clash") << Plans{{"1A", {"0 3 Matematyka 12"}}, {"2B", {"0 4 Fizyka 12"}}}
+    QTest::newRow("no clash") << SchoolPlans{.classes = {{"1A", {"0/3 Matematyka@12"}}, {"2B", {"0/4 Fizyka@12"}}}}
                               << "Brak kolizji sal.\n"
                               << "" << 0;
     QTest::newRow("clashes") << Clashing
                              << "Poniedziałek, lekcja 3, sala 12: 1A (Matematyka), 2B (Fizyka)\n"
                                 "Środa, lekcja 1, sala lab: 1A (Chemia), 2B (Biologia), 3C (Religia)\n"
                              << "" << 1;
-    QTest::newRow("room written with the word") << Plans{{"1A", {"1 2 Chemia sala.7"}}, {"2B", {"1 2 Fizyka SALA.7"}}}
-                                                << "Wtorek, lekcja 2, sala.7: 1A (Chemia), 2B (Fizyka)\n"
-                                                << "" << 1;
+    QTest::newRow("room written with the word")
+        << SchoolPlans{.classes = {{"1A", {"1/2 Chemia@sala.7"}}, {"2B", {"1/2 Fizyka@SALA.7"}}}}
+        << "Wtorek, lekcja 2, sala.7: 1A (Chemia), 2B (Fizyka)\n"
+        << "" << 1;
     QTest::newRow("unreadable file told and left out")
-        << Plans{{"1A", {"4 2 Historia 5"}}, {"1B", {}}, {"2B", {"4 2 WF 5"}}}
+        << SchoolPlans{.classes = {{"1A", {"4/2 Historia@5"}}, {"2B", {"4/2 WF@5"}}}, .unreadable = {"1B"}}
         << "Piątek, lekcja 2, sala 5: 1A (Historia), 2B (WF)\n"
         << "tabulo-plan: pominięto PLAN/1B.dat: Read beyond end of file\n"
         << 3;
     QTest::newRow("unreadable file, no clash among the rest")
-        << Plans{{"1A", {"4 2 Historia 5"}}, {"1B", {}}} << "Brak kolizji sal wśród odczytanych planów.\n"
+        << SchoolPlans{.classes = {{"1A", {"4/2 Historia@5"}}}, .unreadable = {"1B"}}
+        << "Brak kolizji sal wśród odczytanych planów.\n"
         << "tabulo-plan: pominięto PLAN/1B.dat: Read beyond end of file\n"
         << 3;
-    QTest::newRow("no classes") << Plans() << "Brak kolizji sal.\n"
+    QTest::newRow("no classes") << SchoolPlans() << "Brak kolizji sal.\n"
                                 << "" << 0;
 }
 
 void PlanCommandsTest::sale()
 {
-    QFETCH(Plans, classes);
+    QFETCH(SchoolPlans, classes);
     QFETCH(QString, out);
     QFETCH(QString, err);
     QFETCH(int, code);
@@ -364,7 +337,7 @@ void PlanCommandsTest::sale()
 
 void PlanCommandsTest::godziny_data()
 {
-    QTest::addColumn<Plans>("classes");
+    QTest::addColumn<SchoolPlans>("classes");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
     QTest::addColumn<int>("code");
@@ -375,7 +348,7 @@ void PlanCommandsTest::godziny_data()
                                         "3C\t0\t0\t0\t0\t1\t1\t2\n"
                                      << "" << 0;
     QTest::newRow("unreadable file told and left out")
-        << Plans{{"1A", {"4 2 Historia 5", "3 1 Historia", "0 1 historia"}}, {"1B", {}}}
+        << SchoolPlans{.classes = {{"1A", {"4/2 Historia@5", "3/1 Historia", "0/1 historia"}}}, .unreadable = {"1B"}}
         << "Klasa\tHistoria\tRazem\n1A\t3\t3\n"
         << "tabulo-plan: pominięto PLAN/1B.dat: Read beyond end of file\n"
         << 3;
@@ -383,7 +356,7 @@ void PlanCommandsTest::godziny_data()
 
 void PlanCommandsTest::godziny()
 {
-    QFETCH(Plans, classes);
+    QFETCH(SchoolPlans, classes);
     QFETCH(QString, out);
     QFETCH(QString, err);
     QFETCH(int, code);
@@ -481,7 +454,7 @@ void PlanCommandsTest::zamien_showsThenWritesOnlyWhenTold()
 
 void PlanCommandsTest::wolne_data()
 {
-    QTest::addColumn<Plans>("classes");
+    QTest::addColumn<SchoolPlans>("classes");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
@@ -493,11 +466,11 @@ void PlanCommandsTest::wolne_data()
                                      << "" << 0;
     QTest::newRow("by number, every room free") << Clashing << QStringList{"7", "13"} << "7\n12\nlab\n"
                                                 << "" << 0;
-    QTest::newRow("no rooms at all") << Plans{{"1A", {"0 1 Matematyka"}}} << QStringList{"pon", "1"}
+    QTest::newRow("no rooms at all") << SchoolPlans{.classes = {{"1A", {"0/1 Matematyka"}}}} << QStringList{"pon", "1"}
                                      << "Brak wolnych sal.\n"
                                      << "" << 0;
     QTest::newRow("unreadable file told and left out")
-        << Plans{{"1A", {"4 2 Historia 5"}}, {"1B", {}}} << QStringList{"pt", "1"} << "5\n"
+        << SchoolPlans{.classes = {{"1A", {"4/2 Historia@5"}}}, .unreadable = {"1B"}} << QStringList{"pt", "1"} << "5\n"
         << "tabulo-plan: pominięto PLAN/1B.dat: Read beyond end of file\n"
         << 3;
     QTest::newRow("unknown day") << Clashing << QStringList{"jutro", "1"} << ""
@@ -511,7 +484,7 @@ void PlanCommandsTest::wolne_data()
 
 void PlanCommandsTest::wolne()
 {
-    QFETCH(Plans, classes);
+    QFETCH(SchoolPlans, classes);
     QFETCH(QStringList, arguments);
     QFETCH(QString, out);
     QFETCH(QString, err);
@@ -528,9 +501,8 @@ void PlanCommandsTest::wolne()
 void PlanCommandsTest::tsv_writesTheClassAsTheGridCopiesIt()
 {
     const SchoolFolder school(Clashing);
-    TPlanRecord plan = TPlanRecord::fromBytes(planWith(Clashing["2B"]));
-    plan.setCell(0, 1, u"8:00\t\"A\"");
-    writeTo(school.path("PLAN/2B.dat"), plan.bytes());
+    // 2B's lessons, with hours that hold a tab and quotes.
+    writeSchool(school.path(), {.classes = {{"2B", {"0/3 Fizyka@12", "2/1 Biologia@LAB"}, {"8:00\t\"A\""}}}});
 
     const Run run([&](QTextStream &o, QTextStream &e) { return writeClassTsv("2B", school.path(), o, e); });
 
@@ -560,8 +532,8 @@ void PlanCommandsTest::tsv_failures()
 {
     QFETCH(QString, className);
     QFETCH(QString, err);
-    const SchoolFolder school({{"1A", {"0 1 Matematyka 12"}}, {"1B", {}}});
-    QFile::copy(school.path("PLAN/1A.dat"), school.path("1A.dat"));
+    const SchoolFolder school({.classes = {{"1A", {"0/1 Matematyka@12"}}}, .unreadable = {"1B"}});
+    QFile::copy(school.planFile("1A"), school.path("1A.dat"));
     const QStringList before = snapshot(school.path());
 
     const Run run([&](QTextStream &o, QTextStream &e) { return writeClassTsv(className, school.path(), o, e); });
@@ -585,8 +557,8 @@ void PlanCommandsTest::pdf_pageEachInTheFolderPrintFont()
     QCOMPARE(run.err, QString());
     QCOMPARE(run.code, 0);
     const QByteArray pdf = school.current.readFile("plany.pdf");
-    QCOMPARE(pdfPageCount(pdf), Clashing.size());
-    QCOMPARE(pdfOrientations(pdf), QStringList(Clashing.size(), "landscape"));
+    QCOMPARE(pdfPageCount(pdf), Clashing.classes.size());
+    QCOMPARE(pdfOrientations(pdf), QStringList(Clashing.classes.size(), "landscape"));
 #ifndef Q_OS_WIN // Qt's offscreen platform on Windows writes text as outlines
     QVERIFY(pdf.contains("/BaseFont /LiberationSerif"));
 #endif
@@ -594,12 +566,12 @@ void PlanCommandsTest::pdf_pageEachInTheFolderPrintFont()
 
 void PlanCommandsTest::pdf_failures_data()
 {
-    QTest::addColumn<Plans>("classes");
+    QTest::addColumn<SchoolPlans>("classes");
     QTest::addColumn<QByteArray>("fontFile"); // empty: none
     QTest::addColumn<QString>("pdfPath");
     QTest::addColumn<QString>("err");
     // clang-format off
-    QTest::newRow("no classes") << Plans() << QByteArray() << "plany.pdf"
+    QTest::newRow("no classes") << SchoolPlans() << QByteArray() << "plany.pdf"
                                 << "tabulo-plan: brak planów klas w %1/PLAN\n";
     QTest::newRow("short font file") << Clashing << QByteArray("krótki") << "plany.pdf"
                                      << "tabulo-plan: nie można odczytać czcionki wydruku "
@@ -609,7 +581,7 @@ void PlanCommandsTest::pdf_failures_data()
 
 void PlanCommandsTest::pdf_failures()
 {
-    QFETCH(Plans, classes);
+    QFETCH(SchoolPlans, classes);
     QFETCH(QByteArray, fontFile);
     QFETCH(QString, pdfPath);
     QFETCH(QString, err);
@@ -663,10 +635,10 @@ void PlanCommandsTest::fileStates()
     if (const QString unavailable = makePlanState(school, state); !unavailable.isEmpty())
         QSKIP(qPrintable(unavailable));
     const auto restore = qScopeGuard([&] {
-        QFile::setPermissions(school.path("PLAN/4D.dat"), permissions::ReadAll | QFileDevice::WriteOwner);
+        QFile::setPermissions(school.planFile("4D"), permissions::ReadAll | QFileDevice::WriteOwner);
 #ifdef Q_OS_UNIX
         // Qt removes no file whose name it cannot decode.
-        ::unlink(QFile::encodeName(school.path("PLAN/")) + UndecodableName);
+        ::unlink(QFile::encodeName(planFolder(school.path()) + "/") + UndecodableName);
 #endif
     });
     const QString listed = "tabulo-plan: %1 PLAN/" + fileName + ": " + reason + "\n";
@@ -823,59 +795,51 @@ void PlanCommandsTest::outputs()
     if (code == 0) {
         QVERIFY(pdf.startsWith("%PDF-"));
         QVERIFY(pdf.trimmed().endsWith("%%EOF"));
-        QCOMPARE(pdfPageCount(pdf), Clashing.size());
+        QCOMPARE(pdfPageCount(pdf), Clashing.classes.size());
     }
     if (output != Output::StandardOutput)
         QCOMPARE(run.out, QByteArray());
 }
 
-namespace {
-
-// What the site's folder holds before www.
-enum class SiteFolder { Missing, ForeignFile };
-
-} // namespace
-
-Q_DECLARE_METATYPE(SiteFolder)
-
 void PlanCommandsTest::www_siteFolder_data()
 {
-    QTest::addColumn<Plans>("classes");
-    QTest::addColumn<SiteFolder>("before");
+    QTest::addColumn<SchoolPlans>("classes");
+    QTest::addColumn<SiteFolder>("before");     // at "strony"
     QTest::addColumn<QStringList>("arguments"); // %1: the working folder
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("err");
+    const SchoolPlans school = {.classes = SiteClasses};
     // clang-format off
     QTest::newRow("into the working folder")
-        << Clashing << SiteFolder::Missing << QStringList{"www", "%1", "%1"} << 3
+        << school << SiteFolder::Missing << QStringList{"www", "%1", "%1"} << 3
         << "tabulo-plan: nie można zapisać stron w %1: to folder roboczy programu (jest w nim PLAN)\n";
-    QTest::newRow("beside another's file")
-        << Clashing << SiteFolder::ForeignFile << QStringList{"www", "strony", "%1"} << 3
-        << "tabulo-plan: nic nie zapisano, bo w folderze strony są pliki, których nie zapisał Tabulo: notatki.txt "
-           "(--do-niepustego zapisuje tam strony mimo to)\n";
-    QTest::newRow("beside another's file, allowed")
-        << Clashing << SiteFolder::ForeignFile << QStringList{"www", "--do-niepustego", "strony", "%1"} << 0
+    QTest::newRow("beside another's files")
+        << school << SiteFolder::ForeignFiles << QStringList{"www", "strony", "%1"} << 3
+        << "tabulo-plan: nic nie zapisano, bo w folderze strony są pliki, których nie zapisał Tabulo: 2B.html, "
+           "notatki.txt (--do-niepustego zapisuje tam strony mimo to)\n";
+    QTest::newRow("beside another's files, allowed")
+        << school << SiteFolder::ForeignFiles << QStringList{"www", "--do-niepustego", "strony", "%1"} << 0
         << "";
     QTest::newRow("no classes")
-        << Plans() << SiteFolder::Missing << QStringList{"www", "strony", "%1"} << 3
+        << SchoolPlans() << SiteFolder::Missing << QStringList{"www", "strony", "%1"} << 3
         << "tabulo-plan: brak planów klas w %1/PLAN\n";
     // clang-format on
 }
 
-// A site is written only where it harms nothing, and only with classes.
+// How the command line tells a refusal of the site's folder (the rules are
+// the core's): the exit code and a line naming the folder, with the option
+// that writes beside another's files; and that a site needs classes.
 void PlanCommandsTest::www_siteFolder()
 {
-    QFETCH(Plans, classes);
+    QFETCH(SchoolPlans, classes);
     QFETCH(SiteFolder, before);
     QFETCH(QStringList, arguments);
     QFETCH(int, code);
     QFETCH(QString, err);
     const SchoolFolder school(classes);
-    if (before == SiteFolder::ForeignFile) {
-        QDir().mkpath("strony");
-        school.current.writeFile("strony/notatki.txt", "własne");
-    }
+    makeSiteFolder(school.current.path("strony"), before);
     const QStringList working = snapshot(school.path());
+    const QStringList site = snapshot(school.current.path("strony"));
     arguments.replaceInStrings("%1", school.path());
 
     const Run run(
@@ -885,7 +849,9 @@ void PlanCommandsTest::www_siteFolder()
     QCOMPARE(run.code, code);
     QCOMPARE(snapshot(school.path()), working);
     QCOMPARE(QFileInfo::exists("strony/index.html"), code == 0);
-    if (before == SiteFolder::ForeignFile)
+    if (code != 0)
+        QCOMPARE(snapshot(school.current.path("strony")), site);
+    if (before == SiteFolder::ForeignFiles)
         QCOMPARE(school.current.readFile("strony/notatki.txt"), "własne");
 }
 
@@ -1018,7 +984,7 @@ void PlanCommandsTest::program_pdfToStandardOutput()
     QCOMPARE(program.exitCode(), 0);
     const QByteArray pdf = program.readAllStandardOutput();
     QVERIFY(pdf.startsWith("%PDF-"));
-    QCOMPARE(pdfPageCount(pdf), Clashing.size());
+    QCOMPARE(pdfPageCount(pdf), Clashing.classes.size());
     // Byte for byte as into a file, where text mode would add CRs.
     program.start(TABULO_PLAN, {"pdf", school.current.path("plany.pdf"), school.path()});
     QVERIFY(program.waitForFinished());
@@ -1048,14 +1014,14 @@ void PlanCommandsTest::program_asUserWithoutWritePermission()
     const SchoolFolder school(Clashing);
     QTemporaryDir output;
     const auto readOnly = [&](Bits plans) {
-        for (const QString &name : Clashing.keys())
-            QFile::setPermissions(school.path("PLAN/" + name + ".dat"), plans);
-        QFile::setPermissions(school.path("PLAN"), ReadAll | EnterAll);
+        for (const QString &name : classNames(Clashing.classes))
+            QFile::setPermissions(school.planFile(name), plans);
+        QFile::setPermissions(planFolder(school.path()), ReadAll | EnterAll);
         QFile::setPermissions(school.path(), ReadAll | EnterAll);
     };
     const auto restore = qScopeGuard([&] {
         QFile::setPermissions(school.path(), ReadAll | EnterAll | QFileDevice::WriteOwner);
-        QFile::setPermissions(school.path("PLAN"), ReadAll | EnterAll | QFileDevice::WriteOwner);
+        QFile::setPermissions(planFolder(school.path()), ReadAll | EnterAll | QFileDevice::WriteOwner);
     });
     readOnly(ReadAll);
     QFile::setPermissions(output.path(), ReadAll | EnterAll | WriteAll);
@@ -1076,12 +1042,12 @@ void PlanCommandsTest::program_asUserWithoutWritePermission()
     const auto [wwwCode, wwwOut, wwwErr] = run({"www", site, school.path()});
     QCOMPARE(wwwErr, QString());
     QCOMPARE(wwwCode, 0);
-    QStringList expected = pagesOf(Clashing.keys()) + ClashingRoomPages;
+    QStringList expected = pagesOf(classNames(Clashing.classes)) + ClashingRoomPages;
     expected.sort();
     QCOMPARE(QDir(site).entryList({"*.html"}, QDir::Files), expected);
     const QStringList published = snapshot(site);
 
-    QFile::setPermissions(school.path("PLAN/2B.dat"), {});
+    QFile::setPermissions(school.planFile("2B"), {});
     const auto [unreadCode, unreadOut, unreadErr] = run({"sale", school.path()});
     QCOMPARE(unreadErr, "tabulo-plan: pominięto PLAN/2B.dat: File access denied\n");
     QCOMPARE(unreadOut, "Środa, lekcja 1, sala lab: 1A (Chemia), 3C (Religia)\n");

@@ -50,3 +50,31 @@ void storeChoice(PrintFontState &font, const FontChoice &choice, const QString &
     font.printFaceName = record.faceName();
     font.printSize = record.pointSize();
 }
+
+PrintFont::PrintFont(const QString &workingFolder)
+    : m_path(fontFilePath(workingFolder, FontFileName))
+{
+}
+
+void PrintFont::read()
+{
+    CzytajFonty(m_state, m_path);
+}
+
+const PrintFontState &PrintFont::forPrinting()
+{
+    read();
+    return m_state;
+}
+
+std::optional<TFontRecord> PrintFont::readRecord()
+{
+    if (!readFontRecord(m_state, m_path))
+        return std::nullopt;
+    return m_state.record;
+}
+
+void PrintFont::store(const FontChoice &choice)
+{
+    storeChoice(m_state, choice, m_path);
+}

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QFont;
 
 // The print font for the whole run: the record as last read or stored, and
@@ -39,3 +41,34 @@ void applyRecordFont(QFont &font, const QString &face, int points, quint8 style)
 // once written, into the state's record and its working copies. A failing
 // write leaves the state as it was.
 void storeChoice(PrintFontState &font, const FontChoice &choice, const QString &path);
+
+// The program's print font for the whole run, the one owner of its state and
+// of its file in the working folder: read at start, read again by each print
+// (another copy of the program may have stored a choice meanwhile), changed
+// by the chooser's preset and by a confirmed choice.
+class PrintFont {
+public:
+    explicit PrintFont(const QString &workingFolder);
+
+    // As last read or stored; all zero and empty until then.
+    const PrintFontState &state() const { return m_state; }
+    // The print-font file, FONT/font_wabiko_2007.dat in the working folder.
+    const QString &path() const { return m_path; }
+
+    // CzytajFonty on the program's print-font file.
+    void read();
+
+    // The font a printout draws in: the file read again, then the state.
+    const PrintFontState &forPrinting();
+
+    // The chooser's preset: the file's record alone, or nothing without a
+    // file (see readFontRecord).
+    std::optional<TFontRecord> readRecord();
+
+    // A confirmed choice, stored in the file and then in the state.
+    void store(const FontChoice &choice);
+
+private:
+    QString m_path;
+    PrintFontState m_state;
+};

@@ -7,8 +7,9 @@
 
 #include <algorithm>
 
-SchoolModel::SchoolModel(QObject *parent)
+SchoolModel::SchoolModel(QString workingFolder, QObject *parent)
     : QObject(parent)
+    , m_workingFolder(std::move(workingFolder))
 {
 }
 
@@ -16,11 +17,6 @@ SchoolModel::~SchoolModel()
 {
     if (m_scan)
         m_scan->wait();
-}
-
-void SchoolModel::setClassOnScreen(std::function<SchoolClass()> classOnScreen)
-{
-    m_classOnScreen = std::move(classOnScreen);
 }
 
 QString SchoolModel::pathOf(const QString &level, const QString &section) const
@@ -33,6 +29,7 @@ TPlanRecord SchoolModel::openClass(const QString &level, const QString &section,
     const QString path = pathOf(level, section);
     const TPlanRecord record = CzytajPlan(path);
     m_planFiles.remember(path, record.bytes());
+    m_openClass = level + section;
     if (marks == Marks::Now)
         markRoomsTakenElsewhere(level + section);
     else
@@ -53,6 +50,7 @@ void SchoolModel::save(const QString &level, const QString &section, const TPlan
     const QString path = pathOf(level, section);
     ZapiszPlan(path, record);
     m_planFiles.remember(path, record.bytes());
+    m_openClass = level + section;
     markRoomsTakenElsewhere(level + section);
 }
 
@@ -73,7 +71,7 @@ void SchoolModel::markRoomsTakenElsewhereLater(const QString &className)
     if (m_scan)
         m_scan->wait();
     m_scan.reset(QThread::create([this, folder = m_workingFolder, className, generation] {
-        const RoomBookings bookings(readSchool(folder).classes, className);
+        const RoomBookings bookings(::readSchool(folder).classes, className);
         QMetaObject::invokeMethod(
             this,
             [this, bookings, generation] {
@@ -87,18 +85,36 @@ void SchoolModel::markRoomsTakenElsewhereLater(const QString &className)
 
 School SchoolModel::readSaved() const
 {
-    return readSchool(m_workingFolder);
+    return ::readSchool(m_workingFolder);
 }
 
-School SchoolModel::readWithClassOnScreen()
+School SchoolModel::read(const SchoolClass &onScreen)
 {
-    ++m_marksGeneration;
     School school = readSaved();
-    const SchoolClass onScreen = m_classOnScreen();
     school.classes.removeIf([&](const SchoolClass &other) { return other.name == onScreen.name; });
-    emit roomBookingsChanged(RoomBookings(school.classes));
+    // The class on screen keeps its file remembered as the editor read or
+    // saved it: its save must still see another editor's.
+    for (const SchoolClass &schoolClass : std::as_const(school.classes))
+        m_planFiles.remember(planPath(m_workingFolder, schoolClass.name), schoolClass.plan.bytes());
     if (isClass(onScreen.plan))
         school.classes.insert(std::ranges::upper_bound(school.classes, onScreen.name, classOrder, &SchoolClass::name),
                               onScreen);
     return school;
+}
+
+QStringList SchoolModel::writeRenaming(const Renaming &renaming)
+{
+    QStringList leftOut;
+    for (const SchoolClass &renamed : renaming.renamed) {
+        const QString path = planPath(m_workingFolder, renamed.name);
+        if (m_planFiles.changedOnDisk(path)) {
+            leftOut.append(renamed.name);
+            continue;
+        }
+        ZapiszPlan(path, renamed.plan);
+        m_planFiles.remember(path, renamed.plan.bytes());
+    }
+    if (m_openClass && leftOut.size() < renaming.renamed.size())
+        markRoomsTakenElsewhere(*m_openClass);
+    return leftOut;
 }

@@ -2,33 +2,31 @@
 
 #include "core/school/room_clashes.h"
 #include "core/school/school.h"
+#include "core/school/school_rename.h"
 #include "core/timetable/plan_watch.h"
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
+#include <optional>
 
 class QThread;
 
 // The school as the editor works on it: the class open in the grid as a
 // document on its plan file (read, remembered, checked for another editor's
 // save, saved), and the other classes of the working folder, whose rooms
-// mark the grid. The windows ask it for everything that lies on disk.
+// mark the grid. Every plan the program reads or writes for a class or for
+// the whole school goes through it, each file remembered as last read or
+// written, so that no write lands over another editor's save.
 class SchoolModel : public QObject {
     Q_OBJECT
 public:
-    explicit SchoolModel(QObject *parent = nullptr);
+    // `workingFolder` is ProgramDir, the folder every file of the program
+    // lies in: the program keeps it here alone, for the whole run.
+    explicit SchoolModel(QString workingFolder, QObject *parent = nullptr);
     ~SchoolModel() override;
 
-    // ProgramDir: the working folder the plans lie in, set once by the
-    // start-up; empty until then.
     const QString &workingFolder() const { return m_workingFolder; }
-    void setWorkingFolder(const QString &folder) { m_workingFolder = folder; }
-
-    // The class on screen as the grid holds it now, unsaved edits included.
-    void setClassOnScreen(std::function<SchoolClass()> classOnScreen);
-    SchoolClass classOnScreen() const { return m_classOnScreen(); }
 
     // When the room marks follow a read: at once, or once the other classes
     // are read on a thread of their own (the start-up's read, so that the
@@ -49,10 +47,18 @@ public:
     // reads the other classes for the room marks again.
     void save(const QString &level, const QString &section, const TPlanRecord &record);
 
-    // Every class in classOrder, the class on screen as the grid holds it in
-    // place of its file (when the boxes name both a level and a section);
-    // the room marks follow the other classes as read.
-    School readWithClassOnScreen();
+    // Every class in classOrder, `onScreen` (the class on screen as the grid
+    // holds it, unsaved edits included) in place of its file when it is a
+    // class. Each other plan is remembered as read, for writeRenaming. The
+    // room marks stay as they are: reading changes no booking.
+    School read(const SchoolClass &onScreen = {});
+
+    // Writes each renamed plan crash-safely (ZapiszPlan), but only where its
+    // file still holds the plan as `read` read it: a plan another editor
+    // saved or removed meanwhile is never overwritten. Gives the classes left
+    // out so; a failing write raises IoError. The room marks of the class
+    // open follow the plans written.
+    QStringList writeRenaming(const Renaming &renaming);
 
 signals:
     // The rooms the other classes hold, read anew.
@@ -65,9 +71,9 @@ private:
     void markRoomsTakenElsewhere(const QString &className);
     void markRoomsTakenElsewhereLater(const QString &className);
 
-    QString m_workingFolder;
-    std::function<SchoolClass()> m_classOnScreen;
-    PlanFileWatch m_planFiles; // the plan files as last read or saved
+    const QString m_workingFolder;
+    std::optional<QString> m_openClass; // none until a class is read
+    PlanFileWatch m_planFiles;          // the plan files as last read or written
     // Marks read later count only while no newer read has marked the grid.
     int m_marksGeneration = 0;
     std::unique_ptr<QThread> m_scan;

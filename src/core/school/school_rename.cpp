@@ -1,8 +1,6 @@
 #include "core/school/school_rename.h"
 
 #include "core/school/school_texts.h"
-#include "core/timetable/plan_file.h"
-#include "core/timetable/plan_watch.h"
 
 Renaming planRenaming(const QList<SchoolClass> &classes, SchoolText text, const QString &from, const QString &to)
 {
@@ -28,21 +26,4 @@ Renaming planRenaming(const QList<SchoolClass> &classes, SchoolText text, const 
             renaming.renamed.append(renamed);
     }
     return renaming;
-}
-
-QStringList writeRenaming(const QString &workingFolder, const Renaming &renaming, const QList<SchoolClass> &asRead)
-{
-    PlanFileWatch watch;
-    for (const SchoolClass *schoolClass : eachClassOnce(asRead))
-        watch.remember(planPath(workingFolder, schoolClass->name), schoolClass->plan.bytes());
-    QStringList leftOut;
-    for (const SchoolClass &renamed : renaming.renamed) {
-        const QString path = planPath(workingFolder, renamed.name);
-        if (watch.changedOnDisk(path)) {
-            leftOut.append(renamed.name);
-            continue;
-        }
-        ZapiszPlan(path, renamed.plan);
-    }
-    return leftOut;
 }

@@ -24,9 +24,3 @@ struct Renaming {
 };
 
 Renaming planRenaming(const QList<SchoolClass> &classes, SchoolText text, const QString &from, const QString &to);
-
-// Writes each renamed plan into the working folder's PLAN, crash-safely,
-// but only where the file still holds the plan as it was read (`asRead`):
-// a plan another editor saved or removed meanwhile is never overwritten.
-// Gives the classes left out so; a failing write raises IoError.
-QStringList writeRenaming(const QString &workingFolder, const Renaming &renaming, const QList<SchoolClass> &asRead);

@@ -2,31 +2,19 @@
 
 #include "core/school/class_calendar.h"
 #include "core/school/school.h"
+#include "core/web/site_files.h"
+#include "core/web/site_folder.h"
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
-// The file in the site's folder that lists, one name a line, the files the
-// program wrote there: only those are ever replaced or removed.
-inline constexpr char SiteListFileName[] = ".tabulo-strony";
-
-// What the folder holds, as writing the school's site there must heed.
-struct SiteFolderCheck {
-    // Why no site may be written there, in Polish, following "nie można
-    // zapisać stron w <folder>: "; empty when it may. A working folder (one
-    // holding PLAN or Admini) is refused, and so is a site file's place
-    // held by a folder, a link, a stream or a read-only file.
-    QString refusal;
-    // What the program did not write and that the user must allow first:
-    // every entry of a folder without the list, or, with it, each file
-    // of the site's names that the list does not hold.
-    QStringList foreign;
-    // Of those, the ones the site would replace.
-    QStringList replaced;
-};
+// The school's site as the rest of the program asks for it: the pages
+// (site_pages.h) written in the site's folder (site_folder.h). The file name
+// of a class's page, classPageFileName, is in site_files.h; the folder's
+// list, SiteListFileName, and what a check finds, SiteFolderCheck, in
+// site_list.h and site_folder.h.
 
 // Looks at the folder, changing nothing; a missing folder is one to make.
 // With a term the site holds the classes' calendars too.
@@ -49,7 +37,3 @@ SiteFolderCheck checkSiteFolder(const School &school, const QString &folder,
 // beside the page with the page's name and ".ics".
 void writeSchoolSite(const School &school, const QString &folder, QDate written = QDate::currentDate(),
                      const std::optional<CalendarTerm> &calendars = std::nullopt);
-
-// The file name of a class's page: the name and ".html", but never the
-// index's name, and two classes never share one.
-QString classPageFileName(const QString &className);

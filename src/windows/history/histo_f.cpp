@@ -54,10 +54,10 @@ const QString NetworkQuestion = QStringLiteral(
 
 // Asks to fall back to the local folder when the network folder cannot be
 // reached; the program ends whatever the answer.
-void offerLocalMode(Services &services, RunHistory &history, QWidget *dialogParent)
+void offerLocalMode(Services &services, RunHistory &history, const QString &workingFolder, QWidget *dialogParent)
 {
     if (services.dialogs.askYesNo(dialogParent, "Informacja", NetworkQuestion)) {
-        switchToLocalMode(history, services.workingFolder);
+        switchToLocalMode(history, workingFolder);
         services.dialogs.showInformation(dialogParent, "Informacja", "Uruchom ponownie program");
     }
     services.endProgram();
@@ -65,11 +65,11 @@ void offerLocalMode(Services &services, RunHistory &history, QWidget *dialogPare
 
 } // namespace
 
-bool checkDataLocation(Services &services, RunHistory &history, QWidget *dialogParent)
+bool checkDataLocation(Services &services, RunHistory &history, const QString &workingFolder, QWidget *dialogParent)
 {
     shortdate::setFormat(QStringLiteral("dd/mm/yyyy"));
-    if (!chooseDataFolder(history, services.workingFolder)) {
-        offerLocalMode(services, history, dialogParent);
+    if (!chooseDataFolder(history, workingFolder)) {
+        offerLocalMode(services, history, workingFolder, dialogParent);
         return false;
     }
     readHistory(history, history.DataDir);
@@ -81,10 +81,11 @@ QString locationText(const QString &folder)
     return folder.size() <= 30 ? folder : folder.right(31);
 }
 
-Thisto_f::Thisto_f(Services &services, RunHistory &history, QWidget *parent)
+Thisto_f::Thisto_f(Services &services, RunHistory &history, QString workingFolder, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_services(services)
     , m_history(history)
+    , m_workingFolder(std::move(workingFolder))
 {
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -129,7 +130,7 @@ void Thisto_f::initialise()
     controls::setLabelText(locationLabel, QString());
     locationLabel->setToolTip(QString());
 
-    if (!checkDataLocation(m_services, m_history, this))
+    if (!checkDataLocation(m_services, m_history, m_workingFolder, this))
         return;
     controls::setLabelText(lastDateLabel, m_history.history.date());
     controls::setLabelText(lastTimeLabel, m_history.history.time());

@@ -15,7 +15,8 @@ struct Services;
 class Thisto_f : public QWidget {
     Q_OBJECT
 public:
-    Thisto_f(Services &services, RunHistory &history, QWidget *parent = nullptr);
+    // The run history and the data-location file lie under `workingFolder`.
+    Thisto_f(Services &services, RunHistory &history, QString workingFolder, QWidget *parent = nullptr);
 
     QFrame *historyPanel;
     QLabel *lastDateCaption;
@@ -47,6 +48,7 @@ private:
 
     Services &m_services;
     RunHistory &m_history;
+    const QString m_workingFolder;
 };
 
 // The history window's reading of the run history, which the start-up runs
@@ -54,7 +56,7 @@ private:
 // one, and reads the history there. Where the network folder cannot be
 // reached it asks (over dialogParent) to fall back to the local folder and
 // ends the program whatever the answer; false then.
-bool checkDataLocation(Services &services, RunHistory &history, QWidget *dialogParent);
+bool checkDataLocation(Services &services, RunHistory &history, const QString &workingFolder, QWidget *dialogParent);
 
 // The text of the location label: a folder of up to 30 characters whole,
 // a longer one by its last 31 characters.

@@ -31,7 +31,7 @@ const QColor WindowColour(0xF4, 0xF4, 0xF4);
 
 // The title bar has no system menu and so no buttons, not even a close box:
 // "Koniec pracy" is the way out.
-Tplan_f::Tplan_f(Services &services, PrintDialogs &printDialogs, PrintFontState &printFont, SchoolModel &school,
+Tplan_f::Tplan_f(Services &services, PrintDialogs &printDialogs, PrintFont &printFont, SchoolModel &school,
                  MainWindowLinks links, FrameShown frameShown, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_services(services)
@@ -100,15 +100,19 @@ void Tplan_f::addGridCommands()
     grid->addActions({separator, preview});
     connectGuarded(preview, &QAction::triggered, this, m_services.dialogs, &Tplan_f::showPrintPreview);
 
-    m_school.setClassOnScreen([this] {
-        return SchoolClass{levelBox->currentText() + sectionBox->currentText(), recordOfGrid()};
-    });
     connect(&m_school, &SchoolModel::roomBookingsChanged, grid, &PlanGrid::setRoomBookings);
-    addSchoolCommands(*grid, {*this, m_school, m_services, m_printDialogs, m_printFont,
-                              [this](const QList<SetCellsCommand::Change> &changes) {
-                                  grid->changeCells(QStringLiteral("zamiana w całej szkole"), changes);
-                                  Modified = true;
-                              }});
+    addSchoolCommands(*grid, [this] {
+        return SchoolCommandContext{*this,
+                                    m_school,
+                                    m_services,
+                                    m_printDialogs,
+                                    m_printFont,
+                                    {levelBox->currentText() + sectionBox->currentText(), recordOfGrid()},
+                                    [this](const QList<SetCellsCommand::Change> &changes) {
+                                        grid->changeCells(QStringLiteral("zamiana w całej szkole"), changes);
+                                        Modified = true;
+                                    }};
+    });
 }
 
 // Escape closes the panel on top, the help above the calendar.

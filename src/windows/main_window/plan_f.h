@@ -15,7 +15,7 @@ class QSystemTrayIcon;
 class QTimer;
 class PrintDialogs;
 class SchoolModel;
-struct PrintFontState;
+class PrintFont;
 struct Services;
 
 // Where the main window reaches the rest of the program.
@@ -43,7 +43,7 @@ enum class FrameShown { WhenShown, BeforeControls };
 class Tplan_f : public QWidget, private PlanWindowControls {
     Q_OBJECT
 public:
-    Tplan_f(Services &services, PrintDialogs &printDialogs, PrintFontState &printFont, SchoolModel &school,
+    Tplan_f(Services &services, PrintDialogs &printDialogs, PrintFont &printFont, SchoolModel &school,
             MainWindowLinks links, FrameShown frameShown = FrameShown::WhenShown, QWidget *parent = nullptr);
 
     // The window's own steps of the start-up sequence, in their order
@@ -106,7 +106,7 @@ private:
 
     Services &m_services;
     PrintDialogs &m_printDialogs;
-    PrintFontState &m_printFont;
+    PrintFont &m_printFont;
     SchoolModel &m_school;
     MainWindowLinks m_links;
 

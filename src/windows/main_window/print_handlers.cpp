@@ -37,6 +37,6 @@ void Tplan_f::showPrintPreview()
 
 void Tplan_f::drawPrintout(PrintCanvas &canvas)
 {
-    CzytajFonty(m_printFont, fontFilePath(m_services.workingFolder, FontFileName));
-    printPlan(canvas, m_printFont, classLabel->text(), [this](int column, int row) { return grid->cell(column, row); });
+    printPlan(canvas, m_printFont.forPrinting(), classLabel->text(),
+              [this](int column, int row) { return grid->cell(column, row); });
 }

@@ -81,7 +81,7 @@ void Tplan_f::emptyClassTexts()
 
 void Tplan_f::applyPrintFont()
 {
-    UstawFontPlanu(*grid, m_printFont.record);
+    UstawFontPlanu(*grid, m_printFont.state().record);
 }
 
 // The class selection is still empty: the plan is ".dat". The first frame

@@ -1,19 +1,16 @@
 #include "windows/program/application_setup.h"
 
+#include "core/shared/qt_translation.h"
 #include "windows/shared/accessibility.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <utility>
 
 void setUpApplication(QApplication &application)
 {
-    auto *translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
+    installQtPolish(application);
 
     // The program's faces are Windows's own; where one is missing (as on
     // Linux), a free face of the same metrics or look takes its place. Qt

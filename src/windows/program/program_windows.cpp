@@ -4,18 +4,22 @@
 #include "windows/shared/handler_guard.h"
 #include "windows/shared/services.h"
 
-ProgramWindows::ProgramWindows(Services &services, PrintDialogs &printDialogs, FrameShown frameShown)
-    : plan_f(services, printDialogs, PrintFont, school,
+ProgramWindows::ProgramWindows(Services &services, PrintDialogs &printDialogs, const QString &workingFolder,
+                               FrameShown frameShown)
+    : school(workingFolder)
+    , printFont(school.workingFolder())
+    , plan_f(services, printDialogs, printFont, school,
              {.showHistory = [this] { showHistory(); },
-              .choosePrintFont = [this] { m_fontHolder.ZapiszFonty(FontFileName); },
+              .choosePrintFont = [this] { m_fontHolder.ZapiszFonty(); },
               .showAbout = [this] { showAbout(); },
-              .recordRun = [this] { ZapiszUruchomienia(History, m_services.workingFolder); }},
+              .recordRun = [this] { ZapiszUruchomienia(History, school.workingFolder()); }},
              frameShown)
     , m_services(services)
-    , m_fontHolder(printDialogs, PrintFont, services.workingFolder, &plan_f)
+    , m_fontHolder(printDialogs, printFont, &plan_f)
 {
-    runStartUp(plan_f, services, History, PrintFont, school);
-    runGuarded(services.dialogs, &plan_f, [&] { checkDataLocation(services, History, &plan_f); });
+    runStartUp(plan_f, services, History, printFont, school);
+    runGuarded(services.dialogs, &plan_f,
+               [&] { checkDataLocation(services, History, school.workingFolder(), &plan_f); });
 }
 
 // The history window is made when first shown; its making reads the history
@@ -26,7 +30,7 @@ void ProgramWindows::showHistory()
         m_histo_f->showAgain();
         return;
     }
-    m_histo_f = std::make_unique<Thisto_f>(m_services, History);
+    m_histo_f = std::make_unique<Thisto_f>(m_services, History, school.workingFolder());
     m_histo_f->show();
     m_histo_f->raise();
 }

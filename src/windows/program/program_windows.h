@@ -25,11 +25,14 @@ class ProgramWindows {
     RunningMark m_runningMark;
 
 public:
-    ProgramWindows(Services &services, PrintDialogs &printDialogs, FrameShown frameShown = FrameShown::WhenShown);
+    // Every file of the program lies in `workingFolder`, which the school
+    // model keeps for the whole run.
+    ProgramWindows(Services &services, PrintDialogs &printDialogs, const QString &workingFolder,
+                   FrameShown frameShown = FrameShown::WhenShown);
 
     RunHistory History;
-    PrintFontState PrintFont;
     SchoolModel school;
+    PrintFont printFont;
     Tplan_f plan_f;
 
     // The about window; none until first shown.

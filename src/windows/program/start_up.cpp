@@ -8,20 +8,19 @@
 #include "windows/shared/handler_guard.h"
 #include "windows/shared/services.h"
 
-void runStartUp(Tplan_f &window, Services &services, RunHistory &history, PrintFontState &printFont,
-                SchoolModel &school)
+void runStartUp(Tplan_f &window, Services &services, RunHistory &history, PrintFont &printFont, SchoolModel &school)
 {
     runGuarded(services.dialogs, &window, [&] {
         window.showTitle();
         // Also sets the short date format that today's header uses.
-        PobierzDane(history, services.clock, services.workingFolder);
+        PobierzDane(history, services.clock, school.workingFolder());
         window.emptyClassLabel();
         window.fillClassLists();
         window.showTodayHeader();
         window.emptyClassTexts();
-        school.setWorkingFolder(services.workingFolder); // ProgramDir
+        // ProgramDir is the school model's working folder, given when it was made.
         writeBackupConfig(school.workingFolder());
-        CzytajFonty(printFont, fontFilePath(services.workingFolder, FontFileName));
+        printFont.read(); // CzytajFonty
         window.applyPrintFont();
         window.loadStartupPlan();
         window.writeHeaderRow();

@@ -2,7 +2,7 @@
 
 class SchoolModel;
 class Tplan_f;
-struct PrintFontState;
+class PrintFont;
 struct RunHistory;
 struct Services;
 
@@ -10,5 +10,4 @@ struct Services;
 // window is: the window's own steps and the program's file work, in their
 // fixed order. A failing step abandons the rest; the error is shown once,
 // and the program runs on with what was done.
-void runStartUp(Tplan_f &window, Services &services, RunHistory &history, PrintFontState &printFont,
-                SchoolModel &school);
+void runStartUp(Tplan_f &window, Services &services, RunHistory &history, PrintFont &printFont, SchoolModel &school);

@@ -9,7 +9,7 @@
 // is made once and shown again.
 void checkRooms(const SchoolCommandContext &context)
 {
-    const School school = context.school.readWithClassOnScreen();
+    const School school = context.school.read(context.classOnScreen);
     showCommandWindow<RoomClashWindow>(
         context.window, [&] { return new RoomClashWindow(&context.window); },
         [&](RoomClashWindow &window) { window.showClashes(findClashes(school.classes), school.unreadable); });

@@ -11,11 +11,12 @@
 #include <functional>
 
 // Asks for a printer for one page per item and prints the items of the pages
-// chosen (all when none are), in the stored print font, behind a progress
+// chosen (all when none are), in the print font as stored now, behind a progress
 // box whose "Anuluj" ends the job after the page being printed.
 template<typename Item>
-void printChosenPages(const SchoolCommandContext &context, const QList<Item> &items, const QString &progressText,
-                      const std::function<void(PrintCanvas &, const QList<Item> &, const PrintProgress &)> &print)
+void printChosenPages(
+    const SchoolCommandContext &context, const QList<Item> &items, const QString &progressText,
+    const std::function<void(PrintCanvas &, const PrintFontState &, const QList<Item> &, const PrintProgress &)> &print)
 {
     PrintCanvas *printer = context.printDialogs.choosePrinter(&context.window, int(items.size()));
     if (!printer)
@@ -23,10 +24,10 @@ void printChosenPages(const SchoolCommandContext &context, const QList<Item> &it
     const auto [first, last] = context.printDialogs.chosenPages();
     const QList<Item> chosen = first < 1 ? items
                                          : items.mid(first - 1, std::min<qsizetype>(last, items.size()) - (first - 1));
-    CzytajFonty(context.printFont, fontFilePath(context.services.workingFolder, FontFileName));
+    const PrintFontState &font = context.printFont.forPrinting();
     QProgressDialog progress(progressText, "Anuluj", 0, int(chosen.size()), &context.window);
     progress.setWindowModality(Qt::WindowModal);
-    print(*printer, chosen, [&](int printed, int) {
+    print(*printer, font, chosen, [&](int printed, int) {
         progress.setValue(printed);
         return !progress.wasCanceled();
     });

@@ -10,16 +10,15 @@
 // are left out only when the user says so.
 void printAll(const SchoolCommandContext &context)
 {
-    const School school = context.school.readWithClassOnScreen();
+    const School school = context.school.read(context.classOnScreen);
     if (!leaveOutUnreadable(context, school.unreadable))
         return;
     if (school.classes.isEmpty()) {
         context.services.dialogs.showInformation(&context.window, "Informacja", "Brak planów klas do wydrukowania.");
         return;
     }
-    printChosenPages<SchoolClass>(
-        context, school.classes, "Drukowanie planów klas...",
-        [&](PrintCanvas &printer, const QList<SchoolClass> &classes, const PrintProgress &progress) {
-            printSchool(printer, context.printFont, classes, progress);
-        });
+    printChosenPages<SchoolClass>(context, school.classes, "Drukowanie planów klas...",
+                                  [](PrintCanvas &printer, const PrintFontState &font,
+                                     const QList<SchoolClass> &classes,
+                                     const PrintProgress &progress) { printSchool(printer, font, classes, progress); });
 }

@@ -10,7 +10,7 @@
 // printAll takes them.
 void printAllRooms(const SchoolCommandContext &context)
 {
-    const School school = context.school.readWithClassOnScreen();
+    const School school = context.school.read(context.classOnScreen);
     if (!leaveOutUnreadable(context, school.unreadable))
         return;
     const QList<RoomWeek> weeks = roomWeeks(school.classes);
@@ -20,8 +20,8 @@ void printAllRooms(const SchoolCommandContext &context)
         return;
     }
     const QStringList hours = schoolHours(school.classes);
-    printChosenPages<RoomWeek>(context, weeks, "Drukowanie planów sal...",
-                               [&](PrintCanvas &printer, const QList<RoomWeek> &chosen, const PrintProgress &progress) {
-                                   printRooms(printer, context.printFont, chosen, hours, progress);
-                               });
+    printChosenPages<RoomWeek>(
+        context, weeks, "Drukowanie planów sal...",
+        [&](PrintCanvas &printer, const PrintFontState &font, const QList<RoomWeek> &chosen,
+            const PrintProgress &progress) { printRooms(printer, font, chosen, hours, progress); });
 }

@@ -51,7 +51,7 @@ QString foreignFilesQuestion(const QString &folder, const SiteFolderCheck &check
 void publishSite(const SchoolCommandContext &context)
 {
     UserDialogs &dialogs = context.services.dialogs;
-    const School school = context.school.readWithClassOnScreen();
+    const School school = context.school.read(context.classOnScreen);
     if (!leaveOutUnreadable(context, school.unreadable))
         return;
     if (school.classes.isEmpty()) {

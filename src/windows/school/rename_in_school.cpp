@@ -34,7 +34,7 @@ void renameInSchool(const SchoolCommandContext &context)
     const std::optional<RenameRequest> request = dialogs.askRenaming(&context.window);
     if (!request)
         return;
-    const School school = context.school.readWithClassOnScreen();
+    const School school = context.school.read(context.classOnScreen);
     if (!leaveOutUnreadable(context, school.unreadable))
         return;
     const QString what = request->text == SchoolText::Room ? QStringLiteral("sali") : QStringLiteral("przedmiotu");
@@ -50,7 +50,7 @@ void renameInSchool(const SchoolCommandContext &context)
                           false))
         return;
 
-    const QString onScreen = context.school.classOnScreen().name;
+    const QString onScreen = context.classOnScreen.name;
     QList<SetCellsCommand::Change> gridChanges;
     for (const RenamedCell &cell : std::as_const(renaming.cells)) {
         if (cell.className != onScreen)
@@ -59,7 +59,7 @@ void renameInSchool(const SchoolCommandContext &context)
         gridChanges.append({column, cell.lesson, cell.before, request->to});
     }
     renaming.renamed.removeIf([&](const SchoolClass &renamed) { return renamed.name == onScreen; });
-    const QStringList leftOut = writeRenaming(context.school.workingFolder(), renaming, school.classes);
+    const QStringList leftOut = context.school.writeRenaming(renaming);
     if (!gridChanges.isEmpty())
         context.changeClassOnScreen(gridChanges);
     if (!leftOut.isEmpty())

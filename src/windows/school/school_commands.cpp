@@ -37,7 +37,7 @@ const QList<SchoolCommand> &schoolCommands()
     return all;
 }
 
-void addSchoolCommands(QWidget &menuOwner, const SchoolCommandContext &context)
+void addSchoolCommands(QWidget &menuOwner, const std::function<SchoolCommandContext()> &context)
 {
     auto *separator = new QAction(&menuOwner);
     separator->setSeparator(true);
@@ -45,8 +45,9 @@ void addSchoolCommands(QWidget &menuOwner, const SchoolCommandContext &context)
     for (const SchoolCommand &command : schoolCommands()) {
         auto *action = new QAction(command.menuText, &menuOwner);
         menuOwner.addAction(action);
-        QObject::connect(action, &QAction::triggered, &context.window, [context, run = command.run] {
-            runGuarded(context.services.dialogs, &context.window, [&] { run(context); });
+        QObject::connect(action, &QAction::triggered, &menuOwner, [context, run = command.run] {
+            const SchoolCommandContext now = context();
+            runGuarded(now.services.dialogs, &now.window, [&] { run(now); });
         });
     }
 }

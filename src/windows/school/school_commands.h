@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/school/school.h"
 #include "windows/timetable/set_cells_command.h"
 
 #include <QList>
@@ -8,23 +9,23 @@
 
 #include <functional>
 
-struct UnreadableFile;
-
 class PrintDialogs;
+class PrintFont;
 class QLabel;
 class QWidget;
 class SchoolModel;
-struct PrintFontState;
 struct Services;
 
 // What a whole-school command works with: the window it belongs to, the
-// school, the desktop's boxes and the printer.
+// school, the desktop's boxes, the printer and its font, and the class on
+// screen as the grid holds it when the command runs.
 struct SchoolCommandContext {
     QWidget &window;
     SchoolModel &school;
     Services &services;
     PrintDialogs &printDialogs;
-    PrintFontState &printFont;
+    PrintFont &printFont;
+    SchoolClass classOnScreen;
     // Changes cells of the class on screen as one step the user can undo,
     // marking its plan changed (not saved).
     std::function<void(const QList<SetCellsCommand::Change> &changes)> changeClassOnScreen;
@@ -74,5 +75,6 @@ void showCommandWindow(QWidget &owner, Make make, Fill fill)
 const QList<SchoolCommand> &schoolCommands();
 
 // Adds the commands to the widget's context menu after a separator, each
-// running inside the guard.
-void addSchoolCommands(QWidget &menuOwner, const SchoolCommandContext &context);
+// running inside the guard with the context that `context` makes when the
+// command is chosen.
+void addSchoolCommands(QWidget &menuOwner, const std::function<SchoolCommandContext()> &context);

@@ -11,7 +11,7 @@
 // grid holds it. The window is made once and shown again.
 void showFreeRooms(const SchoolCommandContext &context)
 {
-    const School school = context.school.readWithClassOnScreen();
+    const School school = context.school.read(context.classOnScreen);
     const QDateTime now = context.services.clock.now();
     showCommandWindow<FreeRoomsWindow>(
         context.window, [&] { return new FreeRoomsWindow(&context.window); },

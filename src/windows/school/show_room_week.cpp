@@ -12,13 +12,12 @@
 // and shown again; it prints a room on one page, as a class is printed.
 void showRoomWeek(const SchoolCommandContext &context)
 {
-    const School school = context.school.readWithClassOnScreen();
+    const School school = context.school.read(context.classOnScreen);
     const auto print = [context](const RoomWeek &week, const QStringList &hours) {
         PrintCanvas *printer = context.printDialogs.choosePrinter(&context.window, 1);
         if (!printer)
             return;
-        CzytajFonty(context.printFont, fontFilePath(context.services.workingFolder, FontFileName));
-        printRooms(*printer, context.printFont, {week}, hours);
+        printRooms(*printer, context.printFont.forPrinting(), {week}, hours);
     };
     showCommandWindow<RoomWeekWindow>(
         context.window, [&] { return new RoomWeekWindow(print, &context.window); },

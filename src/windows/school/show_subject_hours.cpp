@@ -9,7 +9,7 @@
 // and shown again.
 void showSubjectHours(const SchoolCommandContext &context)
 {
-    const School school = context.school.readWithClassOnScreen();
+    const School school = context.school.read(context.classOnScreen);
     showCommandWindow<SubjectHoursWindow>(
         context.window, [&] { return new SubjectHoursWindow(&context.window); },
         [&](SubjectHoursWindow &window) { window.showHours(countSubjectHours(school.classes), school.unreadable); });

@@ -17,8 +17,6 @@ struct Services {
     std::function<void()> endProgram;
     // Opens a web or mailto: address with the user's default program.
     std::function<void(const QUrl &)> openAddress;
-    // The current folder at start, in which every file of the program lies.
-    QString workingFolder;
     // The folder of the editor's own executable, searched first for the
     // companion programs.
     QString editorFolder;

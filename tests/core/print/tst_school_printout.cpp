@@ -4,6 +4,7 @@
 #include "core/print/school_printout.h"
 #include "support/core/pdf_pages.h"
 #include "support/core/recording_canvas.h"
+#include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
 
 #include <QPdfWriter>
@@ -12,17 +13,13 @@
 
 namespace {
 
-SchoolClass schoolClass(const QString &name, const QString &firstSubject)
-{
-    SchoolClass made{name, TPlanRecord()};
-    made.plan.setCell(0, 1, u"8:00-8:45");
-    made.plan.setCell(subjectColumn(0), 1, firstSubject);
-    made.plan.setCell(roomColumn(6), 13, name + " sala");
-    return made;
-}
-
-const QList<SchoolClass> Classes = {schoolClass("1A", "Matematyka"), schoolClass("1B", "Fizyka"),
-                                    schoolClass("2A", "Chemia")};
+// Each with the first lesson's hours, and on Sunday's last a room named
+// after the class.
+const QList<SchoolClass> Classes = {
+    schoolClass({"1A", {"0/1 Matematyka", "6/13 @1A sala"}, {"8:00-8:45"}}),
+    schoolClass({"1B", {"0/1 Fizyka", "6/13 @1B sala"}, {"8:00-8:45"}}),
+    schoolClass({"2A", {"0/1 Chemia", "6/13 @2A sala"}, {"8:00-8:45"}}),
+};
 
 PrintFontState italicSerif()
 {

@@ -1,5 +1,5 @@
 #include "core/school/room_clashes.h"
-#include "support/core/school_class.h"
+#include "support/core/school_builder.h"
 
 #include <QTest>
 
@@ -22,9 +22,9 @@ QStringList describe(const QList<RoomClash> &clashes)
 // The school of the typed-room cases: 1A is the class on screen.
 QList<SchoolClass> typingSchool()
 {
-    return {schoolClass("3C", {"0/1 Chemia@ 12", "2/5 WF@Sala gim.", "1/2 Muzyka@sala.3", "1/3 Chemia@Salamandra"}),
-            schoolClass("1A", {"0/1 Matematyka@12", "0/2 Historia@7"}),
-            schoolClass("2B", {"0/1 Fizyka@12", "2/5 @SALA GIM.", "4/13 Informatyka@ś. 3", "1/4 Religia@sala"})};
+    return {schoolClass({"3C", {"0/1 Chemia@ 12", "2/5 WF@Sala gim.", "1/2 Muzyka@sala.3", "1/3 Chemia@Salamandra"}}),
+            schoolClass({"1A", {"0/1 Matematyka@12", "0/2 Historia@7"}}),
+            schoolClass({"2B", {"0/1 Fizyka@12", "2/5 @SALA GIM.", "4/13 Informatyka@ś. 3", "1/4 Religia@sala"}})};
 }
 
 } // namespace
@@ -45,37 +45,39 @@ void RoomClashesTest::clashes_data()
     QTest::addColumn<QList<SchoolClass>>("classes");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("two classes in one room")
-        << QList{schoolClass("1A", {"0/1 Matematyka@12"}), schoolClass("2B", {"0/1 Fizyka@12"})}
+        << QList{schoolClass({"1A", {"0/1 Matematyka@12"}}), schoolClass({"2B", {"0/1 Fizyka@12"}})}
         << QStringList{"0/1 12: 1A (Matematyka), 2B (Fizyka)"};
     QTest::newRow("case and blanks at the ends ignored, Polish letters too")
-        << QList{schoolClass("2B", {"3/4 Fizyka@ PRACOWNIA Ż "}), schoolClass("1A", {"3/4 Chemia@pracownia ż"})}
+        << QList{schoolClass({"2B", {"3/4 Fizyka@ PRACOWNIA Ż "}}), schoolClass({"1A", {"3/4 Chemia@pracownia ż"}})}
         << QStringList{"3/4 pracownia ż: 1A (Chemia), 2B (Fizyka)"};
-    QTest::newRow("blanks inside count") << QList{schoolClass("1A", {"0/1 X@s 1"}), schoolClass("2B", {"0/1 Y@s  1"})}
+    QTest::newRow("blanks inside count") << QList{schoolClass({"1A", {"0/1 X@s 1"}}),
+                                                  schoolClass({"2B", {"0/1 Y@s  1"}})}
                                          << QStringList();
-    QTest::newRow("other room") << QList{schoolClass("1A", {"0/1 X@12"}), schoolClass("2B", {"0/1 Y@12a"})}
+    QTest::newRow("other room") << QList{schoolClass({"1A", {"0/1 X@12"}}), schoolClass({"2B", {"0/1 Y@12a"}})}
                                 << QStringList();
     QTest::newRow("empty rooms never clash")
-        << QList{schoolClass("1A", {"0/1 Matematyka@"}), schoolClass("2B", {"0/1 Fizyka@   "}),
-                 schoolClass("3C", {"0/1 Chemia@"})}
+        << QList{schoolClass({"1A", {"0/1 Matematyka@"}}), schoolClass({"2B", {"0/1 Fizyka@   "}}),
+                 schoolClass({"3C", {"0/1 Chemia@"}})}
         << QStringList();
     QTest::newRow("three classes, in class order")
-        << QList{schoolClass("10A", {"6/13 WF@gim"}), schoolClass("2B", {"6/13 @Gim"}),
-                 schoolClass("1A", {"6/13 WF@GIM"})}
+        << QList{schoolClass({"10A", {"6/13 WF@gim"}}), schoolClass({"2B", {"6/13 @Gim"}}),
+                 schoolClass({"1A", {"6/13 WF@GIM"}})}
         << QStringList{"6/13 GIM: 1A (WF), 2B (), 10A (WF)"};
-    QTest::newRow("other day") << QList{schoolClass("1A", {"0/1 X@12"}), schoolClass("2B", {"1/1 Y@12"})}
+    QTest::newRow("other day") << QList{schoolClass({"1A", {"0/1 X@12"}}), schoolClass({"2B", {"1/1 Y@12"}})}
                                << QStringList();
-    QTest::newRow("other lesson") << QList{schoolClass("1A", {"0/1 X@12"}), schoolClass("2B", {"0/2 Y@12"})}
+    QTest::newRow("other lesson") << QList{schoolClass({"1A", {"0/1 X@12"}}), schoolClass({"2B", {"0/2 Y@12"}})}
                                   << QStringList();
     QTest::newRow("a class listed twice is no clash")
-        << QList{schoolClass("1A", {"0/1 X@12"}), schoolClass("1A", {"0/1 Y@12"})} << QStringList();
+        << QList{schoolClass({"1A", {"0/1 X@12"}}), schoolClass({"1A", {"0/1 Y@12"}})} << QStringList();
     QTest::newRow("names differing in case are two classes")
-        << QList{schoolClass("1a", {"0/1 X@12"}), schoolClass("1A", {"0/1 Y@12"})}
+        << QList{schoolClass({"1a", {"0/1 X@12"}}), schoolClass({"1A", {"0/1 Y@12"}})}
         << QStringList{"0/1 12: 1A (Y), 1a (X)"};
-    QTest::newRow("by day, lesson, then room") << QList{schoolClass("1A", {"1/1 X@b", "0/2 X@a", "0/1 X@Z"}),
-                                                        schoolClass("2B", {"1/1 Y@B", "0/2 Y@A", "0/1 Y@z"}),
-                                                        schoolClass("3C", {"0/1 V@y"}), schoolClass("4D", {"0/1 W@Y"})}
-                                               << QStringList{"0/1 y: 3C (V), 4D (W)", "0/1 Z: 1A (X), 2B (Y)",
-                                                              "0/2 a: 1A (X), 2B (Y)", "1/1 b: 1A (X), 2B (Y)"};
+    QTest::newRow("by day, lesson, then room")
+        << QList{schoolClass({"1A", {"1/1 X@b", "0/2 X@a", "0/1 X@Z"}}),
+                 schoolClass({"2B", {"1/1 Y@B", "0/2 Y@A", "0/1 Y@z"}}), schoolClass({"3C", {"0/1 V@y"}}),
+                 schoolClass({"4D", {"0/1 W@Y"}})}
+        << QStringList{"0/1 y: 3C (V), 4D (W)", "0/1 Z: 1A (X), 2B (Y)", "0/2 a: 1A (X), 2B (Y)",
+                       "1/1 b: 1A (X), 2B (Y)"};
 }
 
 void RoomClashesTest::clashes()

@@ -2,21 +2,9 @@
 #include "core/school/lesson_times.h"
 #include "core/school/room_weeks.h"
 #include "core/school/week_days.h"
-#include "support/core/school_class.h"
+#include "support/core/school_builder.h"
 
 #include <QTest>
-
-namespace {
-
-// A class with its hours column: row 1 is the first text.
-SchoolClass withHours(SchoolClass schoolClass, const QStringList &hours)
-{
-    for (int row = 1; row <= hours.size(); ++row)
-        schoolClass.plan.setCell(0, row, hours[row - 1]);
-    return schoolClass;
-}
-
-} // namespace
 
 class RoomsTest : public QObject {
     Q_OBJECT
@@ -96,10 +84,10 @@ void RoomsTest::day()
 void RoomsTest::roomWeeks_byRoomWithClashes()
 {
     const QList<SchoolClass> classes = {
-        schoolClass("3C", {"1/3 Biologia@LAB"}),
-        schoolClass("1A", {"0/1 Matematyka@12", "4/13 @12"}),
-        schoolClass("2B", {"0/1 Fizyka@ 12 ", "1/3 Chemia@lab"}),
-        schoolClass("1A", {"6/1 WF@Sala gim."}),
+        schoolClass({"3C", {"1/3 Biologia@LAB"}}),
+        schoolClass({"1A", {"0/1 Matematyka@12", "4/13 @12"}}),
+        schoolClass({"2B", {"0/1 Fizyka@ 12 ", "1/3 Chemia@lab"}}),
+        schoolClass({"1A", {"6/1 WF@Sala gim."}}),
     };
     const QList<RoomWeek> weeks = roomWeeks(classes);
     QCOMPARE(weeks.size(), 2);
@@ -124,9 +112,9 @@ void RoomsTest::freeRooms_data()
     QTest::addColumn<int>("lesson");
     QTest::addColumn<QStringList>("free");
     const QList<SchoolClass> school = {
-        schoolClass("1A", {"2/3 Matematyka@12", "0/1 Fizyka@2", "1/1 WF@Sala gim."}),
-        schoolClass("2B", {"2/3 Chemia@ 12", "0/2 Biologia@lab", "4/5 Historia@112"}),
-        schoolClass("3C", {"2/3 Muzyka@lab", "3/1 WF@SALA GIM.", "3/2 WF@sala gim."}),
+        schoolClass({"1A", {"2/3 Matematyka@12", "0/1 Fizyka@2", "1/1 WF@Sala gim."}}),
+        schoolClass({"2B", {"2/3 Chemia@ 12", "0/2 Biologia@lab", "4/5 Historia@112"}}),
+        schoolClass({"3C", {"2/3 Muzyka@lab", "3/1 WF@SALA GIM.", "3/2 WF@sala gim."}}),
     };
     QTest::newRow("a lesson with a clash") << school << 2 << 3 << QStringList{"2", "112", "Sala gim."};
     QTest::newRow("a lesson nobody has") << school << 6 << 13 << QStringList{"2", "12", "112", "lab", "Sala gim."};
@@ -162,8 +150,8 @@ void RoomsTest::lessonAt()
     QFETCH(QTime, time);
     QFETCH(int, lesson);
     const QList<SchoolClass> classes = {
-        withHours(schoolClass("2B", {}), {"7:00-7:45", "", "9:50-10:35"}),
-        withHours(schoolClass("1A", {}), {"8:00-8:45", "8.55-9.40", "", "dziesiąta", "11:45 – 12:30"}),
+        schoolClass({.name = "2B", .hours = {"7:00-7:45", "", "9:50-10:35"}}),
+        schoolClass({.name = "1A", .hours = {"8:00-8:45", "8.55-9.40", "", "dziesiąta", "11:45 – 12:30"}}),
     };
     QCOMPARE(::lessonAt(classes, time), lesson);
     QCOMPARE(schoolHours(classes), (QStringList{"8:00-8:45", "8.55-9.40", "9:50-10:35", "", "11:45 – 12:30", "", "", "",

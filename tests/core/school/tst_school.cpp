@@ -1,4 +1,6 @@
 #include "core/school/school.h"
+#include "core/timetable/plan_file.h"
+#include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
 
 #include <QDir>
@@ -12,14 +14,11 @@
 
 namespace {
 
-// A class's plan as the editor saves it, its name in the first lesson.
+// A class's plan as the editor saves it, level 1 and section A whatever the
+// file's name, the name it is saved under in the first lesson.
 QByteArray planOf(const QString &name)
 {
-    TPlanRecord plan;
-    plan.setLevel(u"1");
-    plan.setSection(u"A");
-    plan.setCell(subjectColumn(0), 1, name);
-    return plan.bytes();
+    return planRecord({"1A", {"0/1 " + name}}).bytes();
 }
 
 // Each class as "name: the name its plan holds".
@@ -127,43 +126,45 @@ void SchoolTest::classLevel()
 
 void SchoolTest::read_allClassesInOrderAndTheUnreadable()
 {
-    WorkingFolder folder({"PLAN", "PLAN/folder.dat"});
+    WorkingFolder folder;
+    const QString working = folder.path();
+    const QString plans = planFolder(working);
+    QDir().mkpath(planPath(working, "folder"));
     for (const QString name : {"10A", "2B", "1A", ".."})
-        folder.writeFile("PLAN/" + name + ".dat", planOf(name));
-    folder.writeFile("PLAN/2C.dat", planOf("2C") + "bytes after the record");
-    folder.writeFile("PLAN/.dat", planOf("the empty selection"));
-    folder.writeFile("PLAN/short.dat", planOf("short").left(TPlanRecord::Size - 1));
-    folder.writeFile("PLAN/readonly.dat", planOf("readonly"));
-    folder.makeReadOnly("PLAN/readonly.dat");
-    folder.writeFile("PLAN/3A.DAT", planOf("3A"));
-    folder.writeFile("PLAN/3A.txt", planOf("3A"));
+        writePlanFile(working, name, planOf(name));
+    writePlanFile(working, "2C", planOf("2C") + "bytes after the record");
+    writePlanFile(working, "", planOf("the empty selection"));
+    writePlanFile(working, "short", planOf("short").left(TPlanRecord::Size - 1));
+    writePlanFile(working, "readonly", planOf("readonly"));
+    makeFileReadOnly(planPath(working, "readonly"));
+    writeFixture(plans + "/3A.DAT", planOf("3A"));
+    writeFixture(plans + "/3A.txt", planOf("3A"));
     // What the class boxes make of a level or a section typed alone.
-    folder.writeFile("PLAN/1.dat", TPlanRecord().bytes());
-    folder.writeFile("PLAN/A.dat", TPlanRecord().bytes());
+    writeSchool(working, {.classes = {{"1"}, {"A"}}});
     QStringList classes = {"..: ..", "readonly: readonly", "1A: 1A", "2B: 2B", "2C: 2C", "10A: 10A"};
     QStringList unreadable = {"folder.dat: File access denied", "short.dat: Read beyond end of file"};
 #ifdef Q_OS_WIN
     // Names differ by case alone in the editor's eyes, as in the file system's.
     classes.insert(5, "3A: 3A");
 #else
-    folder.writeFile("PLAN/1a.dat", planOf("1a"));
+    writePlanFile(working, "1a", planOf("1a"));
     classes.insert(3, "1a: 1a");
-    QVERIFY(QFile::link(folder.path("PLAN/gone"), folder.path("PLAN/link.dat")));
-    QCOMPARE(mkfifo(QFile::encodeName(folder.path("PLAN/fifo.dat")).constData(), 0600), 0);
+    QVERIFY(QFile::link(plans + "/gone", planPath(working, "link")));
+    QCOMPARE(mkfifo(QFile::encodeName(planPath(working, "fifo")).constData(), 0600), 0);
     unreadable.insert(0, "fifo.dat: File access denied");
     unreadable.insert(2, "link.dat: File not found");
     // Not UTF-8, as a name copied from another system may be.
-    const QByteArray rawName = QFile::encodeName(folder.path("PLAN/")) + "3\xff.dat";
+    const QByteArray rawName = QFile::encodeName(plans + "/") + "3\xff.dat";
     QCOMPARE(::close(::open(rawName.constData(), O_CREAT | O_WRONLY, 0644)), 0);
     unreadable.append(QStringLiteral("3\uFFFD.dat: Invalid filename"));
 #endif
-    const QStringList before = snapshot(folder.path("PLAN"));
+    const QStringList before = snapshot(plans);
 
-    const School school = readSchool(folder.path());
+    const School school = readSchool(working);
 
     QCOMPARE(classesOf(school), classes);
     QCOMPARE(unreadableOf(school), unreadable);
-    QCOMPARE(snapshot(folder.path("PLAN")), before);
+    QCOMPARE(snapshot(plans), before);
 }
 
 void SchoolTest::read_withoutPlanFolder_data()
@@ -178,7 +179,7 @@ void SchoolTest::read_withoutPlanFolder()
     QFETCH(bool, planIsFile);
     WorkingFolder folder;
     if (planIsFile)
-        folder.writeFile("PLAN", planOf("1A"));
+        writeFixture(planFolder(folder.path()), planOf("1A"));
     const QStringList before = snapshot(folder.path());
 
     const School school = readSchool(folder.path());

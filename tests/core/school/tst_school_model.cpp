@@ -1,4 +1,6 @@
 #include "core/school/school_model.h"
+#include "core/timetable/plan_file.h"
+#include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
 
 #include <QFile>
@@ -7,16 +9,6 @@
 #include <vector>
 
 namespace {
-
-TPlanRecord planOf(const QString &level, const QString &section, const QString &room)
-{
-    TPlanRecord plan;
-    plan.setLevel(level);
-    plan.setSection(section);
-    plan.setCell(subjectColumn(0), 1, u"Fizyka");
-    plan.setCell(roomColumn(0), 1, room);
-    return plan;
-}
 
 // Every room booking the model gives the grid, in order.
 struct Bookings {
@@ -44,41 +36,43 @@ class SchoolModelTest : public QObject {
     Q_OBJECT
 private slots:
     void openAndSave_theClassAsADocument();
-    void readWithClassOnScreen_gridInPlaceOfItsFile_data();
-    void readWithClassOnScreen_gridInPlaceOfItsFile();
+    void read_gridInPlaceOfItsFile_data();
+    void read_gridInPlaceOfItsFile();
     void marksLater_followTheReadBesideIt();
+    void read_changesNoMarkNorTheOpenClassWatch();
 };
 
 // Read, remembered, told apart from another editor's save and from a
 // removal, saved; the marks never count the open class itself.
 void SchoolModelTest::openAndSave_theClassAsADocument()
 {
-    WorkingFolder folder({"PLAN"});
-    folder.writeFile("PLAN/2B.dat", planOf("2", "B", "12").bytes());
-    SchoolModel school;
-    school.setWorkingFolder(folder.path());
+    WorkingFolder folder;
+    writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka@12"}}}});
+    const QString path1A = planPath(folder.path(), "1A");
+    SchoolModel school(folder.path());
     Bookings bookings(school);
 
     const TPlanRecord opened = school.openClass("1", "A");
     QCOMPARE(opened.bytes(), TPlanRecord().bytes());
-    QCOMPARE(folder.readFile("PLAN/1A.dat"), TPlanRecord().bytes());
+    QCOMPARE(folder.readFile(path1A), TPlanRecord().bytes());
     QCOMPARE(bookings.given.size(), size_t(1));
     QCOMPARE(holdersOfMondayFirst(bookings, "12"), QStringList{"2B"});
     QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::None);
 
-    folder.writeFile("PLAN/1A.dat", planOf("1", "A", "7").bytes());
+    writeSchool(folder.path(), {.classes = {{"1A", {"0/1 Fizyka@7"}}}});
     QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::Saved);
-    QVERIFY(QFile::remove(folder.path("PLAN/1A.dat")));
+    QVERIFY(QFile::remove(path1A));
     QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::Removed);
 
-    school.save("1", "A", planOf("1", "A", "12"));
-    QCOMPARE(folder.readFile("PLAN/1A.dat"), planOf("1", "A", "12").bytes());
+    const TPlanRecord saved = planRecord({"1A", {"0/1 Fizyka@12"}});
+    school.save("1", "A", saved);
+    QCOMPARE(folder.readFile(path1A), saved.bytes());
     QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::None);
     QCOMPARE(bookings.given.size(), size_t(2));
     QCOMPARE(holdersOfMondayFirst(bookings, "12"), QStringList{"2B"});
 }
 
-void SchoolModelTest::readWithClassOnScreen_gridInPlaceOfItsFile_data()
+void SchoolModelTest::read_gridInPlaceOfItsFile_data()
 {
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("section");
@@ -90,21 +84,19 @@ void SchoolModelTest::readWithClassOnScreen_gridInPlaceOfItsFile_data()
     // clang-format on
 }
 
-void SchoolModelTest::readWithClassOnScreen_gridInPlaceOfItsFile()
+void SchoolModelTest::read_gridInPlaceOfItsFile()
 {
     QFETCH(QString, level);
     QFETCH(QString, section);
     QFETCH(QStringList, classes);
-    WorkingFolder folder({"PLAN"});
-    folder.writeFile("PLAN/10A.dat", planOf("10", "A", "5").bytes());
-    folder.writeFile("PLAN/2B.dat", planOf("2", "B", "12").bytes());
-    folder.writeFile("PLAN/1A.dat", planOf("1", "A", "5").bytes());
-    SchoolModel school;
-    school.setWorkingFolder(folder.path());
-    school.setClassOnScreen([&] { return SchoolClass{level + section, planOf(level, section, "99")}; });
+    WorkingFolder folder;
+    writeSchool(folder.path(),
+                {.classes = {{"10A", {"0/1 Fizyka@5"}}, {"2B", {"0/1 Fizyka@12"}}, {"1A", {"0/1 Fizyka@5"}}}});
+    SchoolModel school(folder.path());
+    const SchoolClass onScreen = schoolClass({level + section, {"0/1 Fizyka@99"}});
 
     QStringList read;
-    for (const SchoolClass &schoolClass : school.readWithClassOnScreen().classes)
+    for (const SchoolClass &schoolClass : school.read(onScreen).classes)
         read << schoolClass.name + " " + schoolClass.plan.cell(roomColumn(0), 1);
 
     QCOMPARE(read, classes);
@@ -114,16 +106,38 @@ void SchoolModelTest::readWithClassOnScreen_gridInPlaceOfItsFile()
 // come once they are read.
 void SchoolModelTest::marksLater_followTheReadBesideIt()
 {
-    WorkingFolder folder({"PLAN"});
-    folder.writeFile("PLAN/2B.dat", planOf("2", "B", "12").bytes());
-    SchoolModel school;
-    school.setWorkingFolder(folder.path());
+    WorkingFolder folder;
+    writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka@12"}}}});
+    SchoolModel school(folder.path());
     Bookings bookings(school);
 
     school.openClass("", "", SchoolModel::Marks::Later);
 
     QTRY_COMPARE(bookings.given.size(), size_t(1));
     QCOMPARE(holdersOfMondayFirst(bookings, "12"), QStringList{"2B"});
+}
+
+// A command's read of the school leaves the grid's marks alone and keeps
+// the open class's file remembered as the editor read it, so that its save
+// still sees another editor's; a rename written marks the grid anew.
+void SchoolModelTest::read_changesNoMarkNorTheOpenClassWatch()
+{
+    WorkingFolder folder;
+    writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka@12"}}}});
+    SchoolModel school(folder.path());
+    Bookings bookings(school);
+    school.openClass("1", "A");
+    writeSchool(folder.path(), {.classes = {{"1A", {"0/1 Fizyka@7"}}}}); // another editor's save
+
+    const School read = school.read(schoolClass({"1A", {"0/1 Fizyka@99"}}));
+
+    QCOMPARE(bookings.given.size(), size_t(1));
+    QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::Saved);
+    const QStringList leftOut = school.writeRenaming(planRenaming(read.classes, SchoolText::Room, "12", "13"));
+    QCOMPARE(leftOut, QStringList());
+    QCOMPARE(bookings.given.size(), size_t(2));
+    QCOMPARE(holdersOfMondayFirst(bookings, "13"), QStringList{"2B"});
+    QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::Saved);
 }
 
 QTEST_GUILESS_MAIN(SchoolModelTest)

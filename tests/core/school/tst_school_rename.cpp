@@ -1,5 +1,7 @@
+#include "core/school/school_model.h"
 #include "core/school/school_rename.h"
-#include "support/core/school_class.h"
+#include "core/timetable/plan_file.h"
+#include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
 
 #include <QTest>
@@ -17,9 +19,9 @@ QStringList described(const Renaming &renaming)
 }
 
 const QList<SchoolClass> Classes = {
-    schoolClass("2B", {"0/1 Fizyka@ 12 ", "1/2 fizyka@112", "4/5 12@lab"}),
-    schoolClass("1A", {"0/1 Matematyka@12", "2/3 Fizyka@SALA GIM."}),
-    schoolClass("1A", {"0/2 Fizyka@12"}),
+    schoolClass({"2B", {"0/1 Fizyka@ 12 ", "1/2 fizyka@112", "4/5 12@lab"}}),
+    schoolClass({"1A", {"0/1 Matematyka@12", "2/3 Fizyka@SALA GIM."}}),
+    schoolClass({"1A", {"0/2 Fizyka@12"}}),
 };
 
 } // namespace
@@ -68,23 +70,24 @@ void SchoolRenameTest::planned()
 // are left as they are and named; 1A is written whole.
 void SchoolRenameTest::written_butNeverOverAnotherEditorsSave()
 {
-    WorkingFolder folder({"PLAN"});
-    const QList<SchoolClass> asRead = {schoolClass("1A", {"0/1 Matematyka@12"}), schoolClass("2B", {"0/1 Fizyka@12"}),
-                                       schoolClass("3C", {"0/1 Chemia@12"})};
-    for (const SchoolClass &schoolClass : asRead)
-        folder.writeFile("PLAN/" + schoolClass.name + ".dat", schoolClass.plan.bytes());
-    const Renaming renaming = planRenaming(asRead, SchoolText::Room, "12", "112");
-    const QByteArray otherSave = schoolClass("2B", {"0/1 Fizyka@12", "0/2 Biologia@5"}).plan.bytes();
-    folder.writeFile("PLAN/2B.dat", otherSave);
-    QVERIFY(QFile::remove(folder.path("PLAN/3C.dat")));
+    WorkingFolder folder;
+    const QList<ClassPlan> plans = {
+        {"1A", {"0/1 Matematyka@12"}}, {"2B", {"0/1 Fizyka@12"}}, {"3C", {"0/1 Chemia@12"}}};
+    writeSchool(folder.path(), {.classes = plans});
+    SchoolModel school(folder.path());
+    const Renaming renaming = planRenaming(school.read().classes, SchoolText::Room, "12", "112");
+    const QByteArray otherSave = planRecord({"2B", {"0/1 Fizyka@12", "0/2 Biologia@5"}}).bytes();
+    writePlanFile(folder.path(), "2B", otherSave);
+    QVERIFY(QFile::remove(planPath(folder.path(), "3C")));
 
-    const QStringList leftOut = writeRenaming(folder.path(), renaming, asRead);
+    const QStringList leftOut = school.writeRenaming(renaming);
 
     QCOMPARE(leftOut, QStringList({"2B", "3C"}));
-    QCOMPARE(folder.readFile("PLAN/1A.dat"), renaming.renamed[0].plan.bytes());
-    QCOMPARE(TPlanRecord::fromBytes(folder.readFile("PLAN/1A.dat")).cell(roomColumn(0), 1), QStringLiteral("112"));
-    QCOMPARE(folder.readFile("PLAN/2B.dat"), otherSave);
-    QVERIFY(!QFile::exists(folder.path("PLAN/3C.dat")));
+    const QByteArray written1A = folder.readFile(planPath(folder.path(), "1A"));
+    QCOMPARE(written1A, renaming.renamed[0].plan.bytes());
+    QCOMPARE(TPlanRecord::fromBytes(written1A).cell(roomColumn(0), 1), QStringLiteral("112"));
+    QCOMPARE(folder.readFile(planPath(folder.path(), "2B")), otherSave);
+    QVERIFY(!QFile::exists(planPath(folder.path(), "3C")));
 }
 
 QTEST_GUILESS_MAIN(SchoolRenameTest)

@@ -1,6 +1,6 @@
 #include "core/school/school_texts.h"
 #include "core/school/subject_hours.h"
-#include "support/core/school_class.h"
+#include "support/core/school_builder.h"
 
 #include <QTest>
 
@@ -78,11 +78,15 @@ void SubjectHoursTest::naturalOrder()
 // the rooms count for nothing; 1A listed twice counts once, by its first plan.
 void SubjectHoursTest::hours_countedByHand()
 {
-    SchoolClass firstA = schoolClass(
-        "1A", {"0/1 Matematyka@12", "1/1 Matematyka@12", "2/13 MATEMATYKA @7", "3/2 Fizyka@ 3", "5/1 Religia"});
-    firstA.plan.setCell(0, 1, u"8:00-8:45");
-    const QList<SchoolClass> classes = {schoolClass("2B", {"0/1 Fizyka@3", "4/4 fizyka", "6/2 WF@Sala gim."}), firstA,
-                                        schoolClass("1A", {"0/1 Chemia"})};
+    const QList<SchoolClass> classes = schoolOf({
+                                                    {"2B", {"0/1 Fizyka@3", "4/4 fizyka", "6/2 WF@Sala gim."}},
+                                                    {"1A",
+                                                     {"0/1 Matematyka@12", "1/1 Matematyka@12", "2/13 MATEMATYKA @7",
+                                                      "3/2 Fizyka@ 3", "5/1 Religia"},
+                                                     {"8:00-8:45"}},
+                                                    {"1A", {"0/1 Chemia"}},
+                                                })
+                                           .classes;
 
     const SubjectHours hours = countSubjectHours(classes);
 
@@ -101,7 +105,7 @@ void SubjectHoursTest::hours_countedByHand()
 
 void SubjectHoursTest::hours_emptySchool()
 {
-    const SubjectHours hours = countSubjectHours({schoolClass("1A", {})});
+    const SubjectHours hours = countSubjectHours({schoolClass({"1A"})});
     QVERIFY(hours.subjects.isEmpty());
     QCOMPARE(subjectHoursText(hours), QStringLiteral("Klasa\tRazem\n1A\t0\n"));
     QCOMPARE(subjectHoursText(countSubjectHours({})), QStringLiteral("Klasa\tRazem\n"));

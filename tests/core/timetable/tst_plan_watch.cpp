@@ -1,4 +1,5 @@
 #include "core/timetable/plan_watch.h"
+#include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
 
 #include <QDir>
@@ -8,21 +9,8 @@ namespace {
 
 enum class Disk { Nothing, Plan, ReadOnlyPlan, OtherPlan, PlanAndMore, ShortPlan, Folder };
 
-const QByteArray Plan = QByteArray(4100, '\0')
-                            .replace(0, 5,
-                                     QByteArray("\x01"
-                                                "1"
-                                                "\x00"
-                                                "\x01"
-                                                "A",
-                                                5));
-const QByteArray OtherPlan = QByteArray(Plan).replace(0, 5,
-                                                      QByteArray("\x01"
-                                                                 "2"
-                                                                 "\x00"
-                                                                 "\x01"
-                                                                 "B",
-                                                                 5));
+const QByteArray Plan = planRecord({"1A"}).bytes();
+const QByteArray OtherPlan = planRecord({"2B"}).bytes();
 
 const QString PlanPath = QStringLiteral("PLAN/1A.dat");
 

@@ -1,6 +1,8 @@
 #include "core/school/free_rooms.h"
 #include "core/web/school_site.h"
 #include "support/core/io_error_code.h"
+#include "support/core/school_builder.h"
+#include "support/core/site_folders.h"
 #include "support/core/working_folder.h"
 
 #include <QDir>
@@ -12,21 +14,14 @@
 
 namespace {
 
-SchoolClass schoolClass(const QString &name, const QMap<std::pair<int, int>, QString> &cells = {})
-{
-    SchoolClass made{name, TPlanRecord()};
-    for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell)
-        made.plan.setCell(cell.key().first, cell.key().second, cell.value());
-    return made;
-}
-
 // Text of the plan file that a page must not take as markup.
-SchoolClass markupClass()
+ClassPlan markupClass()
 {
-    return schoolClass("1A", {{{0, 1}, "<i>8:00"},
-                              {{subjectColumn(0), 1}, "<b>&amp;\"x'"},
-                              {{roomColumn(0), 1}, "\"12\""},
-                              {{subjectColumn(1), 2}, QString("a") + QChar(1) + "b"}});
+    return {.name = "1A",
+            .hours = {"<i>8:00"},
+            .cells = {{subjectColumn(0), 1, "<b>&amp;\"x'"},
+                      {roomColumn(0), 1, "\"12\""},
+                      {subjectColumn(1), 2, QString("a") + QChar(1) + "b"}}};
 }
 
 QString pageText(const WorkingFolder &folder, const QString &page)
@@ -86,9 +81,9 @@ void SchoolSiteTest::textFromFilesIsEscaped()
     WorkingFolder folder;
 #ifdef Q_OS_WIN
     // Windows allows no "<", ">" or '"' in a file name, so no such class can be.
-    writeSchoolSite({{markupClass()}, {}}, folder.path("strony"));
+    writeSchoolSite(schoolOf({markupClass()}), folder.path("strony"));
 #else
-    writeSchoolSite({{markupClass(), schoolClass("1<&'\">")}, {}}, folder.path("strony"));
+    writeSchoolSite(schoolOf({markupClass(), {"1<&'\">"}}), folder.path("strony"));
 #endif
 
     const QString page = pageText(folder, "1A.html");
@@ -112,9 +107,7 @@ void SchoolSiteTest::pagesAreValidHtml5_data()
     QTest::addColumn<School>("school");
     QTest::newRow("no classes") << School();
     QTest::newRow("classes of every kind")
-        << School{{schoolClass("A"), markupClass(), schoolClass("1B", {{{subjectColumn(6), 13}, "Religia"}}),
-                   schoolClass("2 \"C\" & <D>", {{{roomColumn(3), 7}, "<sala>"}}), schoolClass("index")},
-                  {}};
+        << schoolOf({{"A"}, markupClass(), {"1B", {"6/13 Religia"}}, {"2 \"C\" & <D>", {"3/7 @<sala>"}}, {"index"}});
 }
 
 void SchoolSiteTest::pagesAreValidHtml5()
@@ -143,12 +136,7 @@ void SchoolSiteTest::pagesAreValidHtml5()
 void SchoolSiteTest::classPageHoldsTheWeek()
 {
     WorkingFolder folder;
-    writeSchoolSite({{schoolClass("1A", {{{0, 1}, "8:00-8:45"},
-                                         {{subjectColumn(0), 1}, "Matematyka"},
-                                         {{roomColumn(0), 1}, "12"},
-                                         {{subjectColumn(2), 1}, "Fizyka"},
-                                         {{roomColumn(6), 13}, "7"}})},
-                     {}},
+    writeSchoolSite(schoolOf({{"1A", {"0/1 Matematyka@12", "2/1 Fizyka", "6/13 @7"}, {"8:00-8:45"}}}),
                     folder.path("strony"), QDate(2026, 12, 15));
 
     const QString page = pageText(folder, "1A.html");
@@ -175,12 +163,8 @@ void SchoolSiteTest::classPageHoldsTheWeek()
 void SchoolSiteTest::roomPageLinksTheClasses()
 {
     WorkingFolder folder;
-    writeSchoolSite(
-        {{schoolClass("1A", {{{0, 1}, "8:00-8:45"}, {{subjectColumn(4), 1}, "Fizyka"}, {{roomColumn(4), 1}, "12"}}),
-          schoolClass("2B",
-                      {{{subjectColumn(4), 1}, "Chemia"}, {{roomColumn(4), 1}, " 12"}, {{roomColumn(5), 3}, "12"}})},
-         {}},
-        folder.path("strony"), QDate(2026, 12, 15));
+    writeSchoolSite(schoolOf({{"1A", {"4/1 Fizyka@12"}, {"8:00-8:45"}}, {"2B", {"4/1 Chemia@ 12", "5/3 @12"}}}),
+                    folder.path("strony"), QDate(2026, 12, 15));
 
     const QString page = pageText(folder, "sala-12.html");
     QVERIFY(page.contains("<title>Sala 12 – plan lekcji</title>"));
@@ -223,10 +207,10 @@ void SchoolSiteTest::roomPageFileName()
     QFETCH(QString, pattern);
     const auto pageOf = [](const QStringList &rooms) {
         WorkingFolder folder;
-        QMap<std::pair<int, int>, QString> cells;
+        ClassPlan plan{"1A"};
         for (int i = 0; i < rooms.size(); ++i)
-            cells[{roomColumn(0), i + 1}] = rooms[i];
-        writeSchoolSite({{schoolClass("1A", cells)}, {}}, folder.path("strony"));
+            plan.cells.append({roomColumn(0), i + 1, rooms[i]});
+        writeSchoolSite(schoolOf({plan}), folder.path("strony"));
         return QDir(folder.path("strony")).entryList({"sala-*.html"}, QDir::Files);
     };
     const QStringList written = pageOf({room});
@@ -240,11 +224,7 @@ void SchoolSiteTest::indexListsClassesByLevel()
 {
     WorkingFolder folder;
     // In classOrder, as readSchool gives them.
-    const QStringList names = {"A", "0B", "1A", "1B", "01C", "2A", "10A"};
-    School school;
-    for (const QString &name : names)
-        school.classes << schoolClass(name);
-    writeSchoolSite(school, folder.path("strony"));
+    writeSchoolSite(schoolOf({{"A"}, {"0B"}, {"1A"}, {"1B"}, {"01C"}, {"2A"}, {"10A"}}), folder.path("strony"));
 
     QCOMPARE(elements(pageText(folder, "index.html"), "h1|h2|a"),
              QStringList({"h1: Plan lekcji", "h2: Inne klasy", "a: A", "a: 0B", "h2: Klasy 1", "a: 1A", "a: 1B",
@@ -279,18 +259,13 @@ void SchoolSiteTest::pageFileName()
 void SchoolSiteTest::everyLinkLeadsToAWrittenFile()
 {
     WorkingFolder folder;
-    School school;
 #ifdef Q_OS_WIN
     const QString marks = "1 A#"; // Windows allows no "?" in a file name
 #else
     const QString marks = "1 A#?";
 #endif
-    for (const QString &name :
-         {QString("1A"), marks, QString("2Ł"), QString("50%"), QString("index"), QString("%69ndex")})
-        school.classes << schoolClass(name);
-    school.classes[0].plan.setCell(roomColumn(0), 1, u"Sala gim.");
-    school.classes[1].plan.setCell(roomColumn(0), 2, u"ś. 3/4");
-    school.classes[2].plan.setCell(roomColumn(0), 3, u"12");
+    const School school = schoolOf(
+        {{"1A", {"0/1 @Sala gim."}}, {marks, {"0/2 @ś. 3/4"}}, {"2Ł", {"0/3 @12"}}, {"50%"}, {"index"}, {"%69ndex"}});
     writeSchoolSite(school, folder.path("strony"));
 
     const QDir site(folder.path("strony"));
@@ -318,7 +293,7 @@ void SchoolSiteTest::onlyItsOwnFilesAreReplaced()
     folder.writeFile("strony/1A.html", "stara strona");
     folder.writeFile("strony/styl.css", "stary styl");
 
-    writeSchoolSite({{schoolClass("1A", {{{subjectColumn(0), 1}, "Matematyka"}})}, {}}, folder.path("strony"));
+    writeSchoolSite(schoolOf({{"1A", {"0/1 Matematyka"}}}), folder.path("strony"));
 
     QCOMPARE(folder.readFile("strony/notatki.txt"), "własne");
     QCOMPARE(folder.readFile("strony/9Z.html"), "strona dawnej klasy");
@@ -328,7 +303,7 @@ void SchoolSiteTest::onlyItsOwnFilesAreReplaced()
              QStringList({".tabulo-strony", "1A.html", "9Z.html", "index.html", "notatki.txt", "styl.css"}));
     QCOMPARE(folder.readFile("strony/.tabulo-strony"), "1A.html\nstyl.css\nindex.html\n");
 
-    writeSchoolSite({{schoolClass("2B")}, {}}, folder.path("nowe/strony"));
+    writeSchoolSite(schoolOf({{"2B"}}), folder.path("nowe/strony"));
     QVERIFY(QFileInfo::exists(folder.path("nowe/strony/2B.html")));
 }
 
@@ -348,77 +323,10 @@ void SchoolSiteTest::failingWriteRaises()
     QDir().mkpath(QFileInfo(folder.path(blocked)).absolutePath());
     folder.writeFile(blocked, "zajęte");
     folder.makeReadOnly(blocked);
-    QCOMPARE(ioErrorCode([&] { writeSchoolSite({{schoolClass("1A")}, {}}, folder.path("strony")); }), code);
+    QCOMPARE(ioErrorCode([&] { writeSchoolSite(schoolOf({{"1A"}}), folder.path("strony")); }), code);
     QCOMPARE(folder.readFile(blocked), "zajęte");
     QVERIFY(!QFileInfo::exists(folder.path("strony/1A.html"))); // refused before anything was written
 }
-
-namespace {
-
-// What stands in the site's folder "strony" before a site of 1A and 2B is
-// written there.
-enum class SiteFolder {
-    Missing,
-    Empty,
-    WorkingFolder,
-    WorkingFolderAdmini,
-    ForeignFiles,
-    OwnSite,
-    OwnSiteAndForeignFile,
-    ForeignFileOfAPageName,
-    FolderAtAPageName,
-    ReadOnlyPage,
-    FileAtTheFolder,
-};
-
-// The list as a site of 1A and 2B leaves it.
-const QByteArray OwnList = "1A.html\n2B.html\nstyl.css\nindex.html\n";
-
-void makeSiteFolder(WorkingFolder &folder, SiteFolder state)
-{
-    if (state == SiteFolder::Missing)
-        return;
-    if (state == SiteFolder::FileAtTheFolder) {
-        folder.writeFile("strony", "plik");
-        return;
-    }
-    QDir(folder.path()).mkpath("strony");
-    switch (state) {
-    case SiteFolder::WorkingFolder:
-        QDir(folder.path()).mkpath("strony/PLAN");
-        break;
-    case SiteFolder::WorkingFolderAdmini:
-        QDir(folder.path()).mkpath("strony/Admini");
-        break;
-    case SiteFolder::ForeignFiles:
-        folder.writeFile("strony/notatki.txt", "własne");
-        folder.writeFile("strony/2B.html", "cudza strona");
-        break;
-    case SiteFolder::OwnSite:
-    case SiteFolder::OwnSiteAndForeignFile:
-    case SiteFolder::ForeignFileOfAPageName:
-        folder.writeFile("strony/.tabulo-strony", state == SiteFolder::ForeignFileOfAPageName ? "1A.html\n" : OwnList);
-        folder.writeFile("strony/1A.html", "strona");
-        folder.writeFile("strony/2B.html", "strona");
-        if (state == SiteFolder::OwnSiteAndForeignFile)
-            folder.writeFile("strony/notatki.txt", "własne");
-        break;
-    case SiteFolder::FolderAtAPageName:
-        QDir(folder.path()).mkpath("strony/2B.html");
-        break;
-    case SiteFolder::ReadOnlyPage:
-        folder.writeFile("strony/.tabulo-strony", OwnList);
-        folder.writeFile("strony/1A.html", "strona");
-        folder.makeReadOnly("strony/1A.html");
-        break;
-    default:
-        break;
-    }
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(SiteFolder)
 
 void SchoolSiteTest::siteFolder_refusedOrAsked_data()
 {
@@ -444,6 +352,8 @@ void SchoolSiteTest::siteFolder_refusedOrAsked_data()
                                                     << none << none;
     QTest::newRow("its own site and another file")  << SiteFolder::OwnSiteAndForeignFile  << ""
                                                     << none << none;
+    QTest::newRow("its own site, a class gone")     << SiteFolder::OwnSiteOfAFormerClass  << ""
+                                                    << none << none;
     QTest::newRow("unlisted file of a page's name") << SiteFolder::ForeignFileOfAPageName << ""
                                                     << QStringList{"2B.html"} << QStringList{"2B.html"};
     QTest::newRow("folder at a page's name")        << SiteFolder::FolderAtAPageName
@@ -467,9 +377,9 @@ void SchoolSiteTest::siteFolder_refusedOrAsked()
     QFETCH(QStringList, foreign);
     QFETCH(QStringList, replaced);
     WorkingFolder folder;
-    makeSiteFolder(folder, state);
-    const School school{{schoolClass("1A"), schoolClass("2B")}, {}};
     const QString site = folder.path("strony");
+    makeSiteFolder(site, state);
+    const School school = schoolOf(SiteClasses);
     const QStringList before = QDir(site).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
     const SiteFolderCheck check = checkSiteFolder(school, site);
@@ -485,8 +395,9 @@ void SchoolSiteTest::siteFolder_refusedOrAsked()
         QVERIFY(!QFileInfo::exists(folder.path("strony/index.html")));
     } else {
         QVERIFY(pageText(folder, "2B.html").contains("<h1>Klasa 2B</h1>"));
-        QCOMPARE(folder.readFile("strony/.tabulo-strony"), OwnList);
-        if (state == SiteFolder::OwnSiteAndForeignFile || state == SiteFolder::ForeignFiles)
+        QCOMPARE(folder.readFile("strony/.tabulo-strony"), SiteList);
+        QVERIFY(!QFileInfo::exists(folder.path("strony/5E.html"))); // a former class's page goes with it
+        if (before.contains("notatki.txt"))
             QCOMPARE(folder.readFile("strony/notatki.txt"), "własne");
     }
 }
@@ -497,7 +408,7 @@ void SchoolSiteTest::rewrite_removesOnlyItsFormerPages()
 {
     WorkingFolder folder;
     const QString site = folder.path("strony");
-    writeSchoolSite({{schoolClass("1A"), schoolClass("2B"), schoolClass("3C"), schoolClass("4D")}, {}}, site);
+    writeSchoolSite(schoolOf({{"1A"}, {"2B"}, {"3C"}, {"4D"}}), site);
     folder.writeFile("strony/notatki.txt", "własne");
     folder.writeFile("ofiara.html", "poza folderem stron");
     QFile::remove(folder.path("strony/3C.html"));
@@ -505,7 +416,7 @@ void SchoolSiteTest::rewrite_removesOnlyItsFormerPages()
     // A list changed by hand names a file outside the folder.
     folder.writeFile("strony/.tabulo-strony", folder.readFile("strony/.tabulo-strony") + "../ofiara.html\n");
 
-    writeSchoolSite({{schoolClass("1A")}, {}}, site);
+    writeSchoolSite(schoolOf({{"1A"}}), site);
 
     QCOMPARE(QDir(site).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
              QStringList({".tabulo-strony", "1A.html", "3C.html", "index.html", "notatki.txt", "styl.css"}));
@@ -515,14 +426,13 @@ void SchoolSiteTest::rewrite_removesOnlyItsFormerPages()
     QVERIFY(!pageText(folder, "index.html").contains("2B.html"));
 
     // Its own files known by the list, the folder raises no question.
-    QVERIFY(checkSiteFolder({{schoolClass("1A")}, {}}, site).foreign.isEmpty());
+    QVERIFY(checkSiteFolder(schoolOf({{"1A"}}), site).foreign.isEmpty());
 }
 
 void SchoolSiteTest::calendars_offeredForTheTermAndRemovedWhenNotAsked()
 {
     WorkingFolder folder;
-    const School school{
-        {schoolClass("1A", {{{0, 1}, "8:00-8:45"}, {{subjectColumn(0), 1}, "Matematyka"}}), schoolClass("index")}, {}};
+    const School school = schoolOf({{"1A", {"0/1 Matematyka"}, {"8:00-8:45"}}, {"index"}});
     writeSchoolSite(school, folder.path("strony"), QDate(2026, 12, 15),
                     CalendarTerm{QDate(2026, 9, 1), QDate(2027, 6, 25)});
 

@@ -8,6 +8,18 @@
 #include <sys/resource.h>
 #endif
 
+void writeFixture(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write the fixture %s", qPrintable(path));
+}
+
+void makeFileReadOnly(const QString &path)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
 WorkingFolder::WorkingFolder(const QStringList &folders)
     : m_previous(QDir::currentPath())
 {
@@ -23,14 +35,14 @@ WorkingFolder::~WorkingFolder()
 
 QString WorkingFolder::path(const QString &relative) const
 {
-    return relative.isEmpty() ? m_dir.path() : m_dir.filePath(relative);
+    if (relative.isEmpty())
+        return m_dir.path();
+    return QDir::isAbsolutePath(relative) ? relative : m_dir.filePath(relative);
 }
 
 void WorkingFolder::writeFile(const QString &relative, const QByteArray &content) const
 {
-    QFile file(path(relative));
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write the fixture %s", qPrintable(relative));
+    writeFixture(path(relative), content);
 }
 
 QByteArray WorkingFolder::readFile(const QString &relative) const
@@ -41,7 +53,7 @@ QByteArray WorkingFolder::readFile(const QString &relative) const
 
 void WorkingFolder::makeReadOnly(const QString &relative) const
 {
-    QFile::setPermissions(path(relative), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    makeFileReadOnly(path(relative));
 }
 
 #ifdef Q_OS_UNIX

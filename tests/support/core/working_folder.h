@@ -5,6 +5,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+// Writes a test's file whole, ending the test run when it cannot.
+void writeFixture(const QString &path, const QByteArray &content);
+
+// Leaves the file readable by all and writable by none.
+void makeFileReadOnly(const QString &path);
+
 // A throwaway working folder that is the current directory while it lives,
 // with the given subfolders.
 class WorkingFolder {
@@ -12,6 +18,8 @@ public:
     explicit WorkingFolder(const QStringList &folders = {});
     ~WorkingFolder();
 
+    // A path in the folder; an absolute one, such as planPath gives, is
+    // taken as it is.
     QString path(const QString &relative = QString()) const;
     void writeFile(const QString &relative, const QByteArray &content) const;
     QByteArray readFile(const QString &relative) const;

@@ -31,16 +31,15 @@ struct TestProgram {
                       .clock = clock,
                       .endProgram = [this] { ++programEnds; },
                       .openAddress = [this](const QUrl &address) { addressesOpened << address; },
-                      .workingFolder = QDir::currentPath(),
                       .editorFolder = QString(),
                       .moduleFolder = QStringLiteral(TABULO_BUILT_MODULES)};
     RunHistory history;
-    PrintFontState printFont;
-    SchoolModel school;
+    SchoolModel school{QDir::currentPath()};
+    PrintFont printFont{school.workingFolder()};
     // What the main window's links do; a test sets those it uses, at any
     // time. Ending the work writes the run history, as in the program.
     MainWindowLinks links{.showHistory = {}, .choosePrintFont = {}, .showAbout = {}, .recordRun = [this] {
-                              ZapiszUruchomienia(history, services.workingFolder);
+                              ZapiszUruchomienia(history, school.workingFolder());
                           }};
 };
 

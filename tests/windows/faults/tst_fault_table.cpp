@@ -3,6 +3,7 @@
 // was, nothing read past a record, and the program still running.
 #include "core/shared/io_error.h"
 #include "core/timetable/plan_file.h"
+#include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
 #include "support/windows/test_program.h"
 #include "windows/about/form3.h"
@@ -161,9 +162,9 @@ void FaultTableTest::faults()
     TestMainWindow window(t);
     QComboBox *sectionBox = control<QComboBox>(window, "sectionBox");
     const QStringList startupErrors = t.dialogs.errors;
-    Tfont_f fontHolder(t.printDialogs, t.printFont, t.services.workingFolder);
-    t.links.choosePrintFont = [&] { fontHolder.ZapiszFonty(FontFileName); };
-    Thisto_f history(t.services, t.history);
+    Tfont_f fontHolder(t.printDialogs, t.printFont);
+    t.links.choosePrintFont = [&] { fontHolder.ZapiszFonty(); };
+    Thisto_f history(t.services, t.history, t.school.workingFolder());
     t.links.showHistory = [&] { history.showAgain(); };
     t.dialogs.answers = {true};
     t.printDialogs.fontAnswer = FontChoice{"Liberation Serif", 12, 0, 0};
@@ -216,8 +217,8 @@ void FaultTableTest::faults()
 
 void FaultTableTest::planLengthsAboveCapacity_readNoFurtherThanTheCell()
 {
-    WorkingFolder folder({"PLAN"});
-    folder.writeFile("PLAN/1A.dat", QByteArray(4100, '\xFF'));
+    WorkingFolder folder;
+    writePlanFile(folder.path(), "1A", QByteArray(4100, '\xFF'));
     const TPlanRecord record = CzytajPlan(SciezkaPlanu(folder.path(), "1", "A"));
     QCOMPARE(record.cell(0, 1), QString(20, QChar(0x02D9))); // byte 0xFF is "˙" in Windows-1250
     QCOMPARE(record.cell(14, 13).size(), 20);
@@ -269,8 +270,7 @@ void FaultTableTest::killedWhileSaving_leavesAWholePlan()
     QFETCH(bool, saved);
     WorkingFolder folder({"PLAN"});
     const QString path = SciezkaPlanu(folder.path(), "1", "A");
-    TPlanRecord first;
-    first.setCell(0, 1, u"8:00");
+    const TPlanRecord first = planRecord({.name = "1A", .hours = {"8:00"}});
     ZapiszPlan(path, first);
     const QByteArray before = first.bytes();
     QProcess saver;
@@ -280,7 +280,7 @@ void FaultTableTest::killedWhileSaving_leavesAWholePlan()
     QCOMPARE(saver.readLine().trimmed(), point.toLatin1());
     saver.kill();
     saver.waitForFinished();
-    const QByteArray after = folder.readFile("PLAN/1A.dat");
+    const QByteArray after = folder.readFile(path);
     QCOMPARE(after.size(), 4100);
     if (after != before)
         QCOMPARE(CzytajPlan(path).cell(7, 7), QString(20, u'k'));

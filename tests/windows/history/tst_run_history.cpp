@@ -182,8 +182,8 @@ void RunHistoryTest::workingFolderOutsideTheCodePage_runsAndShowsHistory()
     {
         TestProgram t;
         TestMainWindow window(t);
-        Thisto_f history(t.services, t.history);
-        ZapiszUruchomienia(t.history, t.services.workingFolder);
+        Thisto_f history(t.services, t.history, t.school.workingFolder());
+        ZapiszUruchomienia(t.history, t.school.workingFolder());
         QCOMPARE(t.dialogs.errors, QStringList());
         QCOMPARE(TLocationRecord::fromBytes(folder.readFile("plan α/Admini/siec.dat")).localPath(),
                  QString(working).replace(u'α', u'?'));
@@ -192,7 +192,7 @@ void RunHistoryTest::workingFolderOutsideTheCodePage_runsAndShowsHistory()
     }
     TestProgram t;
     TestMainWindow window(t);
-    Thisto_f history(t.services, t.history);
+    Thisto_f history(t.services, t.history, t.school.workingFolder());
     QCOMPARE(t.dialogs.errors, QStringList());
     QCOMPARE(history.counterLabel->text(), QStringLiteral("1"));
     QCOMPARE(t.history.RunCounter, QStringLiteral("2"));
@@ -213,7 +213,7 @@ void RunHistoryTest::locationToolTip_showsFolderLiterally()
         QSKIP("This file system takes no such folder name.");
     QDir::setCurrent(folder.path(name));
     TestProgram t;
-    Thisto_f history(t.services, t.history);
+    Thisto_f history(t.services, t.history, t.school.workingFolder());
     QCOMPARE(t.dialogs.errors, QStringList());
     QVERIFY(QDir::currentPath().endsWith(name));
     QCOMPARE(shownText(history.locationLabel->toolTip()), QDir::currentPath());
@@ -224,7 +224,7 @@ void RunHistoryTest::firstRun_createsBothFilesAndShowsLocation()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     TestMainWindow window(t);
-    Thisto_f history(t.services, t.history);
+    Thisto_f history(t.services, t.history, t.school.workingFolder());
 
     QCOMPARE(t.history.RunCounter, QStringLiteral("1"));
     QCOMPARE(folder.readFile("Admini/historia.dat"), QByteArray(79, '\0'));
@@ -246,7 +246,7 @@ void RunHistoryTest::runCountedAcrossStartAndExit()
     TestProgram t;
     t.clock.pinned = QDateTime(QDate(2024, 3, 5), QTime(9, 5, 7));
     TestMainWindow window(t);
-    Thisto_f history(t.services, t.history);
+    Thisto_f history(t.services, t.history, t.school.workingFolder());
     QCOMPARE(history.lastDateLabel->text(), QStringLiteral("01/03/2024")); // the previous run
     QCOMPARE(history.counterLabel->text(), QStringLiteral("41"));
 
@@ -328,7 +328,7 @@ void RunHistoryTest::networkReachable_readsHistoryThere()
     folder.writeFile("Admini/siec.dat", locationFile(2, "/lokalnie", network.path()));
     TestProgram t;
     TestMainWindow window(t);
-    Thisto_f history(t.services, t.history);
+    Thisto_f history(t.services, t.history, t.school.workingFolder());
 
     QVERIFY(t.dialogs.questions.isEmpty());
     QCOMPARE(t.history.DataDir, network.path());
@@ -367,7 +367,7 @@ void RunHistoryTest::networkUnreachable()
     TestMainWindow window(t);
     t.dialogs.answers = {yes};
 
-    Thisto_f history(t.services, t.history);
+    Thisto_f history(t.services, t.history, t.school.workingFolder());
 
     QCOMPARE(t.dialogs.questions.size(), 1);
     QCOMPARE(t.dialogs.questions[0].caption, QStringLiteral("Informacja"));
@@ -401,7 +401,7 @@ void RunHistoryTest::otherModes_useWorkingFolder()
     WorkingFolder folder({"Admini"});
     folder.writeFile("Admini/siec.dat", locationFile(mode, "/lokalnie", "/nie/ma"));
     TestProgram t;
-    Thisto_f history(t.services, t.history);
+    Thisto_f history(t.services, t.history, t.school.workingFolder());
     QVERIFY(t.dialogs.questions.isEmpty());
     QCOMPARE(t.history.DataDir, QDir::currentPath());
 }
@@ -412,7 +412,7 @@ void RunHistoryTest::historyButton_readsAgainAndShows()
     TestProgram t;
     TestMainWindow window(t);
     QToolButton *historyButton = control<QToolButton>(window, "historyButton");
-    Thisto_f history(t.services, t.history);
+    Thisto_f history(t.services, t.history, t.school.workingFolder());
     t.links.showHistory = [&] { history.showAgain(); };
     folder.writeFile("Admini/historia.dat", historyFile("04/03/2024", "10:00:00", "7"));
     history.setEnabled(false);
@@ -434,7 +434,7 @@ void RunHistoryTest::backButton_hidesWindow()
 {
     WorkingFolder folder({"Admini"});
     TestProgram t;
-    Thisto_f history(t.services, t.history);
+    Thisto_f history(t.services, t.history, t.school.workingFolder());
     history.show();
     history.backButton->click();
     QVERIFY(history.isHidden());

@@ -55,7 +55,7 @@ void AccessibilityTest::windows_areFramesNamedByTitle()
     TestProgram t;
     TestMainWindow window(t);
     Tform3 about(t.services);
-    Thisto_f history(t.services, t.history);
+    Thisto_f history(t.services, t.history, t.school.workingFolder());
 
     QCOMPARE(reader(&window)->role(), QAccessible::Window);
     QCOMPARE(name(&window), QStringLiteral("Tabulo v 2.01"));

@@ -334,7 +334,7 @@ void KeyboardTest::companionWindows_closeOnEscapeAndEnter()
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
     Tform3 aboutWindow(t.services);
-    Thisto_f historyWindow(t.services, t.history);
+    Thisto_f historyWindow(t.services, t.history, t.school.workingFolder());
     QWidget &window = about ? static_cast<QWidget &>(aboutWindow) : historyWindow;
     showActive(window);
     window.setFocus();

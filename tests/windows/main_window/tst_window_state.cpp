@@ -293,7 +293,7 @@ void WindowStateTest::historyButton_makesHistoryWindowWhenFirstClicked()
     WorkingFolder folder({"Admini", "PLAN"});
     folder.writeFile("Admini/historia.dat", QByteArray(79, '\0'));
     TestProgram t;
-    ProgramWindows windows(t.services, t.printDialogs);
+    ProgramWindows windows(t.services, t.printDialogs, t.school.workingFolder());
     const auto historyWindows = [] {
         QList<Thisto_f *> found;
         for (QWidget *each : QApplication::topLevelWidgets()) {
@@ -313,7 +313,7 @@ void WindowStateTest::historyButton_makesHistoryWindowWhenFirstClicked()
     QCOMPARE(history->counterLabel->text(), QString());
 
     history->backButton->click();
-    ZapiszUruchomienia(windows.History, t.services.workingFolder);
+    ZapiszUruchomienia(windows.History, t.school.workingFolder());
     control<QToolButton>(windows.plan_f, "historyButton")->click();
     QCOMPARE(historyWindows(), QList<Thisto_f *>{history});
     QVERIFY(history->isVisible());
@@ -340,10 +340,10 @@ void WindowStateTest::frameShownBeforeControls_endsAsWindowShownAfter()
         }
     } madeWhileHidden;
     qApp->installEventFilter(&madeWhileHidden);
-    ProgramWindows early(t.services, t.printDialogs, FrameShown::BeforeControls);
+    ProgramWindows early(t.services, t.printDialogs, t.school.workingFolder(), FrameShown::BeforeControls);
     qApp->removeEventFilter(&madeWhileHidden);
     QCOMPARE(madeWhileHidden.count, 0);
-    ProgramWindows late(t.services, t.printDialogs);
+    ProgramWindows late(t.services, t.printDialogs, t.school.workingFolder());
     late.plan_f.move(early.plan_f.pos());
     late.plan_f.show();
 
@@ -375,7 +375,7 @@ void WindowStateTest::creditLine_showsAboutWindowWithoutModality()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
-    ProgramWindows windows(t.services, t.printDialogs);
+    ProgramWindows windows(t.services, t.printDialogs, t.school.workingFolder());
     Tplan_f &window = windows.plan_f;
     ClickableLabel *creditLabel = control<ClickableLabel>(window, "creditLabel");
     window.show();
@@ -503,7 +503,7 @@ void WindowStateTest::lightColours_holdUnderDarkDesktop()
     TestMainWindow window(t);
     QComboBox *levelBox = control<QComboBox>(window, "levelBox");
     PlanGrid *grid = control<PlanGrid>(window, "grid");
-    Thisto_f history(t.services, t.history);
+    Thisto_f history(t.services, t.history, t.school.workingFolder());
     Tform3 about(t.services);
     levelBox->setEditText("2");
     control<QComboBox>(window, "sectionBox")->setEditText("B");

@@ -176,14 +176,14 @@ void PrintFontTest::choose_confirmedWritesRecord()
 {
     WorkingFolder folder({"FONT"});
     TestProgram t;
-    Tfont_f holder(t.printDialogs, t.printFont, t.services.workingFolder);
+    Tfont_f holder(t.printDialogs, t.printFont);
     t.printDialogs.fontAnswer = FontChoice{"Liberation Serif", 14, 3, 0x000080};
 
-    holder.ZapiszFonty(FontFileName);
+    holder.ZapiszFonty();
 
     QCOMPARE(folder.readFile(FontFile), fontFile(0x000080, "Liberation Serif", 14, 3));
-    QCOMPARE(t.printFont.printFaceName, QStringLiteral("Liberation Serif"));
-    QCOMPARE(t.printFont.printSize, 14);
+    QCOMPARE(t.printFont.state().printFaceName, QStringLiteral("Liberation Serif"));
+    QCOMPARE(t.printFont.state().printSize, 14);
     // Without a file the chooser opened with its own first font.
     QCOMPARE(t.printDialogs.fontShown, QList<FontChoice>{FontChoice({"Tahoma", 8, 0, colourvalue::WindowText})});
     QCOMPARE(holder.dialogFont(), *t.printDialogs.fontAnswer);
@@ -194,26 +194,26 @@ void PrintFontTest::choose_presetsChooserFromFile()
     WorkingFolder folder({"FONT"});
     folder.writeFile(FontFile, fontFile(0x00FF00, "", 0, 4)); // an empty face keeps the chooser's
     TestProgram t;
-    Tfont_f holder(t.printDialogs, t.printFont, t.services.workingFolder);
-    holder.ZapiszFonty(FontFileName);
+    Tfont_f holder(t.printDialogs, t.printFont);
+    holder.ZapiszFonty();
     QCOMPARE(t.printDialogs.fontShown.last(), FontChoice({"Tahoma", 0, 4, 0x00FF00}));
 }
 
 void PrintFontTest::choose_cancelWithFileRereadsRecordOnly()
 {
     WorkingFolder folder({"FONT"});
+    TestProgram t;
+    folder.writeFile(FontFile, fontFile(0, "Earlier", 7, 0));
+    t.printFont.read();
     const QByteArray file = fontFile(0, "Liberation Mono", 12, 1);
     folder.writeFile(FontFile, file);
-    TestProgram t;
-    Tfont_f holder(t.printDialogs, t.printFont, t.services.workingFolder);
-    t.printFont.printFaceName = "Earlier";
-    t.printFont.printSize = 7;
+    Tfont_f holder(t.printDialogs, t.printFont);
 
-    holder.ZapiszFonty(FontFileName);
+    holder.ZapiszFonty();
 
-    QCOMPARE(t.printFont.record.faceName(), QStringLiteral("Liberation Mono"));
-    QCOMPARE(t.printFont.printFaceName, QStringLiteral("Earlier"));
-    QCOMPARE(t.printFont.printSize, 7);
+    QCOMPARE(t.printFont.state().record.faceName(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(t.printFont.state().printFaceName, QStringLiteral("Earlier"));
+    QCOMPARE(t.printFont.state().printSize, 7);
     QCOMPARE(folder.readFile(FontFile), file);
 }
 
@@ -221,26 +221,26 @@ void PrintFontTest::choose_cancelWithoutFileWritesNothing()
 {
     WorkingFolder folder({"FONT"});
     TestProgram t;
-    Tfont_f holder(t.printDialogs, t.printFont, t.services.workingFolder);
-    holder.ZapiszFonty(FontFileName);
+    Tfont_f holder(t.printDialogs, t.printFont);
+    holder.ZapiszFonty();
     QCOMPARE(QDir(folder.path("FONT")).entryList(QDir::Files), QStringList());
-    QCOMPARE(t.printFont.record.bytes(), QByteArray(TFontRecord::Size, '\0'));
+    QCOMPARE(t.printFont.state().record.bytes(), QByteArray(TFontRecord::Size, '\0'));
 }
 
 void PrintFontTest::choose_missingFolderKeepsFontButChooserKeepsChoice()
 {
     WorkingFolder folder;
     TestProgram t;
-    Tfont_f holder(t.printDialogs, t.printFont, t.services.workingFolder);
+    Tfont_f holder(t.printDialogs, t.printFont);
     const FontChoice chosen{"Liberation Sans", 20, 0, 0xFF};
     t.printDialogs.fontAnswer = chosen;
 
-    QCOMPARE(ioErrorCode([&] { holder.ZapiszFonty(FontFileName); }), 3);
+    QCOMPARE(ioErrorCode([&] { holder.ZapiszFonty(); }), 3);
 
-    QCOMPARE(t.printFont.record.bytes(), QByteArray(TFontRecord::Size, '\0'));
-    QCOMPARE(t.printFont.printSize, 0);
+    QCOMPARE(t.printFont.state().record.bytes(), QByteArray(TFontRecord::Size, '\0'));
+    QCOMPARE(t.printFont.state().printSize, 0);
     t.printDialogs.fontAnswer.reset();
-    holder.ZapiszFonty(FontFileName);
+    holder.ZapiszFonty();
     QCOMPARE(t.printDialogs.fontShown.last(), chosen);
 }
 
@@ -251,10 +251,10 @@ void PrintFontTest::choose_readOnlyFileKeepsIt()
     folder.writeFile(FontFile, file);
     folder.makeReadOnly(FontFile);
     TestProgram t;
-    Tfont_f holder(t.printDialogs, t.printFont, t.services.workingFolder);
+    Tfont_f holder(t.printDialogs, t.printFont);
     t.printDialogs.fontAnswer = FontChoice{"Liberation Sans", 20, 0, 0};
 
-    QCOMPARE(ioErrorCode([&] { holder.ZapiszFonty(FontFileName); }), 5);
+    QCOMPARE(ioErrorCode([&] { holder.ZapiszFonty(); }), 5);
     QVERIFY(t.printDialogs.fontShown.isEmpty()); // the read failed first: no chooser
     QCOMPARE(folder.readFile(FontFile), file);
 }
@@ -291,8 +291,8 @@ void PrintFontTest::window_buttonAppliesChoiceToGrid()
     TestProgram t;
     TestMainWindow window(t);
     PlanGrid *grid = control<PlanGrid>(window, "grid");
-    Tfont_f holder(t.printDialogs, t.printFont, t.services.workingFolder);
-    t.links.choosePrintFont = [&] { holder.ZapiszFonty(FontFileName); };
+    Tfont_f holder(t.printDialogs, t.printFont);
+    t.links.choosePrintFont = [&] { holder.ZapiszFonty(); };
     t.printDialogs.fontAnswer = FontChoice{"Liberation Mono", 16, TFontRecord::Bold, 0x008000};
 
     control<QToolButton>(window, "printFontButton")->click();

@@ -250,7 +250,7 @@ void PrintFontChooserTest::zapiszFonty_okUntouchedStoresSameRecord()
     WorkingFolder folder({"FONT"});
     TestProgram t;
     QtPrintDialogs dialogs(QStringLiteral(TABULO_BUILT_MODULES));
-    Tfont_f holder(dialogs, t.printFont, t.services.workingFolder);
+    Tfont_f holder(dialogs, t.printFont);
     if (!stored.face.isEmpty()) {
         TFontRecord record;
         record.setColour(stored.colour);
@@ -261,7 +261,7 @@ void PrintFontChooserTest::zapiszFonty_okUntouchedStoresSameRecord()
     }
     whenModalShown([](QWidget *dialog) { press(*qobject_cast<QDialog *>(dialog), QDialogButtonBox::Ok); });
 
-    holder.ZapiszFonty(FontFileName);
+    holder.ZapiszFonty();
 
     const TFontRecord written = TFontRecord::fromBytes(folder.readFile("FONT/" + FontFileName));
     QCOMPARE(FontChoice({written.faceName(), written.pointSize(), written.style(), written.colour()}), expected);

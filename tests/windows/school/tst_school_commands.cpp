@@ -1,5 +1,7 @@
-#include "core/timetable/plan_record.h"
+#include "core/timetable/plan_file.h"
 #include "core/web/school_site.h"
+#include "support/core/school_builder.h"
+#include "support/core/site_folders.h"
 #include "support/core/working_folder.h"
 #include "support/windows/test_program.h"
 #include "windows/main_window/plan_f.h"
@@ -30,30 +32,6 @@
 #include <algorithm>
 
 namespace {
-
-struct Cell {
-    int column;
-    int row;
-    QString text;
-};
-
-// A class's plan file as the program writes it; "10A" is level 10, section A.
-void writePlan(const WorkingFolder &folder, const QString &name, const QList<Cell> &cells)
-{
-    const qsizetype digits = name.indexOf(QRegularExpression("[^0-9]"));
-    TPlanRecord record;
-    record.setLevel(name.left(digits));
-    record.setSection(name.mid(digits));
-    for (const Cell &cell : cells)
-        record.setCell(cell.column, cell.row, cell.text);
-    folder.writeFile("PLAN/" + name + ".dat", record.bytes());
-}
-
-// Too short to be a plan.
-void writeUnreadablePlan(const WorkingFolder &folder)
-{
-    folder.writeFile("PLAN/9Z.dat", QByteArray(10, '\x01'));
-}
 
 void openClass(Tplan_f &window, const QString &level, const QString &section)
 {
@@ -135,9 +113,9 @@ QStringList tableRows(const QTableWidget *table)
 struct Class1AOnScreen {
     Class1AOnScreen()
     {
-        writePlan(folder, "2B", {{1, 1, "Fizyka"}, {2, 1, "12"}});
-        writePlan(folder, "3C", {{1, 1, "Chemia"}, {2, 1, " 12 "}});
-        writePlan(folder, "1A", {{1, 1, "Biologia"}, {2, 1, "12"}, {4, 1, "12"}});
+        writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka@12"}},
+                                                {"3C", {"0/1 Chemia@ 12 "}},
+                                                {"1A", {"0/1 Biologia@12", "1/1 @12"}}}});
         showActive(window);
         openClass(window, "1", "A");
     }
@@ -175,21 +153,18 @@ private slots:
     void freeRoomsWindow_opensAtTheLessonUnderWay();
     void roomWeekWindow_showsAndPrintsTheChosenRoom();
     void printAllRooms_aPageEachForTheDoors();
-    void printAllRooms_withoutRoomsSaysSo();
     void rename_previewThenWritesOthersAndEditsTheGrid();
     void rename_cancelledOrRefusedChangesNothing();
     void printAll_onePagePerClassInClassOrder();
-    void printAll_unreadablePlansLeftOutOnlyWhenAsked_data();
-    void printAll_unreadablePlansLeftOutOnlyWhenAsked();
     void printAll_theChosenPages();
-    void printAll_withoutClassesSaysSo();
     void printAll_cancelledPrintsNothing();
     void publish_writesPagesOrNothingWhenCancelled();
-    void publish_unreadablePlansLeftOutOnlyWhenAsked_data();
-    void publish_unreadablePlansLeftOutOnlyWhenAsked();
-    void publish_withoutClassesSaysSo();
     void publish_siteFolder_data();
     void publish_siteFolder();
+    void unreadablePlans_leftOutOnlyWhenAsked_data();
+    void unreadablePlans_leftOutOnlyWhenAsked();
+    void nothingToPrintOrPublish_saysSo_data();
+    void nothingToPrintOrPublish_saysSo();
 };
 
 void SchoolCommandsTest::initTestCase()
@@ -292,11 +267,11 @@ void SchoolCommandsTest::roomMark_seenOnGreyScreen()
 void SchoolCommandsTest::clashWindow_countsUnsavedGridAndNamesUnreadableFiles()
 {
     WorkingFolder folder({"Admini", "PLAN"});
-    writePlan(folder, "1A", {{5, 3, "Plastyka"}, {6, 3, "30"}, {9, 4, "Muzyka"}, {10, 4, "7"}});
-    writePlan(folder, "2B", {{5, 3, "Fizyka"}, {6, 3, "50"}, {1, 10, "Biologia"}, {2, 10, "12"}});
-    writePlan(folder, "3C", {{1, 2, "Chemia"}, {2, 2, "12"}, {5, 3, "Muzyka"}, {6, 3, "30"}, {10, 4, "7"}});
-    writePlan(folder, "10A", {{5, 3, "Geografia"}, {6, 3, "50"}, {1, 10, "WF"}, {2, 10, "12"}});
-    writeUnreadablePlan(folder);
+    writeSchool(folder.path(), {.classes = {{"1A", {"2/3 Plastyka@30", "4/4 Muzyka@7"}},
+                                            {"2B", {"2/3 Fizyka@50", "0/10 Biologia@12"}},
+                                            {"3C", {"0/2 Chemia@12", "2/3 Muzyka@30", "4/4 @7"}},
+                                            {"10A", {"2/3 Geografia@50", "0/10 WF@12"}}},
+                                .unreadable = {"9Z"}});
     TestProgram t;
     TestMainWindow window(t);
     PlanGrid *grid = control<PlanGrid>(window, "grid");
@@ -340,9 +315,9 @@ void SchoolCommandsTest::clashWindow_countsUnsavedGridAndNamesUnreadableFiles()
 void SchoolCommandsTest::hoursWindow_countsUnsavedGridAndCopiesForSpreadsheet()
 {
     WorkingFolder folder({"Admini", "PLAN"});
-    writePlan(folder, "1A", {{1, 1, "Fizyka"}});
-    writePlan(folder, "2B", {{1, 1, "Fizyka"}, {3, 2, "fizyka "}, {5, 5, "Biologia"}});
-    writeUnreadablePlan(folder);
+    writeSchool(folder.path(),
+                {.classes = {{"1A", {"0/1 Fizyka"}}, {"2B", {"0/1 Fizyka", "1/2 fizyka ", "2/5 Biologia"}}},
+                 .unreadable = {"9Z"}});
     TestProgram t;
     TestMainWindow window(t);
     PlanGrid *grid = control<PlanGrid>(window, "grid");
@@ -380,9 +355,9 @@ void SchoolCommandsTest::hoursWindow_countsUnsavedGridAndCopiesForSpreadsheet()
 void SchoolCommandsTest::freeRoomsWindow_opensAtTheLessonUnderWay()
 {
     WorkingFolder folder({"Admini", "PLAN"});
-    writePlan(folder, "1A", {{0, 1, "8:00-8:45"}, {0, 2, "8:55 – 9:40"}, {3, 2, "Fizyka"}, {4, 2, "12"}});
-    writePlan(folder, "2B", {{3, 2, "Chemia"}, {4, 2, "lab"}, {5, 1, "WF"}, {6, 1, "Sala gim."}});
-    writeUnreadablePlan(folder);
+    writeSchool(folder.path(), {.classes = {{"1A", {"1/2 Fizyka@12"}, {"8:00-8:45", "8:55 – 9:40"}},
+                                            {"2B", {"1/2 Chemia@lab", "2/1 WF@Sala gim."}}},
+                                .unreadable = {"9Z"}});
     TestProgram t;
     TestMainWindow window(t);
     PlanGrid *grid = control<PlanGrid>(window, "grid");
@@ -415,8 +390,8 @@ void SchoolCommandsTest::freeRoomsWindow_opensAtTheLessonUnderWay()
 void SchoolCommandsTest::clashWindow_withoutClashes()
 {
     WorkingFolder folder({"Admini", "PLAN"});
-    writePlan(folder, "2B", {{1, 1, "Fizyka"}, {2, 1, "12"}, {2, 2, "14"}});
-    writePlan(folder, "3C", {{1, 2, "Chemia"}, {2, 2, "12"}, {2, 1, "14"}});
+    writeSchool(folder.path(),
+                {.classes = {{"2B", {"0/1 Fizyka@12", "0/2 @14"}}, {"3C", {"0/2 Chemia@12", "0/1 @14"}}}});
     TestProgram t;
     TestMainWindow window(t);
     openClass(window, "1", "A");
@@ -461,9 +436,9 @@ QStringList printedRooms(const QStringList &calls)
 void SchoolCommandsTest::roomWeekWindow_showsAndPrintsTheChosenRoom()
 {
     WorkingFolder folder({"Admini", "PLAN"});
-    writePlan(folder, "1A", {{0, 1, "8:00-8:45"}, {1, 1, "Fizyka"}, {2, 1, "12"}});
-    writePlan(folder, "2B", {{1, 1, "Chemia"}, {2, 1, "7"}, {3, 2, "WF"}, {4, 2, "Sala gim."}});
-    writeUnreadablePlan(folder);
+    writeSchool(folder.path(),
+                {.classes = {{"1A", {"0/1 Fizyka@12"}, {"8:00-8:45"}}, {"2B", {"0/1 Chemia@7", "1/2 WF@Sala gim."}}},
+                 .unreadable = {"9Z"}});
     TestProgram t;
     TestMainWindow window(t);
     PlanGrid *grid = control<PlanGrid>(window, "grid");
@@ -504,9 +479,8 @@ void SchoolCommandsTest::roomWeekWindow_showsAndPrintsTheChosenRoom()
 void SchoolCommandsTest::printAllRooms_aPageEachForTheDoors()
 {
     WorkingFolder folder({"Admini", "PLAN"});
-    writePlan(folder, "1A", {{1, 1, "Fizyka"}, {2, 1, "12"}, {3, 1, "Chemia"}, {4, 1, "lab"}});
-    writePlan(folder, "2B", {{1, 2, "Biologia"}, {2, 2, "2"}});
-    writeUnreadablePlan(folder);
+    writeSchool(folder.path(), {.classes = {{"1A", {"0/1 Fizyka@12", "1/1 Chemia@lab"}}, {"2B", {"0/2 Biologia@2"}}},
+                                .unreadable = {"9Z"}});
     TestProgram t;
     TestMainWindow window(t);
     PlanGrid *grid = control<PlanGrid>(window, "grid");
@@ -527,28 +501,14 @@ void SchoolCommandsTest::printAllRooms_aPageEachForTheDoors()
     QCOMPARE(printedRooms(t.printDialogs.printer.calls), QStringList({"Sala 12"}));
 }
 
-void SchoolCommandsTest::printAllRooms_withoutRoomsSaysSo()
-{
-    WorkingFolder folder({"Admini", "PLAN"});
-    writePlan(folder, "1A", {{1, 1, "Fizyka"}});
-    TestProgram t;
-    TestMainWindow window(t);
-
-    trigger(control<PlanGrid>(window, "grid"), PrintAllRooms);
-
-    QCOMPARE(t.printDialogs.printDialogsShown, 0);
-    QCOMPARE(t.dialogs.notices.size(), 1);
-    QCOMPARE(t.dialogs.notices[0].text, QStringLiteral("Żadna klasa nie ma jeszcze wpisanych sal."));
-}
-
 // 1A is on screen with an unsaved "12" of its own; 3C is saved by another
 // editor while the preview is open: it is left as that editor saved it.
 void SchoolCommandsTest::rename_previewThenWritesOthersAndEditsTheGrid()
 {
     WorkingFolder folder({"Admini", "PLAN"});
-    writePlan(folder, "1A", {{1, 1, "Fizyka"}, {2, 1, "12"}});
-    writePlan(folder, "2B", {{1, 1, "Chemia"}, {2, 1, " 12"}, {4, 3, "lab"}});
-    writePlan(folder, "3C", {{1, 2, "WF"}, {2, 2, "12"}});
+    writeSchool(
+        folder.path(),
+        {.classes = {{"1A", {"0/1 Fizyka@12"}}, {"2B", {"0/1 Chemia@ 12", "1/3 @lab"}}, {"3C", {"0/2 WF@12"}}}});
     TestProgram t;
     TestMainWindow window(t);
     PlanGrid *grid = control<PlanGrid>(window, "grid");
@@ -558,10 +518,10 @@ void SchoolCommandsTest::rename_previewThenWritesOthersAndEditsTheGrid()
     t.dialogs.answers = {true};
     QByteArray otherSave;
     t.dialogs.whileAsking = [&] {
-        writePlan(folder, "3C", {{1, 2, "WF"}, {2, 2, "12"}, {1, 3, "Muzyka"}});
-        otherSave = folder.readFile("PLAN/3C.dat");
+        writeSchool(folder.path(), {.classes = {{"3C", {"0/2 WF@12", "0/3 Muzyka"}}}});
+        otherSave = folder.readFile(planPath(folder.path(), "3C"));
     };
-    const QByteArray savedOnScreen = folder.readFile("PLAN/1A.dat");
+    const QByteArray savedOnScreen = folder.readFile(planPath(folder.path(), "1A"));
 
     trigger(grid, RenameCommand);
 
@@ -571,15 +531,15 @@ void SchoolCommandsTest::rename_previewThenWritesOthersAndEditsTheGrid()
              QStringLiteral("Zamienić nazwę sali „12” na „112” w tych miejscach?\n\n"
                             "1A, Poniedziałek, lekcja 1: „12”\n1A, Poniedziałek, lekcja 5: „12”\n"
                             "2B, Poniedziałek, lekcja 1: „ 12”\n3C, Poniedziałek, lekcja 2: „12”"));
-    QCOMPARE(TPlanRecord::fromBytes(folder.readFile("PLAN/2B.dat")).cell(2, 1), QStringLiteral("112"));
-    QCOMPARE(folder.readFile("PLAN/3C.dat"), otherSave);
+    QCOMPARE(TPlanRecord::fromBytes(folder.readFile(planPath(folder.path(), "2B"))).cell(2, 1), QStringLiteral("112"));
+    QCOMPARE(folder.readFile(planPath(folder.path(), "3C")), otherSave);
     QCOMPARE(t.dialogs.notices.size(), 1);
     QVERIFY2(t.dialogs.notices[0].text.contains("3C"), qPrintable(t.dialogs.notices[0].text));
     // The class on screen: changed in the grid, marked, not written.
     QCOMPARE(grid->cell(2, 1), QStringLiteral("112"));
     QCOMPARE(grid->cell(2, 5), QStringLiteral("112"));
     QVERIFY(changesMarked(window));
-    QCOMPARE(folder.readFile("PLAN/1A.dat"), savedOnScreen);
+    QCOMPARE(folder.readFile(planPath(folder.path(), "1A")), savedOnScreen);
     grid->undoAction()->trigger();
     QCOMPARE(grid->cell(2, 1), QStringLiteral("12"));
     QCOMPARE(grid->cell(2, 5), QStringLiteral("12"));
@@ -588,8 +548,8 @@ void SchoolCommandsTest::rename_previewThenWritesOthersAndEditsTheGrid()
 void SchoolCommandsTest::rename_cancelledOrRefusedChangesNothing()
 {
     WorkingFolder folder({"Admini", "PLAN"});
-    writePlan(folder, "2B", {{1, 1, "Chemia"}, {2, 1, "12"}});
-    const QByteArray saved = folder.readFile("PLAN/2B.dat");
+    writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Chemia@12"}}}});
+    const QByteArray saved = folder.readFile(planPath(folder.path(), "2B"));
     TestProgram t;
     TestMainWindow window(t);
     PlanGrid *grid = control<PlanGrid>(window, "grid");
@@ -605,7 +565,7 @@ void SchoolCommandsTest::rename_cancelledOrRefusedChangesNothing()
     trigger(grid, RenameCommand);
     QCOMPARE(t.dialogs.notices.size(), 1);
     QCOMPARE(t.dialogs.notices[0].text, QStringLiteral("Żadna klasa nie ma przedmiotu „Fizyka”."));
-    QCOMPARE(folder.readFile("PLAN/2B.dat"), saved);
+    QCOMPARE(folder.readFile(planPath(folder.path(), "2B")), saved);
 }
 
 // The class on screen is printed as the grid holds it, unsaved edits
@@ -613,9 +573,8 @@ void SchoolCommandsTest::rename_cancelledOrRefusedChangesNothing()
 void SchoolCommandsTest::printAll_onePagePerClassInClassOrder()
 {
     WorkingFolder folder({"Admini", "PLAN"});
-    writePlan(folder, "10A", {{1, 1, "Geografia"}});
-    writePlan(folder, "2A", {{1, 1, "Fizyka"}});
-    writePlan(folder, "1B", {{1, 1, "Chemia"}});
+    writeSchool(folder.path(),
+                {.classes = {{"10A", {"0/1 Geografia"}}, {"2A", {"0/1 Fizyka"}}, {"1B", {"0/1 Chemia"}}}});
     TestProgram t;
     TestMainWindow window(t);
     PlanGrid *grid = control<PlanGrid>(window, "grid");
@@ -641,39 +600,12 @@ void SchoolCommandsTest::printAll_onePagePerClassInClassOrder()
     QCOMPARE(t.dialogs.errors, QStringList());
 }
 
-void SchoolCommandsTest::printAll_unreadablePlansLeftOutOnlyWhenAsked_data()
-{
-    QTest::addColumn<bool>("leaveOut");
-    QTest::newRow("left out") << true;
-    QTest::newRow("not printed") << false;
-}
-
-void SchoolCommandsTest::printAll_unreadablePlansLeftOutOnlyWhenAsked()
-{
-    QFETCH(bool, leaveOut);
-    WorkingFolder folder({"Admini", "PLAN"});
-    writePlan(folder, "2A", {{1, 1, "Fizyka"}});
-    writeUnreadablePlan(folder);
-    TestProgram t;
-    TestMainWindow window(t);
-    t.dialogs.answers = {leaveOut};
-
-    trigger(control<PlanGrid>(window, "grid"), PrintAll);
-
-    QCOMPARE(t.dialogs.questions.size(), 1);
-    QVERIFY(!t.dialogs.questions[0].yesIsDefault);
-    QVERIFY2(t.dialogs.questions[0].text.contains("9Z.dat: Read beyond end of file"),
-             qPrintable(t.dialogs.questions[0].text));
-    QCOMPARE(t.printDialogs.printDialogsShown, leaveOut ? 1 : 0);
-    QCOMPARE(printedClasses(t.printDialogs.printer.calls), leaveOut ? QStringList{"2A"} : QStringList());
-}
-
 // The print dialog's page range picks classes by their pages.
 void SchoolCommandsTest::printAll_theChosenPages()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     for (const QString name : {"1A", "1B", "2A", "2B"})
-        writePlan(folder, name, {{1, 1, "Fizyka"}});
+        writeSchool(folder.path(), {.classes = {{name, {"0/1 Fizyka"}}}});
     TestProgram t;
     TestMainWindow window(t);
     t.printDialogs.pagesChosen = {2, 3};
@@ -683,25 +615,10 @@ void SchoolCommandsTest::printAll_theChosenPages()
     QCOMPARE(printedClasses(t.printDialogs.printer.calls), QStringList({"1B", "2A"}));
 }
 
-void SchoolCommandsTest::printAll_withoutClassesSaysSo()
-{
-    WorkingFolder folder({"Admini", "PLAN"});
-    TestProgram t;
-    TestMainWindow window(t);
-    openClass(window, "1", ""); // a level alone makes no class
-
-    trigger(control<PlanGrid>(window, "grid"), PrintAll);
-
-    QCOMPARE(t.printDialogs.printDialogsShown, 0);
-    QCOMPARE(t.dialogs.notices.size(), 1);
-    QCOMPARE(t.dialogs.notices[0].text, QStringLiteral("Brak planów klas do wydrukowania."));
-}
-
 void SchoolCommandsTest::printAll_cancelledPrintsNothing()
 {
     WorkingFolder folder({"Admini", "PLAN"});
-    writePlan(folder, "2A", {{1, 1, "Fizyka"}});
-    writeUnreadablePlan(folder);
+    writeSchool(folder.path(), {.classes = {{"2A", {"0/1 Fizyka"}}}, .unreadable = {"9Z"}});
     TestProgram t;
     TestMainWindow window(t);
     t.printDialogs.printerConfirmed = false;
@@ -724,13 +641,6 @@ QString fileText(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-void writeFileAt(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write the fixture %s", qPrintable(path));
-}
-
 QStringList sitePages(const QString &folder)
 {
     return QDir(folder).entryList({"*.html"}, QDir::Files, QDir::Name);
@@ -743,8 +653,7 @@ QStringList sitePages(const QString &folder)
 void SchoolCommandsTest::publish_writesPagesOrNothingWhenCancelled()
 {
     WorkingFolder folder({"Admini", "PLAN"});
-    writePlan(folder, "2A", {{1, 1, "Fizyka"}});
-    writePlan(folder, "10A", {{1, 1, "Geografia"}});
+    writeSchool(folder.path(), {.classes = {{"2A", {"0/1 Fizyka"}}, {"10A", {"0/1 Geografia"}}}});
     QTemporaryDir site;
     QVERIFY(site.isValid());
     TestProgram t;
@@ -790,127 +699,154 @@ void SchoolCommandsTest::publish_writesPagesOrNothingWhenCancelled()
     QVERIFY(fileText(site.filePath("2A.html")).contains("<a href=\"2A.ics\" download>"));
 }
 
-void SchoolCommandsTest::publish_unreadablePlansLeftOutOnlyWhenAsked_data()
+void SchoolCommandsTest::publish_siteFolder_data()
 {
-    QTest::addColumn<bool>("leaveOut");
-    QTest::newRow("left out") << true;
-    QTest::newRow("not published") << false;
+    QTest::addColumn<SiteFolder>("before"); // at the folder chosen
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("error"); // %1: the chosen folder
+    // clang-format off
+    QTest::newRow("working folder refused")     << SiteFolder::WorkingFolder         << true  << false << false
+                                                << "Nie można zapisać stron WWW w folderze %1: to folder roboczy "
+                                                   "programu (jest w nim PLAN).\nWybierz inny folder.";
+    QTest::newRow("beside foreign files, no")   << SiteFolder::ForeignFiles          << false << true  << false << "";
+    QTest::newRow("beside foreign files, yes")  << SiteFolder::ForeignFiles          << true  << true  << true  << "";
+    QTest::newRow("its own site, a class gone") << SiteFolder::OwnSiteOfAFormerClass << false << false << true  << "";
+    // clang-format on
 }
 
-void SchoolCommandsTest::publish_unreadablePlansLeftOutOnlyWhenAsked()
+// How the window tells what the site's folder rules find (the rules are the
+// core's): a folder refused in an error box, foreign files in a question
+// whose default is no; its own site it replaces without asking.
+void SchoolCommandsTest::publish_siteFolder()
 {
-    QFETCH(bool, leaveOut);
+    QFETCH(SiteFolder, before);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, written);
+    QFETCH(QString, error);
     WorkingFolder folder({"Admini", "PLAN"});
-    writePlan(folder, "2A", {{1, 1, "Fizyka"}});
-    writeUnreadablePlan(folder);
+    writeSchool(folder.path(), {.classes = SiteClasses});
+    QTemporaryDir chosenParent;
+    const QString chosen = QDir(chosenParent.path()).filePath("strony");
+    makeSiteFolder(chosen, before);
+    const QStringList pagesBefore = sitePages(chosen);
+    const bool notes = QFileInfo::exists(chosen + "/notatki.txt");
+    TestProgram t;
+    TestMainWindow window(t);
+    t.dialogs.folder = chosen;
+    t.dialogs.answers = {answer};
+
+    trigger(control<PlanGrid>(window, "grid"), Publish);
+
+    QCOMPARE(sitePages(chosen), written ? QStringList({"1A.html", "2B.html", "index.html"}) : pagesBefore);
+    QCOMPARE(fileText(chosen + "/2B.html").contains("Fizyka"), written);
+    QCOMPARE(t.dialogs.errors,
+             error.isEmpty() ? QStringList() : QStringList{error.arg(QDir::toNativeSeparators(chosen))});
+    QCOMPARE(t.dialogs.questions.size(), asked ? 1 : 0);
+    if (asked) {
+        const ScriptedDialogs::Question &question = t.dialogs.questions[0];
+        QCOMPARE(question.caption, QStringLiteral("Pytanie"));
+        QVERIFY(!question.yesIsDefault);
+        QCOMPARE(question.text, "W folderze " + QDir::toNativeSeparators(chosen)
+                                    + " są pliki, których nie zapisał Tabulo:\n2B.html\nnotatki.txt\n\n"
+                                      "Strony zastąpią pliki: 2B.html.\nInne pliki pozostaną bez zmian.\n\n"
+                                      "Zapisać w nim strony WWW planu szkoły?");
+    }
+    if (notes)
+        QCOMPARE(fileText(chosen + "/notatki.txt"), QStringLiteral("własne"));
+    QCOMPARE(t.dialogs.notices.size(), written ? 1 : 0);
+}
+
+void SchoolCommandsTest::unreadablePlans_leftOutOnlyWhenAsked_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("leaveOut");
+    QTest::addColumn<QStringList>("made"); // the titles printed or the pages written
+    QTest::addColumn<bool>("told");        // a notice names the plans left out
+    const QStringList none;
+    // clang-format off
+    QTest::newRow("print all, left out")          << PrintAll      << true  << QStringList{"2A"}      << false;
+    QTest::newRow("print all, not printed")       << PrintAll      << false << none                   << false;
+    QTest::newRow("publish, left out")            << Publish       << true
+                                                  << QStringList{"2A.html", "index.html", "sala-12.html"} << true;
+    QTest::newRow("publish, not published")       << Publish       << false << none                   << false;
+    QTest::newRow("print all rooms, left out")    << PrintAllRooms << true  << QStringList{"Sala 12"} << false;
+    QTest::newRow("print all rooms, not printed") << PrintAllRooms << false << none                   << false;
+    // clang-format on
+}
+
+// Each command over the whole school names the plans that cannot be read in
+// a question whose default is no; only a yes leads on to the printer's or
+// the folder's dialog, and the rest is printed or published.
+void SchoolCommandsTest::unreadablePlans_leftOutOnlyWhenAsked()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, leaveOut);
+    QFETCH(QStringList, made);
+    QFETCH(bool, told);
+    WorkingFolder folder({"Admini", "PLAN"});
+    writeSchool(folder.path(), {.classes = {{"2A", {"0/1 Fizyka@12"}}}, .unreadable = {"9Z"}});
     QTemporaryDir site;
     TestProgram t;
     TestMainWindow window(t);
     t.dialogs.answers = {leaveOut};
     t.dialogs.folder = site.path();
 
-    trigger(control<PlanGrid>(window, "grid"), Publish);
+    trigger(control<PlanGrid>(window, "grid"), command);
 
     QCOMPARE(t.dialogs.questions.size(), 1);
     QVERIFY(!t.dialogs.questions[0].yesIsDefault);
     QVERIFY2(t.dialogs.questions[0].text.contains("9Z.dat: Read beyond end of file"),
              qPrintable(t.dialogs.questions[0].text));
-    QCOMPARE(t.dialogs.startFolders.size(), leaveOut ? 1 : 0);
-    QCOMPARE(sitePages(site.path()), leaveOut ? QStringList({"2A.html", "index.html"}) : QStringList());
-    QCOMPARE(t.dialogs.notices.size(), leaveOut ? 1 : 0);
-    if (leaveOut)
+    const qsizetype nextDialogs = command == Publish ? t.dialogs.startFolders.size()
+                                                     : qsizetype(t.printDialogs.printDialogsShown);
+    QCOMPARE(nextDialogs, leaveOut ? 1 : 0);
+    const QStringList &calls = t.printDialogs.printer.calls;
+    QCOMPARE(printedClasses(calls) + printedRooms(calls) + sitePages(site.path()), made);
+    QCOMPARE(t.dialogs.notices.size(), told ? 1 : 0);
+    if (told)
         QVERIFY2(t.dialogs.notices[0].text.contains("9Z.dat"), qPrintable(t.dialogs.notices[0].text));
 }
 
-void SchoolCommandsTest::publish_withoutClassesSaysSo()
+void SchoolCommandsTest::nothingToPrintOrPublish_saysSo_data()
 {
-    WorkingFolder folder({"Admini", "PLAN"});
-    QTemporaryDir site;
-    TestProgram t;
-    TestMainWindow window(t);
-    openClass(window, "1", ""); // a level alone makes no class
-    t.dialogs.folder = site.path();
-
-    trigger(control<PlanGrid>(window, "grid"), Publish);
-
-    QCOMPARE(t.dialogs.startFolders.size(), 0);
-    QCOMPARE(t.dialogs.notices.size(), 1);
-    QCOMPARE(t.dialogs.notices[0].text, QStringLiteral("Brak planów klas do zapisania jako strony WWW."));
-    QCOMPARE(QDir(site.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
-}
-
-namespace {
-
-// What the chosen folder is before the site is published.
-enum class ChosenFolder { WorkingFolder, ForeignFiles, OwnSite };
-
-} // namespace
-
-Q_DECLARE_METATYPE(ChosenFolder)
-
-void SchoolCommandsTest::publish_siteFolder_data()
-{
-    QTest::addColumn<ChosenFolder>("chosen");
-    QTest::addColumn<bool>("answer");
-    QTest::addColumn<bool>("asked");
-    QTest::addColumn<bool>("written");
-    QTest::addColumn<QString>("error"); // %1: the chosen folder
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<SchoolPlans>("school");
+    QTest::addColumn<QString>("notice");
     // clang-format off
-    QTest::newRow("working folder refused")    << ChosenFolder::WorkingFolder << true  << false << false
-                                               << "Nie można zapisać stron WWW w folderze %1: to folder roboczy "
-                                                  "programu (jest w nim PLAN).\nWybierz inny folder.";
-    QTest::newRow("beside foreign files, no")  << ChosenFolder::ForeignFiles  << false << true  << false << "";
-    QTest::newRow("beside foreign files, yes") << ChosenFolder::ForeignFiles  << true  << true  << true  << "";
-    QTest::newRow("its own site, a page gone") << ChosenFolder::OwnSite       << false << false << true  << "";
+    QTest::newRow("print all, no class")       << PrintAll      << SchoolPlans()
+                                               << "Brak planów klas do wydrukowania.";
+    QTest::newRow("publish, no class")         << Publish       << SchoolPlans()
+                                               << "Brak planów klas do zapisania jako strony WWW.";
+    QTest::newRow("print all rooms, no room")  << PrintAllRooms << SchoolPlans{.classes = {{"1A", {"0/1 Fizyka"}}}}
+                                               << "Żadna klasa nie ma jeszcze wpisanych sal.";
     // clang-format on
 }
 
-// A site goes only where it harms nothing: never into a working folder,
-// beside files the program did not write only when the user says so (the
-// default is no), and a page of a class gone goes with it.
-void SchoolCommandsTest::publish_siteFolder()
+// Told in a notice, before any printer or folder is asked for; a level
+// alone on screen makes no class.
+void SchoolCommandsTest::nothingToPrintOrPublish_saysSo()
 {
-    QFETCH(ChosenFolder, chosen);
-    QFETCH(bool, answer);
-    QFETCH(bool, asked);
-    QFETCH(bool, written);
-    QFETCH(QString, error);
+    QFETCH(QString, command);
+    QFETCH(SchoolPlans, school);
+    QFETCH(QString, notice);
     WorkingFolder folder({"Admini", "PLAN"});
-    writePlan(folder, "2A", {{1, 1, "Fizyka"}});
-    writePlan(folder, "10A", {{1, 1, "Geografia"}});
+    writeSchool(folder.path(), school);
     QTemporaryDir site;
-    const QString chosenPath = chosen == ChosenFolder::WorkingFolder ? folder.path() : site.path();
-    if (chosen == ChosenFolder::OwnSite)
-        writeSchoolSite({{SchoolClass{"5E", {}}}, {}}, site.path());
-    if (chosen != ChosenFolder::WorkingFolder)
-        writeFileAt(site.filePath("notatki.txt"), "własne");
-    if (chosen == ChosenFolder::ForeignFiles)
-        writeFileAt(site.filePath("2A.html"), "cudza strona");
     TestProgram t;
     TestMainWindow window(t);
-    t.dialogs.folder = chosenPath;
-    t.dialogs.answers = {answer};
+    openClass(window, "1", "");
+    t.dialogs.folder = site.path();
 
-    trigger(control<PlanGrid>(window, "grid"), Publish);
+    trigger(control<PlanGrid>(window, "grid"), command);
 
-    const QStringList before = chosen == ChosenFolder::ForeignFiles ? QStringList{"2A.html"} : QStringList();
-    QCOMPARE(sitePages(chosenPath), written ? QStringList({"10A.html", "2A.html", "index.html"}) : before);
-    QCOMPARE(fileText(site.filePath("2A.html")).contains("Fizyka"), written);
-    QCOMPARE(t.dialogs.errors,
-             error.isEmpty() ? QStringList() : QStringList{error.arg(QDir::toNativeSeparators(chosenPath))});
-    QCOMPARE(t.dialogs.questions.size(), asked ? 1 : 0);
-    if (asked) {
-        const ScriptedDialogs::Question &question = t.dialogs.questions[0];
-        QCOMPARE(question.caption, QStringLiteral("Pytanie"));
-        QVERIFY(!question.yesIsDefault);
-        QCOMPARE(question.text, "W folderze " + QDir::toNativeSeparators(site.path())
-                                    + " są pliki, których nie zapisał Tabulo:\n2A.html\nnotatki.txt\n\n"
-                                      "Strony zastąpią pliki: 2A.html.\nInne pliki pozostaną bez zmian.\n\n"
-                                      "Zapisać w nim strony WWW planu szkoły?");
-    }
-    if (chosen != ChosenFolder::WorkingFolder)
-        QCOMPARE(fileText(site.filePath("notatki.txt")), QStringLiteral("własne"));
-    QCOMPARE(t.dialogs.notices.size(), written ? 1 : 0);
+    QCOMPARE(t.printDialogs.printDialogsShown, 0);
+    QCOMPARE(t.dialogs.startFolders.size(), 0);
+    QCOMPARE(t.dialogs.notices.size(), 1);
+    QCOMPARE(t.dialogs.notices[0].text, notice);
+    QCOMPARE(QDir(site.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_MAIN(SchoolCommandsTest)

@@ -1,5 +1,5 @@
 #include "core/timetable/cell_block_text.h"
-#include "core/timetable/plan_record.h"
+#include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
 #include "support/windows/test_program.h"
 #include "windows/main_window/plan_f.h"
@@ -40,19 +40,9 @@ struct Room12TakenBy2B {
         grid->setFocus();
     }
 
-    static TPlanRecord plan2B()
-    {
-        TPlanRecord record;
-        record.setLevel(u"2");
-        record.setSection(u"B");
-        record.setCell(1, 1, u"Fizyka");
-        record.setCell(2, 1, u"12");
-        return record;
-    }
-
     WorkingFolder folder{{"Admini", "PLAN"}};
     // Written before the window reads the school.
-    bool written = (folder.writeFile("PLAN/2B.dat", plan2B().bytes()), true);
+    bool written = (writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka@12"}}}}), true);
     TestProgram t;
     TestMainWindow window{t};
     PlanGrid *grid = control<PlanGrid>(window, "grid");
@@ -442,9 +432,7 @@ void GridEditingTest::roomMark_bookingsArrivingWhileTypingFollowTheTypedRoom()
     QLineEdit *editor = typeWithoutEnter(grid, "pracownia chemiczna");
     QVERIFY(editor);
     QVERIFY(editor->width() > grid->columnWidth(2));
-    SchoolClass other3C{"3C", TPlanRecord()};
-    other3C.plan.setCell(2, 1, u"PRACOWNIA CHEMICZNA");
-    other3C.plan.setCell(4, 1, u"pracownia chemiczna");
+    const SchoolClass other3C = schoolClass({"3C", {"0/1 @PRACOWNIA CHEMICZNA", "1/1 @pracownia chemiczna"}});
 
     grid->setRoomBookings(RoomBookings({other3C}, "1A"));
 

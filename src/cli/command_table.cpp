@@ -1,0 +1,30 @@
+#include "cli/command_table.h"
+
+// Each made in its own file under commands/.
+Command saleCommand();
+Command pdfCommand();
+Command wwwCommand();
+Command icsCommand();
+Command zamienCommand();
+Command tsvCommand();
+Command salaCommand();
+Command wolneCommand();
+Command godzinyCommand();
+
+const QList<Command> &commandTable()
+{
+    // clang-format off
+    static const QList<Command> table = {
+        saleCommand(),
+        pdfCommand(),
+        wwwCommand(),
+        icsCommand(),
+        zamienCommand(),
+        tsvCommand(),
+        salaCommand(),
+        wolneCommand(),
+        godzinyCommand(),
+    };
+    // clang-format on
+    return table;
+}

@@ -1,0 +1,61 @@
+// www: the school's web pages in a folder of their own.
+#include "cli/command.h"
+#include "cli/failure.h"
+#include "cli/plan_commands.h"
+#include "cli/working_folder.h"
+#include "core/web/school_site.h"
+
+#include <QTextStream>
+
+namespace {
+
+// The first names and how many more, for one line.
+QString someNames(const QStringList &names)
+{
+    const qsizetype shown = 5;
+    QString text = names.first(std::min(names.size(), shown)).join(QStringLiteral(", "));
+    if (names.size() > shown)
+        text += QStringLiteral(" i %1 innych").arg(names.size() - shown);
+    return text;
+}
+
+} // namespace
+
+int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStream &err, const PlanOptions &options)
+{
+    std::optional<CalendarTerm> calendars;
+    if (options.firstDay.isValid() || options.lastDay.isValid()) {
+        if (!options.firstDay.isValid() || !options.lastDay.isValid())
+            return usageError(err, QStringLiteral("kalendarze potrzebują dat --od RRRR-MM-DD i --do RRRR-MM-DD"));
+        if (options.firstDay > options.lastDay)
+            return usageError(err, QStringLiteral("data --od jest późniejsza niż --do"));
+        calendars = CalendarTerm{options.firstDay, options.lastDay};
+    }
+    return guarded(err, [&] {
+        const School school = readWorkingFolder(folder, err, unreadableFor(options));
+        requireClasses(school, folder);
+        const QString what = "nie można zapisać stron w " + shownPath(siteFolder);
+        const SiteFolderCheck check = checkSiteFolder(school, siteFolder, calendars);
+        if (!check.refusal.isEmpty())
+            throw Failure{ExitFiles, what + ": " + check.refusal};
+        if (!check.foreign.isEmpty() && !options.besideForeignFiles)
+            throw Failure{ExitFiles,
+                          QStringLiteral("nic nie zapisano, bo w folderze %1 są pliki, których nie zapisał Tabulo: %2 "
+                                         "(--do-niepustego zapisuje tam strony mimo to)")
+                              .arg(shownPath(siteFolder), someNames(check.foreign))};
+        fileStep(what, [&] { writeSchoolSite(school, siteFolder, QDate::currentDate(), calendars); });
+        return doneCode(school);
+    });
+}
+
+Command wwwCommand()
+{
+    return {.name = QStringLiteral("www"),
+            .arguments = {QStringLiteral("KATALOG")},
+            .options = {LeaveOutUnreadable, BesideForeignFiles, FirstDay, LastDay},
+            .help = QStringLiteral("zapisuje plany jako strony WWW w katalogu (index.html, strona każdej klasy "
+                                   "i sali, styl.css i ich spis .tabulo-strony); usuwa strony klas i sal, których "
+                                   "już nie ma, innych plików nie zmienia; z --od i --do dołącza kalendarze klas"),
+            .run = [](const QStringList &arguments, const QString &folder, const PlanOptions &options, QTextStream &,
+                      QTextStream &err) { return writeSchoolPages(arguments[0], folder, err, options); }};
+}

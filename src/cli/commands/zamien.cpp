@@ -1,0 +1,68 @@
+// zamien: a room or a subject renamed in every class.
+#include "cli/command.h"
+#include "cli/failure.h"
+#include "cli/plan_commands.h"
+#include "cli/working_folder.h"
+#include "core/school/school_model.h"
+#include "core/school/week_days.h"
+
+#include <QTextStream>
+
+int renameAcrossSchool(const QString &from, const QString &to, const QString &folder, QTextStream &out,
+                       QTextStream &err, const PlanOptions &options)
+{
+    if (!options.renamed)
+        return usageError(err, QStringLiteral("zamien potrzebuje --sala albo --przedmiot"));
+    if (to.size() > TPlanRecord::CellCapacity)
+        return usageError(err,
+                          QStringLiteral("„%1” jest dłuższe niż %2 znaków").arg(to).arg(TPlanRecord::CellCapacity));
+    return guarded(err, [&] {
+        SchoolModel model(folder);
+        const School school = readWorkingFolder(model, err, unreadableFor(options));
+        const Renaming renaming = planRenaming(school.classes, *options.renamed, from, to);
+        if (renaming.cells.isEmpty()) {
+            out << "Brak zmian.\n";
+            return doneCode(school);
+        }
+        for (const RenamedCell &cell : renaming.cells)
+            out << QStringLiteral("%1, %2, lekcja %3: „%4” → „%5”\n")
+                       .arg(cell.className, dayName(cell.day))
+                       .arg(cell.lesson)
+                       .arg(cell.before, to);
+        if (!options.writeChanges) {
+            out << "Nic nie zapisano (--zapisz zapisuje te zmiany).\n";
+            return doneCode(school);
+        }
+        QStringList leftOut;
+        fileStep("nie można zapisać planów w " + shownPlanFolder(folder),
+                 [&] { leftOut = model.writeRenaming(renaming); });
+        for (const QString &className : std::as_const(leftOut))
+            tell(err,
+                 QStringLiteral("pominięto klasę %1: jej plan zmieniono albo usunięto w międzyczasie").arg(className));
+        QStringList written;
+        for (const SchoolClass &renamed : renaming.renamed) {
+            if (!leftOut.contains(renamed.name))
+                written << renamed.name;
+        }
+        if (!written.isEmpty())
+            out << "Zapisano klasy: " << written.join(QStringLiteral(", ")) << ".\n";
+        return leftOut.isEmpty() ? doneCode(school) : int(ExitFiles);
+    });
+}
+
+Command zamienCommand()
+{
+    return {.name = QStringLiteral("zamien"),
+            .arguments = {QStringLiteral("STARY"), QStringLiteral("NOWY")},
+            .neededOptions = QStringLiteral("--sala|--przedmiot"),
+            .options = {RoomText, SubjectText, WriteChanges, LeaveOutUnreadable},
+            .writesWorkingFolderWith = WriteChanges,
+            .help = QStringLiteral("pokazuje komórki wszystkich klas, w których sala albo przedmiot STARY (bez "
+                                   "względu na wielkość liter i odstępy na końcach) zmieni się na NOWY; z --zapisz "
+                                   "zapisuje te plany w FOLDER, pomijając i wymieniając plany zmienione "
+                                   "w międzyczasie"),
+            .run = [](const QStringList &arguments, const QString &folder, const PlanOptions &options, QTextStream &out,
+                      QTextStream &err) {
+                return renameAcrossSchool(arguments[0], arguments[1], folder, out, err, options);
+            }};
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/web/site_files.h"
+#include "core/web/site_list.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the folder holds, as writing the school's site there must heed.
+struct SiteFolderCheck {
+    // Why no site may be written there, in Polish, following "nie można
+    // zapisać stron w <folder>: "; empty when it may. A working folder (one
+    // holding PLAN or Admini) is refused, and so is a site file's place
+    // held by a folder, a link, a stream or a read-only file.
+    QString refusal;
+    // What the program did not write and that the user must allow first:
+    // every entry of a folder without the list, or, with it, each file
+    // of the site's names that the list does not hold.
+    QStringList foreign;
+    // Of those, the ones the site would replace.
+    QStringList replaced;
+};
+
+// What inspectSiteFolder finds, with what the writer needs of it.
+struct SiteFolderInspection {
+    SiteFolderCheck check;
+    int code = 0;                      // the IoError code a refusal raises
+    std::optional<QStringList> listed; // the folder's list; none without one
+};
+
+// Looks at the folder for a site of the files `names` (the list aside),
+// changing nothing; a missing folder is one to make.
+SiteFolderInspection inspectSiteFolder(const QString &folder, const QStringList &names);
+
+// Writes the site's files in `folder` (made if missing), which the
+// inspection that found `listed` there did not refuse: first the list with
+// the files added, so that the files of a run that fails on the way are
+// still known as the site's, then the files, each replaced whole or not at
+// all; then removes the pages and calendars the list names that are no
+// longer the site's, and lists what stays. Nothing else there is touched.
+// A failing step raises IoError.
+void writeSiteFolder(const QString &folder, const std::optional<QStringList> &listed, const SiteFiles &files);

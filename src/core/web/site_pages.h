@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/school/class_calendar.h"
+#include "core/school/room_weeks.h"
+#include "core/school/school.h"
+#include "core/web/site_files.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the site's pages show: the school, each room's week and page, the
+// school's hours, the day they were written and, when the classes' calendars
+// are offered, their term.
+struct SiteContents {
+    const School &school;
+    QList<RoomWeek> rooms;
+    QHash<QString, QString> roomFiles; // by the room's key (school_texts.h)
+    QStringList hours;
+    QDate written;
+    std::optional<CalendarTerm> calendars;
+};
+
+SiteContents siteContents(const School &school, QDate written, const std::optional<CalendarTerm> &calendars);
+
+// The site's files but the list, in the order they are written.
+QStringList siteFileNames(const SiteContents &site);
+
+// The site's files with their bytes, as the folder writes them: index.html
+// with the classes by level and the rooms, one page per class with its week
+// (each room cell linking to the room's page) and, with a term, its calendar
+// (classCalendar, stamped at midnight UTC of the day written), one page per
+// room with its week (each class linking to the class's page), every page
+// dated "Stan na" the day written, and the style sheet styl.css.
+SiteFiles siteFiles(const SiteContents &site);
