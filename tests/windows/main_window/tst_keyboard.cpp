@@ -1,4 +1,5 @@
 #include "core/shared/io_error.h"
+#include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
 #include "support/windows/test_program.h"
 #include "windows/about/form3.h"
@@ -255,9 +256,7 @@ void KeyboardTest::commandKeys_runCommandsAndAreShown()
     QFETCH(QKeySequence, key);
     QFETCH(QString, command);
     WorkingFolder folder({"Admini", "PLAN"});
-    TPlanRecord saved;
-    saved.setCell(1, 1, u"Fizyka");
-    folder.writeFile("PLAN/2B.dat", saved.bytes());
+    writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka"}}}});
     TestProgram t;
     TestMainWindow window(t);
     PlanGrid *grid = control<PlanGrid>(window, "grid");

@@ -1,3 +1,4 @@
+#include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
 #include "support/windows/test_program.h"
 #include "windows/main_window/plan_f.h"
@@ -119,15 +120,8 @@ void PlanWindowTest::startup_showsPlanOfEmptyClass()
 void PlanWindowTest::startup_marksFollowOnceTheSchoolIsRead()
 {
     WorkingFolder folder({"Admini", "PLAN"});
-    TPlanRecord empty;
-    empty.setCell(2, 1, u"12");
-    folder.writeFile("PLAN/.dat", empty.bytes());
-    TPlanRecord other;
-    other.setLevel(u"2");
-    other.setSection(u"B");
-    other.setCell(1, 1, u"Fizyka");
-    other.setCell(2, 1, u"12");
-    folder.writeFile("PLAN/2B.dat", other.bytes());
+    // The empty class selection's plan holds room 12 too.
+    writeSchool(folder.path(), {.classes = {{"", {"0/1 @12"}}, {"2B", {"0/1 Fizyka@12"}}}});
     TestProgram t;
     TestMainWindow window(t);
     const PlanGrid *grid = control<PlanGrid>(window, "grid");
