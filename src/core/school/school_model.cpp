@@ -91,11 +91,10 @@ School SchoolModel::readSaved() const
 School SchoolModel::read(const SchoolClass &onScreen)
 {
     School school = readSaved();
-    school.classes.removeIf([&](const SchoolClass &other) { return other.name == onScreen.name; });
-    // The class on screen keeps its file remembered as the editor read or
-    // saved it: its save must still see another editor's.
+    m_schoolAsRead = {};
     for (const SchoolClass &schoolClass : std::as_const(school.classes))
-        m_planFiles.remember(planPath(m_workingFolder, schoolClass.name), schoolClass.plan.bytes());
+        m_schoolAsRead.remember(planPath(m_workingFolder, schoolClass.name), schoolClass.plan.bytes());
+    school.classes.removeIf([&](const SchoolClass &other) { return other.name == onScreen.name; });
     if (isClass(onScreen.plan))
         school.classes.insert(std::ranges::upper_bound(school.classes, onScreen.name, classOrder, &SchoolClass::name),
                               onScreen);
@@ -107,12 +106,12 @@ QStringList SchoolModel::writeRenaming(const Renaming &renaming)
     QStringList leftOut;
     for (const SchoolClass &renamed : renaming.renamed) {
         const QString path = planPath(m_workingFolder, renamed.name);
-        if (m_planFiles.changedOnDisk(path)) {
+        if (m_schoolAsRead.changedOnDisk(path)) {
             leftOut.append(renamed.name);
             continue;
         }
         ZapiszPlan(path, renamed.plan);
-        m_planFiles.remember(path, renamed.plan.bytes());
+        m_schoolAsRead.remember(path, renamed.plan.bytes());
     }
     if (m_openClass && leftOut.size() < renaming.renamed.size())
         markRoomsTakenElsewhere(*m_openClass);

@@ -17,7 +17,7 @@ class QThread;
 // save, saved), and the other classes of the working folder, whose rooms
 // mark the grid. Every plan the program reads or writes for a class or for
 // the whole school goes through it, each file remembered as last read or
-// written, so that no write lands over another editor's save.
+// written, so that no write lands over another editor's save unasked.
 class SchoolModel : public QObject {
     Q_OBJECT
 public:
@@ -49,8 +49,9 @@ public:
 
     // Every class in classOrder, `onScreen` (the class on screen as the grid
     // holds it, unsaved edits included) in place of its file when it is a
-    // class. Each other plan is remembered as read, for writeRenaming. The
-    // room marks stay as they are: reading changes no booking.
+    // class. Each saved plan is remembered as read, for writeRenaming, apart
+    // from the open class's file as the editor read or saved it. The room
+    // marks stay as they are: reading changes no booking.
     School read(const SchoolClass &onScreen = {});
 
     // Writes each renamed plan crash-safely (ZapiszPlan), but only where its
@@ -73,7 +74,8 @@ private:
 
     const QString m_workingFolder;
     std::optional<QString> m_openClass; // none until a class is read
-    PlanFileWatch m_planFiles;          // the plan files as last read or written
+    PlanFileWatch m_planFiles;          // the open class's file as the editor last read or saved it
+    PlanFileWatch m_schoolAsRead;       // each plan as `read` found it, or as a rename wrote it
     // Marks read later count only while no newer read has marked the grid.
     int m_marksGeneration = 0;
     std::unique_ptr<QThread> m_scan;
