@@ -55,9 +55,11 @@ wait_until() {
     fail "$what"
 }
 
-# A display number of its own, chosen by the server.
+# A display number of its own, chosen by the server. The server stays as it
+# is when its last client leaves: by default it resets then, and refuses a
+# client connecting meanwhile, the window manager among them.
 exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 read -r -t 10 display <&3 || fail "Xvfb did not start"
 export DISPLAY=":$display"
@@ -68,13 +70,15 @@ export HOME="$work"
 "$atspi_launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
 atspi_pid=$!
 
-# A window manager frames the windows, as on a desktop.
+# A window manager frames the windows, as on a desktop, and gives the
+# keyboard to each window mapped once it has started.
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+wm_running() {
+    kill -0 "$wm_pid" 2>/dev/null || fail "the window manager ended: $(cat "$work/openbox.log")"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+wait_until "the window manager did not start" wm_running
 
 folder="$work/szkola"
 mkdir -p "$folder/Admini" "$folder/PLAN" "$folder/FONT"
