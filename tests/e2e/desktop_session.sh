@@ -2,13 +2,14 @@
 # The built program as a person uses it: a real X server, real key presses and
 # clicks at the window's layout coordinates, and the files it leaves behind.
 # A session bus of its own carries what a screen reader reads.
-# Usage: desktop_session.sh <path of the tabulo executable>
+# Usage: desktop_session.sh <path of the tabulo executable> <folder for what a failure leaves>
 set -euo pipefail
 
 program=$(realpath "$1")
+output=$(realpath -m "$2")
 here=$(dirname "$(realpath "$0")")
 atspi_launcher=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb openbox xdotool xprop xev xwininfo cmp od pdftotext dbus-run-session "$atspi_launcher"; do
+for tool in Xvfb openbox xdotool xprop xev xwininfo import cmp od pdftotext dbus-run-session "$atspi_launcher"; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -55,9 +56,11 @@ wait_until() {
     fail "$what"
 }
 
-# A display number of its own, chosen by the server.
+# A display number of its own, chosen by the server. The server stays as it
+# is when its last client leaves: by default it resets then, and refuses a
+# client connecting meanwhile, the window manager among them.
 exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 read -r -t 10 display <&3 || fail "Xvfb did not start"
 export DISPLAY=":$display"
@@ -68,13 +71,15 @@ export HOME="$work"
 "$atspi_launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
 atspi_pid=$!
 
-# A window manager frames the windows, as on a desktop.
+# A window manager frames the windows, as on a desktop, and gives the
+# keyboard to each window mapped once it has started.
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+wm_running() {
+    kill -0 "$wm_pid" 2>/dev/null || fail "the window manager ended: $(cat "$work/openbox.log")"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+wait_until "the window manager did not start" wm_running
 
 folder="$work/szkola"
 mkdir -p "$folder/Admini" "$folder/PLAN" "$folder/FONT"
@@ -184,26 +189,19 @@ expect_size kopiowiec_config.dat 10452
 cmp -s "$folder/PLAN/.dat" <(head -c 4100 /dev/zero) || fail "PLAN/.dat is not the empty plan"
 echo "ok: start-up files, Qt's options ignored"
 
-# The first frame, pixel for pixel as the program has drawn it so far
-# (first_frame.png beside this script), the clock and today's date and name
-# days left out, which change with the time. Awaited: the window may be
-# shown before it is painted. A change meant to be seen is taken as the new
-# reference with TABULO_NEW_FIRST_FRAME=<path of first_frame.png>.
-if [ -n "${TABULO_NEW_FIRST_FRAME:-}" ]; then
-    sleep 1
-    import -window "$window" "$TABULO_NEW_FIRST_FRAME"
-fi
-hide_changing() {
-    convert "$1" -fill black -draw "rectangle 690,14 767,35" -draw "rectangle 262,376 612,412" "$2"
-}
-hide_changing "$here/first_frame.png" "$work/first_frame_expected.png"
-first_frame_matches() {
-    import -window "$window" "$work/first_frame.png" &&
-        hide_changing "$work/first_frame.png" "$work/first_frame_seen.png" &&
-        [ "$(compare -metric AE "$work/first_frame_expected.png" "$work/first_frame_seen.png" null: 2>&1)" = 0 ]
-}
-wait_until "the first frame differs from first_frame.png: $work/first_frame.png" first_frame_matches
-echo "ok: the first frame as drawn before"
+# The first frame: the window's parts with their names, places and colours
+# as first_frame.txt beside this script describes them (first_frame.py says
+# how), once the window manager has given the window the keyboard, which the
+# grid's current cell shows. A failure leaves the frame seen, outlined where
+# it differs, in the output folder. A change meant to be seen is described
+# anew into first_frame.txt with TABULO_NEW_FIRST_FRAME=1.
+has_keyboard() { xprop -root _NET_ACTIVE_WINDOW | grep -qi " $(printf '0x%x' "$window")\$"; }
+wait_until "the window manager did not give the main window the keyboard" has_keyboard
+frame_mode=check
+[ -n "${TABULO_NEW_FIRST_FRAME:-}" ] && frame_mode=describe
+/usr/bin/python3 "$here/first_frame.py" "$frame_mode" "$window" "$here/first_frame.txt" "$output" ||
+    fail "the first frame is not as first_frame.txt describes it"
+echo "ok: the first frame as described"
 
 wait_until "the main window was not framed" framed "$window"
 expect_centred "$window" "the main window"

@@ -8,14 +8,25 @@ import time
 import pyatspi
 
 
-def find_frame(title):
+def find_frame(matches):
     for application in pyatspi.Registry.getDesktop(0):
         if application is None:
             continue
         for window in application:
-            if window is not None and window.name == title:
+            if window is not None and matches(application, window):
                 return window
     return None
+
+
+def wait_for_frame(matches, what):
+    """The window that matches, once it is on the bus: the program's parts
+    reach the bus a moment after its window reaches the screen."""
+    for _ in range(100):
+        frame = find_frame(matches)
+        if frame is not None:
+            return frame
+        time.sleep(0.1)
+    sys.exit(f"no window {what} on the accessibility bus")
 
 
 def show(node, depth):
@@ -27,13 +38,6 @@ def show(node, depth):
             show(child, depth + 1)
 
 
-# The program's parts reach the bus a moment after its window does.
-frame = None
-for _ in range(100):
-    frame = find_frame(sys.argv[1])
-    if frame is not None:
-        break
-    time.sleep(0.1)
-if frame is None:
-    sys.exit(f"no window named {sys.argv[1]!r} on the accessibility bus")
-show(frame, 0)
+if __name__ == "__main__":
+    title = sys.argv[1]
+    show(wait_for_frame(lambda _, window: window.name == title, f"named {title!r}"), 0)
