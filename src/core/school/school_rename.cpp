@@ -22,8 +22,10 @@ Renaming planRenaming(const QList<SchoolClass> &classes, SchoolText text, const 
                 changed = true;
             }
         }
-        if (changed)
+        if (changed) {
+            renamed.plan = renamed.plan.withZeroTails();
             renaming.renamed.append(renamed);
+        }
     }
     return renaming;
 }

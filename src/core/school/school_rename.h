@@ -20,7 +20,7 @@ struct RenamedCell {
 
 struct Renaming {
     QList<RenamedCell> cells;   // by class in classOrder, then day and lesson
-    QList<SchoolClass> renamed; // each class with a cell to change, as it would be
+    QList<SchoolClass> renamed; // each class with a cell to change, as a save would write it
 };
 
 Renaming planRenaming(const QList<SchoolClass> &classes, SchoolText text, const QString &from, const QString &to);

@@ -25,4 +25,10 @@ public:
     {
         return 5 + (Rows * (CellCapacity + 1)) * column + (CellCapacity + 1) * (row - 1);
     }
+
+    // The record as a save writes it: every byte after each text zero. A
+    // text stored over a longer one leaves the longer one's tail behind,
+    // which the file would otherwise keep; the texts and their length bytes
+    // stay as they are.
+    TPlanRecord withZeroTails() const;
 };

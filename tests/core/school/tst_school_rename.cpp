@@ -32,6 +32,7 @@ private slots:
     void planned_data();
     void planned();
     void written_butNeverOverAnotherEditorsSave();
+    void renamed_recordAsASaveWritesIt();
 };
 
 void SchoolRenameTest::planned_data()
@@ -88,6 +89,21 @@ void SchoolRenameTest::written_butNeverOverAnotherEditorsSave()
     QCOMPARE(TPlanRecord::fromBytes(written1A).cell(roomColumn(0), 1), QStringLiteral("112"));
     QCOMPARE(folder.readFile(planPath(folder.path(), "2B")), otherSave);
     QVERIFY(!QFile::exists(planPath(folder.path(), "3C")));
+}
+
+// " 12 " renamed "112" left the old text's last blank in the field, and a
+// cell once longer kept its tail: a renamed plan is zero after each text.
+void SchoolRenameTest::renamed_recordAsASaveWritesIt()
+{
+    TPlanRecord read = planRecord({"1A", {"0/1 Wychowanie fizyczne@ 12 "}});
+    read.setCell(subjectColumn(1), 2, u"Matematyka");
+    read.setCell(subjectColumn(1), 2, u"Fizyka"); // "tyka" stays behind it
+
+    const Renaming renaming = planRenaming({{"1A", read}}, SchoolText::Room, "12", "112");
+
+    QCOMPARE(renaming.renamed.size(), 1);
+    QCOMPARE(renaming.renamed[0].plan.bytes(),
+             planRecord({"1A", {"0/1 Wychowanie fizyczne@112", "1/2 Fizyka"}}).bytes());
 }
 
 QTEST_GUILESS_MAIN(SchoolRenameTest)
