@@ -24,6 +24,7 @@ public:
 
     QComboBox *dayBox;
     QSpinBox *lessonBox;
+    QLabel *listHeading; // the lesson and its hours
     QListWidget *roomList;
     QLabel *unreadableList;
 
@@ -31,4 +32,5 @@ private:
     void showFreeRooms();
 
     QList<SchoolClass> m_classes;
+    QStringList m_hours; // the school's, lesson 1 first
 };

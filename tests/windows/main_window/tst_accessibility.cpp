@@ -1,9 +1,11 @@
+#include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
 #include "support/windows/test_program.h"
 #include "windows/about/form3.h"
 #include "windows/history/histo_f.h"
 #include "windows/main_window/plan_f.h"
 #include "windows/program/application_setup.h"
+#include "windows/school/free_rooms_window.h"
 #include "windows/shared/clickable_label.h"
 #include "windows/timetable/plan_grid.h"
 
@@ -14,7 +16,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -41,6 +45,7 @@ private slots:
     void classBoxes_keepTheirNamesWithValues();
     void everyControl_hasPolishName();
     void creditLine_isLinkThatCanBePressed();
+    void freeRooms_boxesNamedAndListSaysTheLesson();
 };
 
 void AccessibilityTest::initTestCase()
@@ -141,6 +146,23 @@ void AccessibilityTest::creditLine_isLinkThatCanBePressed()
     QCOMPARE(link->role(), QAccessible::Link);
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(aboutShown, 1);
+}
+
+// The day and the lesson are read by their names, not by the labels'
+// accelerator marks, and the list says which lesson with its hours.
+void AccessibilityTest::freeRooms_boxesNamedAndListSaysTheLesson()
+{
+    FreeRoomsWindow rooms;
+    rooms.showSchool(schoolOf({{"1A", {"1/2 Fizyka@12"}, {"8:00-8:45", "8:55 – 9:40"}}}), 1, QTime(9, 5));
+
+    QCOMPARE(name(rooms.dayBox), QStringLiteral("Dzień"));
+    QCOMPARE(reader(rooms.dayBox)->text(QAccessible::Value), QStringLiteral("Wtorek"));
+    QCOMPARE(name(rooms.lessonBox), QStringLiteral("Lekcja"));
+    QCOMPARE(name(rooms.roomList), QStringLiteral("Wolne sale na lekcji 2 (8:55 – 9:40)"));
+    rooms.lessonBox->setValue(1);
+    QCOMPARE(name(rooms.roomList), QStringLiteral("Wolne sale na lekcji 1 (8:00-8:45)"));
+    rooms.lessonBox->setValue(3); // no class writes its hours
+    QCOMPARE(name(rooms.roomList), QStringLiteral("Wolne sale na lekcji 3"));
 }
 
 QTEST_MAIN(AccessibilityTest)
