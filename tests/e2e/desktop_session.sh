@@ -267,15 +267,15 @@ echo "ok: the second run counts 2"
 
 
 # The keyboard alone. The focus starts in the grid; Ctrl+Tab leads out of it
-# to the section box, again to the level box; Shift+Tab goes back;
-# Ctrl+Shift+Tab returns to the grid, where Tab moves to Monday's column.
+# to the level box, again to the section box; Ctrl+Shift+Tab goes back
+# through the level box to the grid, where Tab moves to Monday's column.
 start_program
-xdotool key ctrl+Tab ctrl+Tab
+xdotool key ctrl+Tab
 xdotool type --delay 50 2
-xdotool key shift+Tab
+xdotool key ctrl+Tab
 xdotool type --delay 50 B
 wait_until "typing 2 and B did not read class 2B" test -f "$folder/PLAN/2B.dat"
-xdotool key ctrl+shift+Tab Tab
+xdotool key ctrl+shift+Tab ctrl+shift+Tab Tab
 xdotool type --delay 30 Matematyka
 xdotool key Return ctrl+s
 wait_until "Ctrl+S asked no question" question_open

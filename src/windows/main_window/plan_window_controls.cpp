@@ -256,6 +256,15 @@ QList<QWidget *> PlanWindowControls::focusOrder() const
             creditLabel,  historyButton, tasksButton,         helpButton,      exitButton};
 }
 
+// Ctrl+Tab and F6 visit the class boxes as the class reads, "Poziom" before
+// "Oddział"; Tab keeps the design's order.
+QList<QWidget *> PlanWindowControls::cycleOrder() const
+{
+    QList<QWidget *> order = focusOrder();
+    order.swapItemsAt(order.indexOf(sectionBox), order.indexOf(levelBox));
+    return order;
+}
+
 void PlanWindowControls::setUpKeyboard(QWidget &window)
 {
     const QList<QWidget *> order = focusOrder();
@@ -263,7 +272,7 @@ void PlanWindowControls::setUpKeyboard(QWidget &window)
         if (order[i] && order[i + 1])
             QWidget::setTabOrder(order[i], order[i + 1]);
     }
-    new FocusCycle(&window, [this] { return focusOrder(); });
+    new FocusCycle(&window, [this] { return cycleOrder(); });
     giveKey(readButton, QKeySequence(Qt::CTRL | Qt::Key_O));
     giveKey(saveButton, QKeySequence(Qt::CTRL | Qt::Key_S));
     giveKey(printButton, QKeySequence(Qt::CTRL | Qt::Key_P));

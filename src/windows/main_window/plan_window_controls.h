@@ -27,9 +27,11 @@ public:
     // The month calendar, made when the calendar panel is first shown, on
     // the given day when it is one.
     void createMonthCalendar(const QDate &today);
-    // The order Tab and the focus cycle follow, the command keys and the
-    // caption that names the class boxes.
+    // The order Tab follows, the order of the focus cycle (the class boxes
+    // as the class reads), the command keys and the caption that names the
+    // class boxes.
     QList<QWidget *> focusOrder() const;
+    QList<QWidget *> cycleOrder() const;
     void setUpKeyboard(QWidget &window);
 
     // The controls, in the window's creation order.

@@ -131,8 +131,9 @@ void KeyboardTest::focusCycle_leavesGridThroughBoxesAndCommands_data()
 {
     QTest::addColumn<QKeySequence>("key");
     QTest::addColumn<QStringList>("expected");
-    const QStringList forward = QStringList{"section", "level"} + CommandsInOrder + QStringList{"grid", "section"};
-    QStringList backward = QStringList{"section", "level"} + CommandsInOrder;
+    // The class boxes as the class reads: "Poziom", then "Oddział".
+    const QStringList forward = QStringList{"level", "section"} + CommandsInOrder + QStringList{"grid", "level"};
+    QStringList backward = QStringList{"level", "section"} + CommandsInOrder;
     std::reverse(backward.begin(), backward.end());
     backward << "grid"
              << "exit";
@@ -169,7 +170,7 @@ void KeyboardTest::focusCycle_passesOverHiddenAndDisabledParts()
     control<PlanGrid>(window, "grid")->setFocus();
 
     const QStringList visited = walk(window, QKeySequence(Qt::Key_F6), 6);
-    QCOMPARE(visited, (QStringList{"month calendar", "close calendar", "section", "level", "backup", "print font"}));
+    QCOMPARE(visited, (QStringList{"month calendar", "close calendar", "level", "section", "backup", "print font"}));
 }
 
 // Tab moves between the cells as before; outside the grid it goes on from
