@@ -88,6 +88,7 @@ WINDOWS_CORE_HEADERS = {
     "core/school/class_calendar.h",
     "core/school/free_rooms.h",
     "core/school/lesson_times.h",
+    "core/school/plan_merge.h",
     "core/school/room_clashes.h",
     "core/school/room_weeks.h",
     "core/school/school.h",

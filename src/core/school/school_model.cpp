@@ -45,6 +45,16 @@ SchoolModel::DiskChange SchoolModel::changeOnDisk(const QString &level, const QS
     return recordfile::entryExists(path) ? DiskChange::Saved : DiskChange::Removed;
 }
 
+PlanMerge SchoolModel::mergeWithSaved(const QString &level, const QString &section, const TPlanRecord &here)
+{
+    const QString path = pathOf(level, section);
+    const QByteArray read = m_planFiles.remembered(path);
+    const TPlanRecord base = read.isEmpty() ? TPlanRecord() : TPlanRecord::fromBytes(read);
+    const QByteArray there = recordfile::readOnly(path, TPlanRecord::Size);
+    m_planFiles.remember(path, there);
+    return mergePlans(base, here, TPlanRecord::fromBytes(there));
+}
+
 void SchoolModel::save(const QString &level, const QString &section, const TPlanRecord &record)
 {
     const QString path = pathOf(level, section);

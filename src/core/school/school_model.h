@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/school/plan_merge.h"
 #include "core/school/room_clashes.h"
 #include "core/school/school.h"
 #include "core/school/school_rename.h"
@@ -42,6 +43,13 @@ public:
     // file since this one read or saved it.
     enum class DiskChange { None, Saved, Removed };
     DiskChange changeOnDisk(const QString &level, const QString &section) const;
+
+    // The class's plan as this editor holds it (`here`) merged cell by cell
+    // with the plan another editor saved meanwhile, from the plan as this
+    // one read or last saved it. That save then counts as read: saving the
+    // merged plan is no longer a write over someone else's save. The file
+    // is only read; one that cannot be read raises IoError.
+    PlanMerge mergeWithSaved(const QString &level, const QString &section, const TPlanRecord &here);
 
     // Saves the class crash-safely (ZapiszPlan), remembers its bytes and
     // reads the other classes for the room marks again.

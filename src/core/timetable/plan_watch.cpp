@@ -28,3 +28,8 @@ bool PlanFileWatch::changedOnDisk(const QString &path) const
     const QByteArray &record = *known;
     return file.read(record.size()) != record;
 }
+
+QByteArray PlanFileWatch::remembered(const QString &path) const
+{
+    return m_records.value(key(path));
+}

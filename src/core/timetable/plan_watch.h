@@ -19,6 +19,9 @@ public:
     // remembered counts as unchanged. Nothing is created or written.
     bool changedOnDisk(const QString &path) const;
 
+    // The record remembered at the path; empty when none is.
+    QByteArray remembered(const QString &path) const;
+
 private:
     static QString key(const QString &path);
 

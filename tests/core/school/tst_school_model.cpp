@@ -40,6 +40,8 @@ private slots:
     void read_gridInPlaceOfItsFile();
     void marksLater_followTheReadBesideIt();
     void read_changesNoMarkNorTheOpenClassWatch();
+    void mergeWithSaved_keepsBothEditorsChanges_data();
+    void mergeWithSaved_keepsBothEditorsChanges();
 };
 
 // Read, remembered, told apart from another editor's save and from a
@@ -142,3 +144,60 @@ void SchoolModelTest::read_changesNoMarkNorTheOpenClassWatch()
 
 QTEST_GUILESS_MAIN(SchoolModelTest)
 #include "tst_school_model.moc"
+
+void SchoolModelTest::mergeWithSaved_keepsBothEditorsChanges_data()
+{
+    QTest::addColumn<QStringList>("here");   // 1A's lessons as this editor holds them
+    QTest::addColumn<QStringList>("there");  // as another editor saved them meanwhile
+    QTest::addColumn<QStringList>("merged"); // every lesson of 1A read in
+    QTest::addColumn<QStringList>("conflicts");
+    // 1A was read as "0/1 Fizyka@12", "0/2 Chemia@7".
+    // clang-format off
+    QTest::newRow("changed here only")
+        << QStringList{"0/1 Fizyka@12", "0/2 Chemia@7", "1/1 plastyka"}
+        << QStringList{"0/1 Fizyka@12", "0/2 Chemia@7"}
+        << QStringList{"0/1 Fizyka@12", "0/2 Chemia@7", "1/1 plastyka"} << QStringList{};
+    QTest::newRow("changed there only")
+        << QStringList{"0/1 Fizyka@12", "0/2 Chemia@7"}
+        << QStringList{"0/1 Fizyka@112", "0/2 Chemia@7"}
+        << QStringList{"0/1 Fizyka@112", "0/2 Chemia@7"} << QStringList{};
+    QTest::newRow("each side its own cells")
+        << QStringList{"0/1 Fizyka@12", "0/2 Chemia@7", "1/1 plastyka"}
+        << QStringList{"0/1 Fizyka@112", "0/2 Chemia@107"}
+        << QStringList{"0/1 Fizyka@112", "0/2 Chemia@107", "1/1 plastyka"} << QStringList{};
+    QTest::newRow("both sides alike")
+        << QStringList{"0/1 Fizyka@112", "0/2 Chemia@7"}
+        << QStringList{"0/1 Fizyka@112", "0/2 Chemia@7"}
+        << QStringList{"0/1 Fizyka@112", "0/2 Chemia@7"} << QStringList{};
+    QTest::newRow("both sides differently, a cell emptied there")
+        << QStringList{"0/1 Fizyka@12a", "0/2 Biologia@7"}
+        << QStringList{"0/1 Fizyka@112", "0/2 @7"}
+        << QStringList{"0/1 Fizyka@12a", "0/2 Biologia@7"}
+        << QStringList{"Poniedziałek, lekcja 2, przedmiot: Biologia / ", "Poniedziałek, lekcja 1, sala: 12a / 112"};
+    // clang-format on
+}
+
+// Cells changed on one side take that side's text; cells changed on both
+// sides differently keep this editor's text and are named with both, never
+// decided silently. The other save then counts as read.
+void SchoolModelTest::mergeWithSaved_keepsBothEditorsChanges()
+{
+    QFETCH(QStringList, here);
+    QFETCH(QStringList, there);
+    QFETCH(QStringList, merged);
+    QFETCH(QStringList, conflicts);
+    WorkingFolder folder;
+    writeSchool(folder.path(), {.classes = {{"1A", {"0/1 Fizyka@12", "0/2 Chemia@7"}}}});
+    SchoolModel school(folder.path());
+    school.openClass("1", "A");
+    writeSchool(folder.path(), {.classes = {{"1A", there}}});
+
+    const PlanMerge merge = school.mergeWithSaved("1", "A", planRecord({"1A", here}));
+
+    QCOMPARE(merge.merged.bytes(), planRecord({"1A", merged}).bytes());
+    QStringList named;
+    for (const CellConflict &conflict : merge.conflicts)
+        named << cellPlace(conflict.column, conflict.row) + ": " + conflict.here + " / " + conflict.there;
+    QCOMPARE(named, conflicts);
+    QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::None);
+}
