@@ -107,7 +107,6 @@ WINDOWS_CORE_HEADERS = {
     "core/shared/short_string.h",
     "core/shared/version.h",
     "core/timetable/cell_block_text.h",
-    "core/timetable/character_key.h",
     "core/timetable/plan_record.h",
     "core/today/name_days.h",
     "core/today/today_header.h",

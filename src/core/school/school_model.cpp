@@ -45,14 +45,19 @@ SchoolModel::DiskChange SchoolModel::changeOnDisk(const QString &level, const QS
     return recordfile::entryExists(path) ? DiskChange::Saved : DiskChange::Removed;
 }
 
-PlanMerge SchoolModel::mergeWithSaved(const QString &level, const QString &section, const TPlanRecord &here)
+SchoolModel::SavedMeanwhile SchoolModel::mergeWithSaved(const QString &level, const QString &section,
+                                                        const TPlanRecord &here) const
 {
     const QString path = pathOf(level, section);
     const QByteArray read = m_planFiles.remembered(path);
     const TPlanRecord base = read.isEmpty() ? TPlanRecord() : TPlanRecord::fromBytes(read);
-    const QByteArray there = recordfile::readOnly(path, TPlanRecord::Size);
-    m_planFiles.remember(path, there);
-    return mergePlans(base, here, TPlanRecord::fromBytes(there));
+    const TPlanRecord saved = TPlanRecord::fromBytes(recordfile::readOnly(path, TPlanRecord::Size));
+    return {saved, mergePlans(base, here, saved)};
+}
+
+void SchoolModel::takeAsRead(const QString &level, const QString &section, const TPlanRecord &saved)
+{
+    m_planFiles.remember(pathOf(level, section), saved.bytes());
 }
 
 void SchoolModel::save(const QString &level, const QString &section, const TPlanRecord &record)

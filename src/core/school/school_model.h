@@ -44,12 +44,18 @@ public:
     enum class DiskChange { None, Saved, Removed };
     DiskChange changeOnDisk(const QString &level, const QString &section) const;
 
-    // The class's plan as this editor holds it (`here`) merged cell by cell
-    // with the plan another editor saved meanwhile, from the plan as this
-    // one read or last saved it. That save then counts as read: saving the
-    // merged plan is no longer a write over someone else's save. The file
-    // is only read; one that cannot be read raises IoError.
-    PlanMerge mergeWithSaved(const QString &level, const QString &section, const TPlanRecord &here);
+    // The plan another editor saved meanwhile, and the class's plan as this
+    // editor holds it (`here`) merged with it cell by cell, from the plan as
+    // this one read or last saved it. The file is only read; one that cannot
+    // be read raises IoError.
+    struct SavedMeanwhile {
+        TPlanRecord saved;
+        PlanMerge merge;
+    };
+    SavedMeanwhile mergeWithSaved(const QString &level, const QString &section, const TPlanRecord &here) const;
+    // The plan another editor saved counts as read, once merged into the
+    // grid: saving the merge is no write over that save.
+    void takeAsRead(const QString &level, const QString &section, const TPlanRecord &saved);
 
     // Saves the class crash-safely (ZapiszPlan), remembers its bytes and
     // reads the other classes for the room marks again.

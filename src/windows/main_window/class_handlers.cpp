@@ -16,34 +16,37 @@
 
 // The state timer: shows the clock and the class, marks unsaved changes and
 // enables the read and save commands only while a class is fully named. The
-// texts count as they stand, a blank as a character.
+// texts count as they stand, a blank as a character. `Modified`, the
+// unsaved-changes flag, is the grid's: whether it holds edits not saved.
 void Tplan_f::showState()
 {
     const QString level = levelBox->currentText();
     const QString section = sectionBox->currentText();
     const bool classNamed = !level.isEmpty() && !section.isEmpty();
+    const bool modified = grid->holdsUnsavedEdits();
     controls::setLabelText(clockLabel, clockText(m_services.clock.now().time()));
     controls::setLabelText(classLabel, classNamed ? "Klasa " + level + section : QString());
-    controls::setLabelText(changesLabel, Modified ? "zmiany !" : QString());
-    changesIcon->setVisible(Modified);
+    controls::setLabelText(changesLabel, modified ? "zmiany !" : QString());
+    changesIcon->setVisible(modified);
     readButton->setEnabled(classNamed);
     saveButton->setEnabled(classNamed);
 }
 
 // Read command: every change of either class box runs it too. Unsaved edits
-// are replaced without a question; a failed read leaves the grid as it was.
-// An edit still open in a cell belongs to the plan shown before: it is
-// dropped, so that it cannot land in the plan read.
+// are asked about first; a failed read leaves the grid as it was.
 void Tplan_f::onReadClicked()
 {
     helpPanel->hide();
-    grid->dropOpenEditor();
-    openNamedClass();
+    if (settleUnsavedEdits())
+        openNamedClass();
 }
 
 void Tplan_f::openNamedClass()
 {
-    grid->fillFrom(m_school.openClass(levelBox->currentText(), sectionBox->currentText()));
+    const QString level = levelBox->currentText();
+    const QString section = sectionBox->currentText();
+    grid->fillFrom(m_school.openClass(level, section));
+    m_classOnScreen = {level, section};
 }
 
 void Tplan_f::onSaveClicked()
@@ -51,27 +54,8 @@ void Tplan_f::onSaveClicked()
     helpPanel->hide();
     const QString level = levelBox->currentText();
     const QString section = sectionBox->currentText();
-    if (!m_services.dialogs.askYesNo(this, "Pytanie", "Zapisać dane dla klasy " + level + section + " ?"))
-        return;
-    const TPlanRecord record = recordOfGrid();
-    // Another copy of the program may have saved this class meanwhile, or
-    // someone removed its file.
-    const QString className = level + section;
-    switch (m_school.changeOnDisk(level, section)) {
-    case SchoolModel::DiskChange::None:
-        break;
-    case SchoolModel::DiskChange::Saved:
-        if (!askToSaveAnyway("Klasa " + className
-                             + " została w międzyczasie zapisana przez kogoś innego. Zapisać mimo to ?"))
-            return;
-        break;
-    case SchoolModel::DiskChange::Removed:
-        if (!askToSaveAnyway("Plik planu klasy " + className + " został w międzyczasie usunięty. Zapisać mimo to ?"))
-            return;
-        break;
-    }
-    m_school.save(level, section, record);
-    Modified = false;
+    if (m_services.dialogs.askYesNo(this, "Pytanie", "Zapisać dane dla klasy " + level + section + " ?"))
+        saveGridAs(level, section);
 }
 
 // "Nie" is the default: nothing is written unless the user says so.
@@ -80,12 +64,12 @@ bool Tplan_f::askToSaveAnyway(const QString &question)
     return m_services.dialogs.askYesNo(this, "Pytanie", question, false);
 }
 
-// The grid's plan under the class boxes' texts, each field cut to its size.
-TPlanRecord Tplan_f::recordOfGrid() const
+// The grid's plan under the class's texts, each field cut to its size.
+TPlanRecord Tplan_f::recordOfGrid(const QString &level, const QString &section) const
 {
     TPlanRecord record;
-    record.setLevel(levelBox->currentText());
-    record.setSection(sectionBox->currentText());
+    record.setLevel(level);
+    record.setSection(section);
     grid->storeInto(record);
     return record;
 }
@@ -98,9 +82,4 @@ void Tplan_f::onLevelChanged()
 void Tplan_f::onSectionChanged()
 {
     onReadClicked();
-}
-
-void Tplan_f::onCharacterKey()
-{
-    Modified = true;
 }

@@ -6,11 +6,14 @@
 
 #include <QCoreApplication>
 
-// The exit. Writing the run history comes first, so that an error there
-// leaves the window open and opaque. Closing the program's main window ends
-// the program (Qt would end it only for a visible window).
+// The exit. Unsaved edits are asked about first, and the user may stay with
+// them. Writing the run history comes next, so that an error there leaves
+// the window open and opaque. Closing the program's main window ends the
+// program (Qt would end it only for a visible window).
 void Tplan_f::onExitClicked()
 {
+    if (!settleUnsavedEdits())
+        return;
     m_links.recordRun();
     Wygaszaj();
     setEnabled(false);

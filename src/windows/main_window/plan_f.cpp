@@ -107,10 +107,10 @@ void Tplan_f::addGridCommands()
                                     m_services,
                                     m_printDialogs,
                                     m_printFont,
-                                    {levelBox->currentText() + sectionBox->currentText(), recordOfGrid()},
+                                    {levelBox->currentText() + sectionBox->currentText(),
+                                     recordOfGrid(levelBox->currentText(), sectionBox->currentText())},
                                     [this](const QList<SetCellsCommand::Change> &changes) {
                                         grid->changeCells(QStringLiteral("zamiana w całej szkole"), changes);
-                                        Modified = true;
                                     }};
     });
 }
@@ -127,7 +127,8 @@ void Tplan_f::keyPressEvent(QKeyEvent *event)
 }
 
 // The window manager's close (a close button some of them draw anyway, or
-// Alt+F4) ends the work as "Koniec pracy" does, run history first.
+// Alt+F4) ends the work as "Koniec pracy" does: unsaved edits asked about,
+// then the run history.
 void Tplan_f::closeEvent(QCloseEvent *event)
 {
     if (!event->spontaneous()) {
@@ -157,5 +158,4 @@ void Tplan_f::wireHandlers()
     connectGuarded(tasksButton, &QToolButton::clicked, this, m_services.dialogs, &Tplan_f::onTasksClicked);
     connectGuarded(levelBox, &QComboBox::editTextChanged, this, m_services.dialogs, &Tplan_f::onLevelChanged);
     connectGuarded(sectionBox, &QComboBox::editTextChanged, this, m_services.dialogs, &Tplan_f::onSectionChanged);
-    connectGuarded(grid, &PlanGrid::characterKeyPressed, this, m_services.dialogs, &Tplan_f::onCharacterKey);
 }

@@ -76,11 +76,23 @@ private:
     void onSaveClicked();
     void onLevelChanged();
     void onSectionChanged();
-    void onCharacterKey();
     // Opens the class the boxes name and shows its plan.
     void openNamedClass();
-    TPlanRecord recordOfGrid() const;
+    // The grid's plan under the class's level and section.
+    TPlanRecord recordOfGrid(const QString &level, const QString &section) const;
     bool askToSaveAnyway(const QString &question);
+
+    // The unsaved edits before the class on screen gives way
+    // (unsaved_edits.cpp).
+    // Asks whether to save them, when the grid holds any: false when the
+    // user stays with them (the class boxes then name the class on screen
+    // again).
+    bool settleUnsavedEdits();
+    // Saves the grid as the class, asking first where another editor saved
+    // or removed its file meanwhile, and offering to merge the other save;
+    // true when written.
+    bool saveGridAs(const QString &level, const QString &section);
+    void showClassOnScreenInBoxes();
 
     // The print font, the print and its preview (print_handlers.cpp).
     void onPrintFontClicked();
@@ -112,8 +124,13 @@ private:
 
     QTimer *stateTimer = nullptr;
     QSystemTrayIcon *trayIcon = nullptr; // made once the window is first drawn
-    // The unsaved-changes flag of the grid.
-    bool Modified = false;
+    // The class whose plan the grid shows, as the boxes named it when read
+    // or saved.
+    struct ClassName {
+        QString level;
+        QString section;
+    };
+    ClassName m_classOnScreen;
     TodayHeader Today;
 };
 

@@ -88,7 +88,10 @@ void Tplan_f::applyPrintFont()
 // does not wait for the other classes; their marks follow.
 void Tplan_f::loadStartupPlan()
 {
-    grid->fillFrom(m_school.openClass(levelBox->currentText(), sectionBox->currentText(), SchoolModel::Marks::Later));
+    const QString level = levelBox->currentText();
+    const QString section = sectionBox->currentText();
+    grid->fillFrom(m_school.openClass(level, section, SchoolModel::Marks::Later));
+    m_classOnScreen = {level, section};
 }
 
 void Tplan_f::writeHeaderRow()

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -32,6 +33,38 @@ bool QtUserDialogs::askYesNo(QWidget *parent, const QString &caption, const QStr
     return showBox(QMessageBox::NoIcon, parent, caption, text, QMessageBox::Yes | QMessageBox::No,
                    yesIsDefault ? QMessageBox::Yes : QMessageBox::No)
            == QMessageBox::Yes;
+}
+
+UserDialogs::Answer QtUserDialogs::ask(QWidget *parent, const QString &caption, const QString &text,
+                                       const QList<Answer> &offered, Answer defaultAnswer)
+{
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QHash<QAbstractButton *, Answer> answers;
+    for (const Answer answer : offered) {
+        QAbstractButton *button = nullptr;
+        switch (answer) {
+        case Answer::Yes:
+            button = box.addButton(QMessageBox::Yes);
+            break;
+        case Answer::No:
+            button = box.addButton(QMessageBox::No);
+            break;
+        case Answer::Cancel:
+            button = box.addButton(QMessageBox::Cancel);
+            break;
+        case Answer::Merge:
+            button = box.addButton("&Połącz", QMessageBox::ActionRole);
+            break;
+        }
+        answers.insert(button, answer);
+        if (answer == defaultAnswer)
+            box.setDefaultButton(static_cast<QPushButton *>(button));
+    }
+    const Answer onEscape = offered.contains(Answer::Cancel) ? Answer::Cancel : Answer::No;
+    box.setEscapeButton(answers.key(onEscape));
+    box.exec();
+    return answers.value(box.clickedButton(), onEscape);
 }
 
 void QtUserDialogs::showInformation(QWidget *parent, const QString &caption, const QString &text)

@@ -3,6 +3,7 @@
 #include "core/school/class_calendar.h"
 #include "core/school/school_rename.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -26,6 +27,14 @@ public:
     // A question with the buttons Yes and No, no icon; Yes is the default
     // unless `yesIsDefault` is false.
     virtual bool askYesNo(QWidget *parent, const QString &caption, const QString &text, bool yesIsDefault = true) = 0;
+
+    // The ways on of a question that offers more than Yes and No.
+    enum class Answer { Yes, No, Cancel, Merge };
+    // A question with a button for each answer offered ("Tak", "Nie",
+    // "Anuluj", "Połącz"), no icon. Escape answers Cancel where it is
+    // offered, else No.
+    virtual Answer ask(QWidget *parent, const QString &caption, const QString &text, const QList<Answer> &offered,
+                       Answer defaultAnswer) = 0;
 
     // A notice with an OK button, no icon.
     virtual void showInformation(QWidget *parent, const QString &caption, const QString &text) = 0;
@@ -51,6 +60,8 @@ public:
 class QtUserDialogs : public UserDialogs {
 public:
     bool askYesNo(QWidget *parent, const QString &caption, const QString &text, bool yesIsDefault = true) override;
+    Answer ask(QWidget *parent, const QString &caption, const QString &text, const QList<Answer> &offered,
+               Answer defaultAnswer) override;
     void showInformation(QWidget *parent, const QString &caption, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
     QString chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder) override;

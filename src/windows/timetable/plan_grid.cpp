@@ -1,7 +1,6 @@
 #include "windows/timetable/plan_grid.h"
 
 #include "core/timetable/cell_block_text.h"
-#include "core/timetable/character_key.h"
 #include "core/timetable/plan_record.h"
 #include "windows/timetable/plan_header.h"
 
@@ -9,7 +8,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -22,19 +20,10 @@ namespace {
 constexpr int ColumnWidths[PlanGrid::Columns] = {67, 66, 29, 67, 27, 66, 27, 67, 28, 66, 26, 67, 27, 66, 30};
 constexpr int RowHeight = 16;
 constexpr int GridLine = 1;
-const QColor RoomTakenColour(0xFF, 0xC0, 0xC0);
 
 bool isRoomColumn(int column)
 {
     return column >= roomColumn(0) && (column - roomColumn(0)) % 2 == 0;
-}
-
-bool isCharacterKey(const QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto *key = static_cast<const QKeyEvent *>(event);
-    return producesCharacter(key->key(), key->modifiers(), key->text());
 }
 
 // The dark corner of a marked room, at the top right of its area.
@@ -80,7 +69,7 @@ public:
         editor->setToolTip(taken);
         editor->setAccessibleDescription(taken);
         QPalette palette = editor->palette();
-        palette.setBrush(QPalette::Base, taken.isEmpty() ? m_plainBackground : QBrush(RoomTakenColour));
+        palette.setBrush(QPalette::Base, taken.isEmpty() ? m_plainBackground : QBrush(PlanGrid::RoomTakenColour));
         editor->setPalette(palette);
         setVisible(!taken.isEmpty());
     }
@@ -107,12 +96,11 @@ private:
     QString m_taken; // none at first, as the editor is made
 };
 
-// The delegate filters its cell editors' events before anybody else (it
-// takes Tab, Enter and Escape for itself), so it is where the editor's
-// character keys are seen. It also hands a finished edit to the undo history.
-class KeyWatchingDelegate : public QStyledItemDelegate {
+// The cells' editors: a room marked as it is typed, and a finished edit
+// handed to the undo history.
+class CellEditingDelegate : public QStyledItemDelegate {
 public:
-    explicit KeyWatchingDelegate(PlanGrid *grid)
+    explicit CellEditingDelegate(PlanGrid *grid)
         : QStyledItemDelegate(grid)
         , m_grid(grid)
     {
@@ -160,14 +148,6 @@ public:
             m_grid->changeCells(QStringLiteral("wpisanie"), {{column, row, before, after}});
     }
 
-protected:
-    bool eventFilter(QObject *editor, QEvent *event) override
-    {
-        if (isCharacterKey(event))
-            emit m_grid->characterKeyPressed();
-        return QStyledItemDelegate::eventFilter(editor, event);
-    }
-
 private:
     PlanGrid *m_grid;
 };
@@ -177,7 +157,7 @@ private:
 PlanGrid::PlanGrid(QWidget *parent)
     : QTableWidget(parent)
 {
-    setItemDelegate(new KeyWatchingDelegate(this));
+    setItemDelegate(new CellEditingDelegate(this));
     // The rows and columns come once the headers are the grid's own: the
     // default ones would measure their sections' texts.
     setHorizontalHeader(new PlanHeader(RowHeight + GridLine, this));
@@ -233,10 +213,6 @@ void PlanGrid::createActions()
     connect(m_copy, &QAction::triggered, this, &PlanGrid::copyBlock);
     connect(m_paste, &QAction::triggered, this, &PlanGrid::pasteBlock);
     connect(m_delete, &QAction::triggered, this, &PlanGrid::clearBlock);
-    // Each command marks the plan as its key does (all of them produce a
-    // control character), and Delete since it clears cells.
-    for (QAction *action : {m_undo, m_redo, m_cut, m_copy, m_paste, m_delete})
-        connect(action, &QAction::triggered, this, &PlanGrid::characterKeyPressed);
 
     auto *separator = new QAction(this);
     separator->setSeparator(true);
@@ -263,6 +239,7 @@ void PlanGrid::fillFrom(const TPlanRecord &record)
         for (int row = 1; row <= LessonRows; ++row)
             setCell(column, row, record.cell(column, row));
     m_undoStack->clear();
+    clearMergeMarks();
 }
 
 void PlanGrid::dropOpenEditor()
@@ -323,14 +300,16 @@ void PlanGrid::markRoom(int column, int row, const QString &room)
         return;
     const QSignalBlocker blocker(this); // a mark is no change of the cell
     changed->setData(RoomTakenRole, taken);
-    changed->setToolTip(taken);
-    changed->setData(Qt::AccessibleDescriptionRole, taken);
-    changed->setBackground(taken.isEmpty() ? QBrush() : QBrush(RoomTakenColour));
+    describeCell(changed);
 }
 
+// A change that leaves every cell as it was is no step: clearing empty
+// cells edits nothing.
 void PlanGrid::changeCells(const QString &name, const QList<SetCellsCommand::Change> &changes)
 {
-    m_undoStack->push(new SetCellsCommand(this, name, changes));
+    if (std::ranges::any_of(changes,
+                            [](const SetCellsCommand::Change &change) { return change.before != change.after; }))
+        m_undoStack->push(new SetCellsCommand(this, name, changes));
 }
 
 QRect PlanGrid::selectedBlock() const
@@ -389,11 +368,4 @@ void PlanGrid::pasteBlock()
             changes.append({left + j, top + i, cell(left + j, top + i), cells[i][j]});
     if (!changes.isEmpty())
         changeCells(QStringLiteral("wklejenie"), changes);
-}
-
-void PlanGrid::keyPressEvent(QKeyEvent *event)
-{
-    if (isCharacterKey(event))
-        emit characterKeyPressed();
-    QTableWidget::keyPressEvent(event);
 }

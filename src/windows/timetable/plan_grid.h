@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/school/plan_merge.h"
 #include "core/school/room_clashes.h"
 #include "core/timetable/plan_record.h"
 #include "windows/timetable/set_cells_command.h"
 
+#include <QColor>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -39,6 +41,18 @@ public:
     // Stores every lesson cell into the record, each cut to its capacity.
     void storeInto(TPlanRecord &record) const;
 
+    // Whether the grid holds edits not saved: cells changed since the plan
+    // was read or saved (undoing back to it leaves none), or a text being
+    // typed into a cell's editor.
+    bool holdsUnsavedEdits() const;
+    // The cells as they stand are the plan saved; the merge's marks go.
+    void markSaved();
+    // Ends an edit open in a cell, its text taken into the cell.
+    void commitOpenEditor();
+    // Shows the merged plan as one step the user can undo, unsaved whatever
+    // is undone, each cell in conflict marked with both texts.
+    void showMerge(const PlanMerge &merge);
+
     // The texts of header row 0.
     void setHeaderTexts(const QStringList &texts);
 
@@ -52,6 +66,11 @@ public:
     void setRoomBookings(RoomBookings bookings);
     // The mark's text for a cell, empty for none.
     static constexpr int RoomTakenRole = Qt::UserRole;
+    // The note of a cell that another editor saved differently, empty for none.
+    static constexpr int MergeConflictRole = Qt::UserRole + 1;
+    // The backgrounds of the marks, light under any theme.
+    static inline const QColor RoomTakenColour{0xFF, 0xC0, 0xC0};
+    static inline const QColor MergeConflictColour{0xFF, 0xE8, 0x90};
     // Marks the cell, and its editor while it is open, for `room`.
     void markRoom(int column, int row, const QString &room);
 
@@ -70,14 +89,7 @@ public:
     QAction *pasteAction() const { return m_paste; }
     QAction *deleteAction() const { return m_delete; }
 
-signals:
-    // A key that produces a character was pressed in the grid or its cell
-    // editor, or an editing command was chosen (their keys produce one, and
-    // Delete clears cells). The key itself goes on unchanged.
-    void characterKeyPressed();
-
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
@@ -87,6 +99,9 @@ private:
     // The selected block's top-left cell and size, in lesson rows.
     QRect selectedBlock() const;
     void clearSelectedBlock(const QString &name);
+    // The cell's tooltip and accessible description: its marks' texts.
+    void describeCell(QTableWidgetItem *cell);
+    void clearMergeMarks();
 
     RoomBookings m_bookings{{}};
     QUndoStack *m_undoStack;

@@ -179,7 +179,7 @@ void SchoolModelTest::mergeWithSaved_keepsBothEditorsChanges_data()
 
 // Cells changed on one side take that side's text; cells changed on both
 // sides differently keep this editor's text and are named with both, never
-// decided silently. The other save then counts as read.
+// decided silently. The other save counts as read once taken.
 void SchoolModelTest::mergeWithSaved_keepsBothEditorsChanges()
 {
     QFETCH(QStringList, here);
@@ -192,12 +192,18 @@ void SchoolModelTest::mergeWithSaved_keepsBothEditorsChanges()
     school.openClass("1", "A");
     writeSchool(folder.path(), {.classes = {{"1A", there}}});
 
-    const PlanMerge merge = school.mergeWithSaved("1", "A", planRecord({"1A", here}));
+    const SchoolModel::SavedMeanwhile saved = school.mergeWithSaved("1", "A", planRecord({"1A", here}));
+    const PlanMerge &merge = saved.merge;
 
     QCOMPARE(merge.merged.bytes(), planRecord({"1A", merged}).bytes());
     QStringList named;
     for (const CellConflict &conflict : merge.conflicts)
         named << cellPlace(conflict.column, conflict.row) + ": " + conflict.here + " / " + conflict.there;
     QCOMPARE(named, conflicts);
+    QCOMPARE(saved.saved.bytes(), planRecord({"1A", there}).bytes());
+    const bool savedThere = there != QStringList{"0/1 Fizyka@12", "0/2 Chemia@7"};
+    QCOMPARE(school.changeOnDisk("1", "A"),
+             savedThere ? SchoolModel::DiskChange::Saved : SchoolModel::DiskChange::None);
+    school.takeAsRead("1", "A", saved.saved);
     QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::None);
 }

@@ -8,6 +8,16 @@ bool ScriptedDialogs::askYesNo(QWidget *, const QString &caption, const QString 
     return !answers.isEmpty() && answers.takeFirst();
 }
 
+UserDialogs::Answer ScriptedDialogs::ask(QWidget *, const QString &caption, const QString &text,
+                                         const QList<Answer> &offered, Answer defaultAnswer)
+{
+    questions.append({caption, text, defaultAnswer == Answer::Yes});
+    if (whileAsking)
+        whileAsking();
+    const Answer answer = choices.isEmpty() ? Answer::No : choices.takeFirst();
+    return offered.contains(answer) ? answer : Answer::No;
+}
+
 void ScriptedDialogs::showError(QWidget *, const QString &text)
 {
     errors.append(text);

@@ -31,6 +31,13 @@ public:
     QStringList startFolders;
 
     bool askYesNo(QWidget *parent, const QString &caption, const QString &text, bool yesIsDefault = true) override;
+
+    // Answers for the next questions with more ways on, in order; one without
+    // a scripted answer is answered No. Each is recorded among `questions`,
+    // its default Yes or not.
+    QList<Answer> choices;
+    Answer ask(QWidget *parent, const QString &caption, const QString &text, const QList<Answer> &offered,
+               Answer defaultAnswer) override;
     void showInformation(QWidget *parent, const QString &caption, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
     QString chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder) override;

@@ -74,8 +74,10 @@ inline bool changesMarked(QWidget &window)
     return !control<QLabel>(window, "changesIcon")->isHidden();
 }
 
-// Marks the main window's plan changed, as a key typed into the grid does.
-inline void markChanged(QWidget &window)
+// Changes a cell of the main window's grid as typing into it does: one step
+// of the undo history, not saved.
+inline void editCell(QWidget &window, int column, int row, const QString &text)
 {
-    emit control<PlanGrid>(window, "grid")->characterKeyPressed();
+    auto *grid = control<PlanGrid>(window, "grid");
+    grid->changeCells(QStringLiteral("wpisanie"), {{column, row, grid->cell(column, row), text}});
 }

@@ -238,8 +238,7 @@ void FaultTableTest::diskFullDuringSave_keepsPreviousPlan()
     saveButton->click();
     const QByteArray saved = folder.readFile("PLAN/1A.dat");
     QCOMPARE(saved.size(), 4100);
-    grid->setCell(1, 1, "Fizyka");
-    markChanged(window);
+    editCell(window, 1, 1, "Fizyka");
 
     { // only the save meets the full disk
         const ProcessLimit noRoom(ProcessLimit::FileSize, 0);

@@ -224,8 +224,7 @@ void PlanWindowTest::save_noWritesNothing()
     QFrame *helpPanel = control<QFrame>(window, "helpPanel");
     typeInto(control<QComboBox>(window, "levelBox"), "10");
     typeInto(control<QComboBox>(window, "sectionBox"), "AB");
-    control<PlanGrid>(window, "grid")->setCell(1, 1, "Fizyka");
-    markChanged(window);
+    editCell(window, 1, 1, "Fizyka");
     helpPanel->show();
 
     t.dialogs.answers = {false};
@@ -248,8 +247,7 @@ void PlanWindowTest::failedRead_keepsGrid()
     PlanGrid *grid = control<PlanGrid>(window, "grid");
     typeInto(control<QComboBox>(window, "levelBox"), "1");
     typeInto(sectionBox, "A");
-    grid->setCell(3, 2, "Historia");
-    markChanged(window);
+    editCell(window, 3, 2, "Historia");
 
     sectionBox->setCurrentIndex(1); // B
 
@@ -261,18 +259,21 @@ void PlanWindowTest::failedRead_keepsGrid()
 
 void PlanWindowTest::save_whenAnotherSavedMeanwhile_data()
 {
+    using Answer = UserDialogs::Answer;
     QTest::addColumn<QByteArray>("onDisk"); // what the file holds at the save; empty: removed
     QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QList<Answer>>("choices"); // to the question with "Połącz"
     QTest::addColumn<bool>("written");
     QByteArray other = EmptyPlan;
     other.replace(278, 7,
                   QByteArray("\x06"
                              "Chemia",
                              7));
-    QTest::newRow("unchanged: one question") << EmptyPlan << QList<bool>{true} << true;
-    QTest::newRow("saved by another, No") << other << QList<bool>{true, false} << false;
-    QTest::newRow("saved by another, Yes") << other << QList<bool>{true, true} << true;
-    QTest::newRow("removed by another, Yes") << QByteArray() << QList<bool>{true, true} << true;
+    const QList<Answer> none;
+    QTest::newRow("unchanged: one question") << EmptyPlan << QList<bool>{true} << none << true;
+    QTest::newRow("saved by another, No") << other << QList<bool>{true} << QList<Answer>{Answer::No} << false;
+    QTest::newRow("saved by another, Yes") << other << QList<bool>{true} << QList<Answer>{Answer::Yes} << true;
+    QTest::newRow("removed by another, Yes") << QByteArray() << QList<bool>{true, true} << none << true;
 }
 
 // Two copies of the program on one folder: a save never overwrites what
@@ -281,6 +282,7 @@ void PlanWindowTest::save_whenAnotherSavedMeanwhile()
 {
     QFETCH(QByteArray, onDisk);
     QFETCH(QList<bool>, answers);
+    QFETCH(QList<UserDialogs::Answer>, choices);
     QFETCH(bool, written);
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
@@ -289,24 +291,24 @@ void PlanWindowTest::save_whenAnotherSavedMeanwhile()
     QToolButton *saveButton = control<QToolButton>(window, "saveButton");
     typeInto(control<QComboBox>(window, "levelBox"), "1");
     typeInto(control<QComboBox>(window, "sectionBox"), "A");
-    grid->setCell(1, 1, "Fizyka");
-    markChanged(window);
+    editCell(window, 1, 1, "Fizyka");
     if (onDisk.isEmpty())
         QFile::remove(folder.path("PLAN/1A.dat"));
     else
         folder.writeFile("PLAN/1A.dat", onDisk);
 
     t.dialogs.answers = answers;
+    t.dialogs.choices = choices;
     saveButton->click();
 
-    QCOMPARE(t.dialogs.questions.size(), answers.size());
-    if (answers.size() == 2) {
+    const qsizetype asked = answers.size() + choices.size();
+    QCOMPARE(t.dialogs.questions.size(), asked);
+    if (asked == 2) {
         QCOMPARE(t.dialogs.questions[1].caption, QStringLiteral("Pytanie"));
-        QCOMPARE(
-            t.dialogs.questions[1].text,
+        QVERIFY(t.dialogs.questions[1].text.startsWith(
             onDisk.isEmpty()
                 ? QStringLiteral("Plik planu klasy 1A został w międzyczasie usunięty. Zapisać mimo to ?")
-                : QStringLiteral("Klasa 1A została w międzyczasie zapisana przez kogoś innego. Zapisać mimo to ?"));
+                : QStringLiteral("Klasa 1A została w międzyczasie zapisana przez kogoś innego. Zapisać mimo to ?")));
         QVERIFY(!t.dialogs.questions[1].yesIsDefault);
     }
     QCOMPARE(folder.readFile("PLAN/1A.dat").mid(279, 6), written ? QByteArray("Fizyka") : onDisk.mid(279, 6));
@@ -317,7 +319,7 @@ void PlanWindowTest::save_whenAnotherSavedMeanwhile()
     if (written) {
         t.dialogs.answers = {true};
         saveButton->click();
-        QCOMPARE(t.dialogs.questions.size(), answers.size() + 1);
+        QCOMPARE(t.dialogs.questions.size(), asked + 1);
     }
 }
 
@@ -391,25 +393,29 @@ void PlanWindowTest::classBoxes_arrowStartsAtFirstItem()
 
 void PlanWindowTest::keys_setModified_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("inEditor");
+    QTest::addColumn<QString>("cell");    // Monday's first subject before the keys
+    QTest::addColumn<QList<int>>("keys"); // pressed in the grid, or in the editor they open
     QTest::addColumn<bool>("modified");
-    QTest::newRow("letter") << int(Qt::Key_X) << false << true;
-    QTest::newRow("escape") << int(Qt::Key_Escape) << false << true;
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << false << true;
-    QTest::newRow("tab") << int(Qt::Key_Tab) << false << true;
-    QTest::newRow("arrow") << int(Qt::Key_Right) << false << false;
-    QTest::newRow("delete clears cells") << int(Qt::Key_Delete) << false << true;
-    QTest::newRow("tab in editor") << int(Qt::Key_Tab) << true << true;
-    QTest::newRow("escape in editor") << int(Qt::Key_Escape) << true << true;
-    QTest::newRow("enter in editor") << int(Qt::Key_Return) << true << true;
-    QTest::newRow("arrow in editor") << int(Qt::Key_Left) << true << false;
+    const QString none;
+    QTest::newRow("letter, still typed") << none << QList<int>{Qt::Key_X} << true;
+    QTest::newRow("letter, then Enter") << none << QList<int>{Qt::Key_X, Qt::Key_Return} << true;
+    QTest::newRow("letter, then Tab") << none << QList<int>{Qt::Key_X, Qt::Key_Tab} << true;
+    QTest::newRow("letter, then Escape") << none << QList<int>{Qt::Key_X, Qt::Key_Escape} << false;
+    QTest::newRow("letter erased again") << none << QList<int>{Qt::Key_X, Qt::Key_Backspace} << false;
+    QTest::newRow("Delete of a text") << QString("Fizyka") << QList<int>{Qt::Key_Delete} << true;
+    QTest::newRow("Delete of an empty cell") << none << QList<int>{Qt::Key_Delete} << false;
+    QTest::newRow("Backspace") << none << QList<int>{Qt::Key_Backspace} << false;
+    QTest::newRow("Escape") << none << QList<int>{Qt::Key_Escape} << false;
+    QTest::newRow("Tab") << none << QList<int>{Qt::Key_Tab} << false;
+    QTest::newRow("arrow") << none << QList<int>{Qt::Key_Right} << false;
 }
 
+// "zmiany !" shows what the grid holds: a text typed or a cell cleared, not
+// a key that changes nothing.
 void PlanWindowTest::keys_setModified()
 {
-    QFETCH(int, key);
-    QFETCH(bool, inEditor);
+    QFETCH(QString, cell);
+    QFETCH(QList<int>, keys);
     QFETCH(bool, modified);
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
@@ -417,14 +423,12 @@ void PlanWindowTest::keys_setModified()
     PlanGrid *grid = control<PlanGrid>(window, "grid");
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    grid->setCell(1, 1, cell);
     grid->setFocus();
-    grid->setCurrentCell(0, 0);
-    if (inEditor) {
-        grid->editItem(grid->currentItem());
-        QVERIFY(QApplication::focusWidget() != grid);
-    }
+    grid->setCurrentCell(0, 1);
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    for (const int key : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(changesMarked(window), modified);
 }
 

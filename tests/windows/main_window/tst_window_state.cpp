@@ -179,9 +179,10 @@ void WindowStateTest::timer_marksChangesUntilSave()
     QTRY_COMPARE(changesLabel->text(), QStringLiteral("zmiany !"));
     QVERIFY(changesIcon->isVisible());
 
-    sectionBox->setCurrentIndex(1); // a change of class keeps the mark
+    t.dialogs.choices = {UserDialogs::Answer::Cancel};
+    sectionBox->setCurrentIndex(1); // the change asks; "Anuluj" stays with the edit
     tickStateTimer(window);
-    QCOMPARE(control<QLabel>(window, "classLabel")->text(), QStringLiteral("Klasa 1B"));
+    QCOMPARE(control<QLabel>(window, "classLabel")->text(), QStringLiteral("Klasa 1A"));
     QCOMPARE(changesLabel->text(), QStringLiteral("zmiany !"));
 
     t.dialogs.answers = {true};

@@ -68,6 +68,8 @@ private slots:
     void question_data();
     void question();
     void question_noButtonAnswersNo();
+    void questionWithMoreWays_data();
+    void questionWithMoreWays();
     void notices_data();
     void notices();
     void folder_chosenOrCancelled();
@@ -116,6 +118,56 @@ void MessageBoxesTest::question_noButtonAnswersNo()
         box->button(QMessageBox::No)->click();
     });
     QVERIFY(!dialogs.askYesNo(nullptr, "Pytanie", Literal));
+}
+
+void MessageBoxesTest::questionWithMoreWays_data()
+{
+    using Answer = UserDialogs::Answer;
+    QTest::addColumn<QList<Answer>>("offered");
+    QTest::addColumn<QString>("press"); // a button's text, or "Escape", "Enter"
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QStringList>("buttons");
+    const QList<Answer> yesNoCancel{Answer::Yes, Answer::No, Answer::Cancel};
+    const QList<Answer> yesNoMerge{Answer::Yes, Answer::No, Answer::Merge};
+    const QStringList yesNoCancelTexts{"&Nie", "&Tak", "Anuluj"};
+    const QStringList yesNoMergeTexts{"&Nie", "&Połącz", "&Tak"};
+    // clang-format off
+    QTest::newRow("Enter takes the default") << yesNoCancel << "Enter" << Answer::Yes << yesNoCancelTexts;
+    QTest::newRow("No") << yesNoCancel << "&Nie" << Answer::No << yesNoCancelTexts;
+    QTest::newRow("Cancel") << yesNoCancel << "Anuluj" << Answer::Cancel << yesNoCancelTexts;
+    QTest::newRow("Escape is Cancel") << yesNoCancel << "Escape" << Answer::Cancel << yesNoCancelTexts;
+    QTest::newRow("Merge") << yesNoMerge << "&Połącz" << Answer::Merge << yesNoMergeTexts;
+    QTest::newRow("Escape is No without Cancel") << yesNoMerge << "Escape" << Answer::No << yesNoMergeTexts;
+    // clang-format on
+}
+
+// Qt's box with the buttons offered, Polish, the answer as the button says.
+void MessageBoxesTest::questionWithMoreWays()
+{
+    using Answer = UserDialogs::Answer;
+    QFETCH(QList<Answer>, offered);
+    QFETCH(QString, press);
+    QFETCH(Answer, answer);
+    QFETCH(QStringList, buttons);
+    QtUserDialogs dialogs;
+    SeenBox shown;
+    whenModalShown([&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        shown = seen(box);
+        if (press == "Escape" || press == "Enter")
+            QTest::keyClick(box, press == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
+        else
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == press)
+                    button->click();
+    });
+    QCOMPARE(dialogs.ask(nullptr, "Pytanie", Literal, offered, Answer::Yes), answer);
+    QCOMPARE(shown.title, QStringLiteral("Pytanie"));
+    QCOMPARE(shown.text, Literal);
+    QCOMPARE(shown.icon, QMessageBox::NoIcon);
+    QCOMPARE(shown.buttons, buttons);
+    QCOMPARE(shown.defaultButton, QStringLiteral("&Tak"));
 }
 
 void MessageBoxesTest::notices_data()

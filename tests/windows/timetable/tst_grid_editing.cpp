@@ -135,8 +135,8 @@ private slots:
     void paste_fromCurrentCellClippedAtEdges();
     void undoRedo_acrossTypingPasteAndClear();
     void classChange_startsNewHistory();
-    void keys_markChangesAsTheirCharacters_data();
-    void keys_markChangesAsTheirCharacters();
+    void commands_markWhatTheyChange_data();
+    void commands_markWhatTheyChange();
     void menu_holdsCommandsAndPreview();
     void preview_drawsThePrintedPage();
     void roomMark_escapeRestoresTheCellsMark_data();
@@ -261,22 +261,23 @@ void GridEditingTest::classChange_startsNewHistory()
     QVERIFY(!grid->undoAction()->isEnabled());
 }
 
-void GridEditingTest::keys_markChangesAsTheirCharacters_data()
+void GridEditingTest::commands_markWhatTheyChange_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("modified");
     const auto ctrl = Qt::KeyboardModifiers(Qt::ControlModifier);
-    QTest::newRow("copy") << int(Qt::Key_C) << ctrl << true;
+    QTest::newRow("copy") << int(Qt::Key_C) << ctrl << false;
     QTest::newRow("cut") << int(Qt::Key_X) << ctrl << true;
     QTest::newRow("paste") << int(Qt::Key_V) << ctrl << true;
-    QTest::newRow("undo") << int(Qt::Key_Z) << ctrl << true;
-    QTest::newRow("redo") << int(Qt::Key_Y) << ctrl << true;
-    QTest::newRow("redo with shift") << int(Qt::Key_Z) << (Qt::ControlModifier | Qt::ShiftModifier) << true;
+    QTest::newRow("undo, nothing to undo") << int(Qt::Key_Z) << ctrl << false;
+    QTest::newRow("redo, nothing to redo") << int(Qt::Key_Y) << ctrl << false;
+    QTest::newRow("redo with shift") << int(Qt::Key_Z) << (Qt::ControlModifier | Qt::ShiftModifier) << false;
     QTest::newRow("delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers() << true;
 }
 
-void GridEditingTest::keys_markChangesAsTheirCharacters()
+// The editing commands mark the plan changed when they change a cell.
+void GridEditingTest::commands_markWhatTheyChange()
 {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -288,6 +289,7 @@ void GridEditingTest::keys_markChangesAsTheirCharacters()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     grid->setCell(0, 1, "8:00");
+    QGuiApplication::clipboard()->setText("9:00");
     grid->setFocus();
     grid->setCurrentCell(0, 0);
 
