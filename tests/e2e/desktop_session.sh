@@ -100,7 +100,8 @@ click() {
 }
 
 # Ends the program with Alt+K, after a click into the window unless the
-# keyboard alone is being used.
+# keyboard alone is being used; a second argument answers the question
+# about unsaved edits with its key.
 exit_program() {
     [ "${1:-}" = keyboard ] || click 400 20
     # Each opacity of the fade reaches the server as a change of its own: a
@@ -117,6 +118,10 @@ exit_program() {
     done
     grep -q _TABULO_SESSION "$work/opacity.log" || fail "the property watcher did not start"
     xdotool key alt+k
+    if [ -n "${2:-}" ]; then
+        wait_until "Alt+K with unsaved edits asked no question" question_open
+        xdotool key "$2"
+    fi
     wait_until "the program did not end on Alt+K" sh -c "! kill -0 $tabulo_pid 2>/dev/null"
     for _ in $(seq 100); do
         [ "$(opacity_changes)" -ge 5 ] && break
@@ -253,7 +258,20 @@ save_answering Escape
 plan_is 1A "$expected" || fail "No changed PLAN/1A.dat"
 echo "ok: No writes nothing"
 
-exit_program
+# The edit still unsaved, another class typed into the level box asks first;
+# Escape ("Anuluj") stays with the edit and reads nothing. Alt+K asks too,
+# and "Nie" (Alt+N) drops the edit and ends the work.
+click 520 395
+xdotool key ctrl+a
+xdotool type --delay 50 2
+wait_until "a change of class with unsaved edits asked no question" question_open
+asked=$(xdotool search --onlyvisible --name '^Pytanie$' | head -n 1)
+xdotool key Escape
+wait_until "Escape did not answer the question" sh -c "! xdotool search --onlyvisible --name '^Pytanie\$' | grep -qx $asked"
+[ ! -e "$folder/PLAN/2A.dat" ] || fail "\"Anuluj\" still read class 2A"
+echo "ok: a change of class with unsaved edits asks, and Escape stays with them"
+exit_program keyboard alt+n
+plan_is 1A "$expected" || fail "\"Nie\" at the end changed PLAN/1A.dat"
 counter=$(od -An -c -j 32 -N 2 "$folder/Admini/historia.dat" | tr -d ' ')
 [ "$counter" = '0011' ] || fail "the first run's counter reads '$counter'"
 echo "ok: Alt+K fades, ends the first run with code 0, counter 1"
@@ -384,10 +402,25 @@ wait_until "Enter did not answer the second question" sh -c "! xdotool search --
 plan_is 1A "$expected" || fail "the first copy wrote over the second's plan"
 echo "ok: a class saved meanwhile by another copy is asked about again, Enter keeps it"
 
+# Asked again, "Połącz" (Alt+P) keeps both: the merged plan is shown unsaved,
+# and the next save writes B's lesson and A's without another warning.
+save_answering Return
+wait_until "the second question did not come again" question_open
+asked=$(xdotool search --onlyvisible --name '^Pytanie$' | head -n 1)
+xdotool key alt+p
+wait_until "Alt+P did not answer the second question" sh -c "! xdotool search --onlyvisible --name '^Pytanie\$' | grep -qx $asked"
+plan_is 1A "$expected" || fail "the merge wrote the plan unasked"
+save_answering Return
+sleep 0.3
+! question_open || fail "the save of the merged plan warned again"
+printf '\006Fizyka' | dd of="$expected" bs=1 seek=341 conv=notrunc status=none
+wait_until "the merged plan was not saved with both lessons" plan_is 1A "$expected"
+echo "ok: \"Połącz\" keeps the other copy's lesson and this one's, saved without another warning"
+
 exit_program
 use_copy "$window_b" "$pid_b"
 other_pid=""
 exit_program
 echo "ok: both copies end on Alt+K"
 
-echo "13 passed, 0 failed"
+echo "15 passed, 0 failed"
