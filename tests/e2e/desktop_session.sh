@@ -423,4 +423,4 @@ other_pid=""
 exit_program
 echo "ok: both copies end on Alt+K"
 
-echo "15 passed, 0 failed"
+echo "16 passed, 0 failed"
