@@ -2,8 +2,10 @@
 
 #include "core/print/font_record.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QtMath>
 
 PainterCanvas::PainterCanvas(QPagedPaintDevice &device)
     : m_device(device)
@@ -70,6 +72,22 @@ void PainterCanvas::setFontColour(const QColor &colour)
 {
     m_colour = colour;
     applyFont();
+}
+
+int PainterCanvas::defaultFontHeight() const
+{
+    return qRound(QFont().pointSizeF() * m_device.logicalDpiY() / 72);
+}
+
+int PainterCanvas::textWidth(const QString &text, int dots) const
+{
+    QFont font = m_font;
+    if (dots > 0)
+        font.setPixelSize(dots);
+    // Measured for the device, as the painter lays the text out on it; a
+    // slanted last letter may lean past its advance.
+    const QFontMetricsF metrics(font, &m_device);
+    return qCeil(qMax(metrics.horizontalAdvance(text), metrics.boundingRect(text).right()));
 }
 
 void PainterCanvas::box(const QPoint &topLeft, const QPoint &bottomRight)

@@ -21,6 +21,8 @@ public:
     void setFontHeight(int dots) override;
     void setFontStyle(quint8 style) override;
     void setFontColour(const QColor &colour) override;
+    int defaultFontHeight() const override;
+    int textWidth(const QString &text, int dots) const override;
     void box(const QPoint &topLeft, const QPoint &bottomRight) override;
     void text(const QPoint &topLeft, const QString &text) override;
 
