@@ -27,7 +27,7 @@ public:
     // The em height in dots that a height of 0 stands for.
     virtual int defaultFontHeight() const = 0;
     // How wide the text is drawn, in dots, in the font's face and style at
-    // an em height of `dots`; the font stays as set.
+    // an em height of `dots` (above 0); the font stays as set.
     virtual int textWidth(const QString &text, int dots) const = 0;
 
     // A box outlined one dot black and filled white, from the top-left corner
