@@ -15,6 +15,9 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 PrintFontState sansOf(int points)
