@@ -4,9 +4,11 @@
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QtMath>
 
 PainterCanvas::PainterCanvas(QPagedPaintDevice &device)
     : m_device(device)
+    , m_metrics(m_font, &device)
 {
 }
 
@@ -72,6 +74,23 @@ void PainterCanvas::setFontColour(const QColor &colour)
     applyFont();
 }
 
+int PainterCanvas::defaultFontHeight() const
+{
+    return qRound(QFont().pointSizeF() * m_device.logicalDpiY() / 72);
+}
+
+int PainterCanvas::textWidth(const QString &text, int dots) const
+{
+    if (text.isEmpty())
+        return 0;
+    if (dots != m_font.pixelSize()) {
+        QFont font = m_font;
+        font.setPixelSize(dots);
+        return width(QFontMetricsF(font, &m_device), font, text);
+    }
+    return width(m_metrics, m_font, text);
+}
+
 void PainterCanvas::box(const QPoint &topLeft, const QPoint &bottomRight)
 {
     m_painter.setPen(QPen(Qt::black, 1));
@@ -86,8 +105,17 @@ void PainterCanvas::text(const QPoint &topLeft, const QString &text)
     m_painter.drawText(QRect(topLeft, QSize(1, 1)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
 }
 
+int PainterCanvas::width(const QFontMetricsF &metrics, const QFont &font, const QString &text)
+{
+    // Measured for the device, as the painter lays the text out on it; a
+    // slanted last letter may lean past its advance.
+    const qreal advance = metrics.horizontalAdvance(text);
+    return qCeil(font.italic() ? qMax(advance, metrics.boundingRect(text).right()) : advance);
+}
+
 void PainterCanvas::applyFont()
 {
+    m_metrics = QFontMetricsF(m_font, &m_device);
     if (m_painter.isActive())
         m_painter.setFont(m_font);
 }

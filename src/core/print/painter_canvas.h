@@ -3,6 +3,7 @@
 #include "core/print/print_canvas.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 class QPagedPaintDevice;
@@ -21,6 +22,8 @@ public:
     void setFontHeight(int dots) override;
     void setFontStyle(quint8 style) override;
     void setFontColour(const QColor &colour) override;
+    int defaultFontHeight() const override;
+    int textWidth(const QString &text, int dots) const override;
     void box(const QPoint &topLeft, const QPoint &bottomRight) override;
     void text(const QPoint &topLeft, const QString &text) override;
 
@@ -29,11 +32,13 @@ public:
     void holdLandscape(bool hold) { m_holdLandscape = hold; }
 
 private:
+    static int width(const QFontMetricsF &metrics, const QFont &font, const QString &text);
     void applyFont();
 
     QPagedPaintDevice &m_device;
     QPainter m_painter;
     QFont m_font;
+    QFontMetricsF m_metrics; // of the font as set, on the device
     QColor m_colour = Qt::black;
     bool m_holdLandscape = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/print/print_canvas.h"
 #include "core/print/print_font.h"
+#include "core/print/text_fit.h"
 #include "core/shared/colour_value.h"
 #include "core/timetable/plan_record.h"
 
@@ -10,6 +11,8 @@ namespace {
 struct Box {
     int x;
     int width;
+
+    int right() const { return x + width; }
 };
 
 constexpr Box HeaderBoxes[] = {{10, 10},  {20, 30},  {50, 30},  {80, 30}, {110, 30},
@@ -21,6 +24,10 @@ constexpr int HeaderHeight = 10;
 constexpr int HeaderTextTop = 16;
 constexpr int FirstRowTop = 23;
 constexpr int RowHeight = 6;
+// The smallest size a text is shrunk to: about the smallest print that is
+// still read with ease on a page held in the hand (a form's small print).
+// A share of the chosen size would give unreadable texts under a small font.
+constexpr int SmallestPoints = 6;
 
 // The lesson number, the hours, then the subject and room of each day.
 QList<Box> rowBoxes()
@@ -76,12 +83,26 @@ void PlanPrinter::Czcionka(const QString &face, int points)
 {
     if (!face.isEmpty())
         m_canvas.setFontFace(face);
-    m_canvas.setFontHeight(characterHeight(points, m_resolution.y()));
+    m_height = characterHeight(points, m_resolution.y());
+    m_canvas.setFontHeight(m_height);
 }
 
 void PlanPrinter::Napis(int x, int y, const QString &text)
 {
     m_canvas.text({x * m_dx, y * m_dy}, text);
+}
+
+void PlanPrinter::NapisWRamce(int x, int y, int boxRight, const QString &text)
+{
+    const int height = m_height > 0 ? m_height : m_canvas.defaultFontHeight();
+    // The box's right line is its last dot: the text ends before it.
+    const int width = (boxRight - x) * m_dx - 1;
+    const FittedText fitted = fitText(m_canvas, text, width, height, characterHeight(SmallestPoints, m_resolution.y()));
+    if (fitted.height != height)
+        m_canvas.setFontHeight(fitted.height);
+    Napis(x, y, fitted.text);
+    if (fitted.height != height)
+        m_canvas.setFontHeight(m_height);
 }
 
 void PlanPrinter::Pogrub(quint8 flag)
@@ -120,7 +141,7 @@ void printPage(PrintCanvas &canvas, const PrintFontState &font, const QString &t
     printer.Czcionka(font.printFaceName, font.printSize);
     printer.Pogrub(1);
     for (int i = 0; i < 9; ++i)
-        printer.Napis(HeaderBoxes[i].x + 1, HeaderTextTop, HeaderTexts[i]);
+        printer.NapisWRamce(HeaderBoxes[i].x + 1, HeaderTextTop, HeaderBoxes[i].right(), HeaderTexts[i]);
     printer.Czcionka(font.printFaceName, font.printSize);
     printer.Pogrub(0);
     canvas.setFontStyle(font.record.style());
@@ -129,9 +150,9 @@ void printPage(PrintCanvas &canvas, const PrintFontState &font, const QString &t
         const int top = FirstRowTop + RowHeight * (row - 1);
         for (const Box &box : boxes)
             printer.Ramka(box.x, top, box.width, RowHeight);
-        printer.Napis(boxes[0].x + 1, top + 1, QString::number(row));
+        printer.NapisWRamce(boxes[0].x + 1, top + 1, boxes[0].right(), QString::number(row));
         for (int box = 1; box < boxes.size(); ++box)
-            printer.Napis(boxes[box].x + 1, top + 1, cell(box, row));
+            printer.NapisWRamce(boxes[box].x + 1, top + 1, boxes[box].right(), cell(box, row));
     }
 }
 

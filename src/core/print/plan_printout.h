@@ -21,6 +21,10 @@ public:
     void Ramka(int x, int y, int width, int height);
     void Czcionka(const QString &face, int points);
     void Napis(int x, int y, const QString &text);
+    // Napis for a text in a box whose right edge is at `boxRight`: one too
+    // wide for the box is drawn smaller, down to 6 points, and cut at the
+    // box beyond that, so that it never runs over the box's edge.
+    void NapisWRamce(int x, int y, int boxRight, const QString &text);
     void Pogrub(quint8 flag);
 
     int dx() const { return m_dx; }
@@ -29,6 +33,7 @@ public:
 private:
     PrintCanvas &m_canvas;
     QPoint m_resolution;
+    int m_height = 0; // as Czcionka set it
     int m_dx = 0;
     int m_dy = 0;
 };

@@ -24,6 +24,11 @@ public:
     virtual void setFontHeight(int dots) = 0; // em height; 0 for the default
     virtual void setFontStyle(quint8 style) = 0;
     virtual void setFontColour(const QColor &colour) = 0;
+    // The em height in dots that a height of 0 stands for.
+    virtual int defaultFontHeight() const = 0;
+    // How wide the text is drawn, in dots, in the font's face and style at
+    // an em height of `dots` (above 0); the font stays as set.
+    virtual int textWidth(const QString &text, int dots) const = 0;
 
     // A box outlined one dot black and filled white, from the top-left corner
     // to the bottom-right one (exclusive).
