@@ -92,7 +92,7 @@ void PlanPrinter::Napis(int x, int y, const QString &text)
     m_canvas.text({x * m_dx, y * m_dy}, text);
 }
 
-void PlanPrinter::NapisWRamce(int x, int y, int boxRight, const QString &text)
+void PlanPrinter::textInBox(int x, int y, int boxRight, const QString &text)
 {
     const int height = m_height > 0 ? m_height : m_canvas.defaultFontHeight();
     // The box's right line is its last dot: the text ends before it.
@@ -141,7 +141,7 @@ void printPage(PrintCanvas &canvas, const PrintFontState &font, const QString &t
     printer.Czcionka(font.printFaceName, font.printSize);
     printer.Pogrub(1);
     for (int i = 0; i < 9; ++i)
-        printer.NapisWRamce(HeaderBoxes[i].x + 1, HeaderTextTop, HeaderBoxes[i].right(), HeaderTexts[i]);
+        printer.textInBox(HeaderBoxes[i].x + 1, HeaderTextTop, HeaderBoxes[i].right(), HeaderTexts[i]);
     printer.Czcionka(font.printFaceName, font.printSize);
     printer.Pogrub(0);
     canvas.setFontStyle(font.record.style());
@@ -150,9 +150,9 @@ void printPage(PrintCanvas &canvas, const PrintFontState &font, const QString &t
         const int top = FirstRowTop + RowHeight * (row - 1);
         for (const Box &box : boxes)
             printer.Ramka(box.x, top, box.width, RowHeight);
-        printer.NapisWRamce(boxes[0].x + 1, top + 1, boxes[0].right(), QString::number(row));
+        printer.textInBox(boxes[0].x + 1, top + 1, boxes[0].right(), QString::number(row));
         for (int box = 1; box < boxes.size(); ++box)
-            printer.NapisWRamce(boxes[box].x + 1, top + 1, boxes[box].right(), cell(box, row));
+            printer.textInBox(boxes[box].x + 1, top + 1, boxes[box].right(), cell(box, row));
     }
 }
 

@@ -24,7 +24,7 @@ public:
     // Napis for a text in a box whose right edge is at `boxRight`: one too
     // wide for the box is drawn smaller, down to 6 points, and cut at the
     // box beyond that, so that it never runs over the box's edge.
-    void NapisWRamce(int x, int y, int boxRight, const QString &text);
+    void textInBox(int x, int y, int boxRight, const QString &text);
     void Pogrub(quint8 flag);
 
     int dx() const { return m_dx; }
