@@ -1,15 +1,14 @@
 #include "windows/timetable/plan_grid.h"
 
 #include "core/timetable/cell_block_text.h"
-#include "core/timetable/character_key.h"
 #include "core/timetable/plan_record.h"
+#include "windows/timetable/plan_grid_keys.h"
 #include "windows/timetable/plan_header.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -27,14 +26,6 @@ const QColor RoomTakenColour(0xFF, 0xC0, 0xC0);
 bool isRoomColumn(int column)
 {
     return column >= roomColumn(0) && (column - roomColumn(0)) % 2 == 0;
-}
-
-bool isCharacterKey(const QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto *key = static_cast<const QKeyEvent *>(event);
-    return producesCharacter(key->key(), key->modifiers(), key->text());
 }
 
 // The dark corner of a marked room, at the top right of its area.
@@ -108,8 +99,9 @@ private:
 };
 
 // The delegate filters its cell editors' events before anybody else (it
-// takes Tab, Enter and Escape for itself), so it is where the editor's
-// character keys are seen. It also hands a finished edit to the undo history.
+// takes Tab and Escape for itself), so it is where the editor's character
+// keys are seen. Enter goes on through the editor to the grid, which ends
+// the edit and moves on. It also hands a finished edit to the undo history.
 class KeyWatchingDelegate : public QStyledItemDelegate {
 public:
     explicit KeyWatchingDelegate(PlanGrid *grid)
@@ -165,6 +157,8 @@ protected:
     {
         if (isCharacterKey(event))
             emit m_grid->characterKeyPressed();
+        if (isEnterKey(event))
+            return false;
         return QStyledItemDelegate::eventFilter(editor, event);
     }
 
@@ -389,11 +383,4 @@ void PlanGrid::pasteBlock()
             changes.append({left + j, top + i, cell(left + j, top + i), cells[i][j]});
     if (!changes.isEmpty())
         changeCells(QStringLiteral("wklejenie"), changes);
-}
-
-void PlanGrid::keyPressEvent(QKeyEvent *event)
-{
-    if (isCharacterKey(event))
-        emit characterKeyPressed();
-    QTableWidget::keyPressEvent(event);
 }

@@ -137,6 +137,8 @@ private slots:
     void classChange_startsNewHistory();
     void keys_markChangesAsTheirCharacters_data();
     void keys_markChangesAsTheirCharacters();
+    void enter_movesDownOrUpKeepingTheText_data();
+    void enter_movesDownOrUpKeepingTheText();
     void menu_holdsCommandsAndPreview();
     void preview_drawsThePrintedPage();
     void roomMark_escapeRestoresTheCellsMark_data();
@@ -298,6 +300,70 @@ void GridEditingTest::keys_markChangesAsTheirCharacters()
     QCOMPARE(control<QLabel>(window, "changesLabel")->text(), modified ? QStringLiteral("zmiany !") : QString());
     if (key == Qt::Key_Delete)
         QCOMPARE(grid->cell(0, 1), QString());
+}
+
+void GridEditingTest::enter_movesDownOrUpKeepingTheText_data()
+{
+    QTest::addColumn<bool>("editing"); // "Fizyka" typed into the cell, its editor open
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("lesson");
+    QTest::addColumn<int>("lessonAfter");
+    const auto none = Qt::KeyboardModifiers();
+    const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
+    const auto keypad = Qt::KeyboardModifiers(Qt::KeypadModifier);
+    const int enter = Qt::Key_Return;
+    const int keypadEnter = Qt::Key_Enter;
+    // clang-format off
+    QTest::newRow("editing, Enter")                    << true  << enter       << none              << 5  << 6;
+    QTest::newRow("editing, Shift+Enter")              << true  << enter       << shift             << 5  << 4;
+    QTest::newRow("editing, keypad Enter")             << true  << keypadEnter << keypad            << 5  << 6;
+    QTest::newRow("editing, Shift+keypad Enter")       << true  << keypadEnter << (keypad | shift)  << 5  << 4;
+    QTest::newRow("editing, Enter at the last")        << true  << enter       << none              << 13 << 13;
+    QTest::newRow("editing, Shift+Enter at the first") << true  << enter       << shift             << 1  << 1;
+    QTest::newRow("Enter")                             << false << enter       << none              << 5  << 6;
+    QTest::newRow("Shift+Enter")                       << false << enter       << shift             << 5  << 4;
+    QTest::newRow("keypad Enter")                      << false << keypadEnter << keypad            << 5  << 6;
+    QTest::newRow("Enter at the last")                 << false << enter       << none              << 13 << 13;
+    QTest::newRow("Shift+Enter at the first")          << false << enter       << shift             << 1  << 1;
+    // clang-format on
+}
+
+// As in a spreadsheet: Enter ends an edit with its text, one step of the
+// undo history, and moves to the lesson below, Shift+Enter above, in the same
+// column. Enter marks the plan changed, as every character key does.
+void GridEditingTest::enter_movesDownOrUpKeepingTheText()
+{
+    QFETCH(bool, editing);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, lesson);
+    QFETCH(int, lessonAfter);
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    grid->setCell(3, lesson, "Chemia");
+    grid->setFocus();
+    grid->setCurrentCell(lesson - 1, 3);
+    QWidget *target = grid;
+    if (editing) {
+        target = typeWithoutEnter(grid, "Fizyka");
+        QVERIFY(target);
+    }
+
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QVERIFY(!grid->indexWidget(grid->model()->index(lesson - 1, 3))); // the editor is closed
+    QCOMPARE(grid->currentRow() + 1, lessonAfter);
+    QCOMPARE(grid->currentColumn(), 3);
+    QCOMPARE(grid->selectedItems(), QList<QTableWidgetItem *>{grid->item(lessonAfter - 1, 3)});
+    QCOMPARE(grid->cell(3, lesson), editing ? QStringLiteral("Fizyka") : QStringLiteral("Chemia"));
+    QCOMPARE(grid->findChild<QUndoStack *>()->count(), editing ? 1 : 0);
+    QVERIFY(changesMarked(window));
 }
 
 void GridEditingTest::menu_holdsCommandsAndPreview()

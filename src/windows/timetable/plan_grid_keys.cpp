@@ -1,0 +1,50 @@
+#include "windows/timetable/plan_grid_keys.h"
+
+#include "core/timetable/character_key.h"
+#include "windows/timetable/plan_grid.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+
+bool isCharacterKey(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return producesCharacter(key->key(), key->modifiers(), key->text());
+}
+
+bool isEnterKey(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    const Qt::KeyboardModifiers others = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && others == Qt::NoModifier;
+}
+
+// Enter comes here from the cell editor too, which lets it through.
+void PlanGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (isCharacterKey(event))
+        emit characterKeyPressed();
+    if (isEnterKey(event))
+        moveOnEnter(event->modifiers() & Qt::ShiftModifier ? -1 : 1);
+    else
+        QTableWidget::keyPressEvent(event);
+}
+
+// As in a spreadsheet: an open edit ends, keeping its text, and the cell
+// below (or above) becomes current; at the first and the last lesson the
+// cell stays.
+void PlanGrid::moveOnEnter(int rows)
+{
+    if (state() == EditingState) {
+        if (QWidget *editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+    setCurrentCell(std::clamp(currentRow() + rows, 0, LessonRows - 1), std::max(currentColumn(), 0));
+}
