@@ -5,6 +5,7 @@
 #include "windows/shared/clickable_label.h"
 #include "windows/shared/controls.h"
 #include "windows/shared/handler_guard.h"
+#include "windows/shared/panel_focus.h"
 #include "windows/shared/services.h"
 #include "windows/shared/window_placement.h"
 #include "windows/shared/window_system.h"
@@ -115,15 +116,24 @@ void Tplan_f::addGridCommands()
     });
 }
 
-// Escape closes the panel on top, the help above the calendar.
+// Escape closes the panel on top, the help above the calendar, and the
+// focus goes back to where it was before the panel opened.
 void Tplan_f::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && helpPanel->isVisible())
+    QWidget *panel = event->key() == Qt::Key_Escape ? panelFocus->panelOnTop() : nullptr;
+    if (panel == helpPanel)
         runGuarded(m_services.dialogs, this, [this] { onCloseHelpClicked(); });
-    else if (event->key() == Qt::Key_Escape && calendarPanel->isVisible())
+    else if (panel == calendarPanel)
         runGuarded(m_services.dialogs, this, [this] { onCloseCalendarClicked(); });
     else
         QWidget::keyPressEvent(event);
+}
+
+// Tab and Shift+Tab go round the parts of the open panel that holds the
+// focus, its close button included.
+bool Tplan_f::focusNextPrevChild(bool next)
+{
+    return panelFocus->moveWithinPanel(next) || QWidget::focusNextPrevChild(next);
 }
 
 // The window manager's close (a close button some of them draw anyway, or

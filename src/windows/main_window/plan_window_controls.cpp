@@ -5,6 +5,7 @@
 #include "windows/shared/clickable_label.h"
 #include "windows/shared/controls.h"
 #include "windows/shared/focus_cycle.h"
+#include "windows/shared/panel_focus.h"
 #include "windows/timetable/plan_grid.h"
 
 #include <QCalendarWidget>
@@ -141,7 +142,6 @@ void PlanWindowControls::createControls(QWidget &window)
     backupButton = controls::speedButton(parent, {8, 303, 145, 22}, "Ochrona danych", picture("backup"), {17, 17});
     historyButton = controls::speedButton(parent, {640, 303, 128, 22}, "Historia", picture("history"), {17, 17},
                                           GlyphSide::Right);
-
     grid = new PlanGrid(parent);
     grid->setGeometry(8, 38, 760, 255);
     grid->setAccessibleName("Plan lekcji");
@@ -157,6 +157,8 @@ void PlanWindowControls::createPanels(QWidget &window)
     calendarFrame = controls::bevel(calendarPanel, {8, 8, 521, 185}, false);
     closeCalendarButton = controls::bitmapButton(calendarPanel, {208, 200, 145, 25}, "Zamknij kalendarz",
                                                  picture("close_calendar"), {17, 17});
+    // Enter runs a focused close button, as it runs the window's commands.
+    closeCalendarButton->setAutoDefault(true);
 
     sectionBox = classBox(&window, {550, 384, 57, 23}, "nrklasy", "Oddział");
     levelBox = classBox(&window, {499, 384, 45, 23}, "poziom", "Poziom");
@@ -168,6 +170,7 @@ void PlanWindowControls::createPanels(QWidget &window)
     helpPanel->hide();
     closeHelpButton = controls::bitmapButton(helpPanel, {316, 333, 153, 25}, "Zamknij okono pomocy",
                                              picture("close_help"), {9, 11});
+    closeHelpButton->setAutoDefault(true);
 }
 
 // The names tests and tools find the controls by; they are the members'
@@ -218,11 +221,11 @@ void PlanWindowControls::createHelpText()
     helpText->setFont(arial(12));
     controls::setTextColor(helpText, controls::Navy);
     helpText->setPlainText(HelpLines.join(u'\n'));
-    helpText->setEnabled(false);
-    // Disabled only so that it takes no input: the help stays navy to read.
-    QPalette memoPalette = helpText->palette();
-    memoPalette.setColor(QPalette::Disabled, QPalette::Text, controls::Navy);
-    helpText->setPalette(memoPalette);
+    // It takes no input, but the focus, for the keys to read it with and to
+    // keep them from the grid under the panel; Tab leads on to the close
+    // button.
+    helpText->setReadOnly(true);
+    helpText->setTabChangesFocus(true);
     helpText->setAccessibleName("Pomoc");
     helpText->show();
 }
@@ -260,8 +263,12 @@ QList<QWidget *> PlanWindowControls::focusOrder() const
 // "Oddział"; Tab keeps the design's order.
 QList<QWidget *> PlanWindowControls::cycleOrder() const
 {
+    if (helpPanel->isVisible())
+        return {helpText, closeHelpButton};
     QList<QWidget *> order = focusOrder();
     order.swapItemsAt(order.indexOf(sectionBox), order.indexOf(levelBox));
+    if (calendarPanel->isVisible())
+        order.removeOne(grid);
     return order;
 }
 
@@ -273,6 +280,9 @@ void PlanWindowControls::setUpKeyboard(QWidget &window)
             QWidget::setTabOrder(order[i], order[i + 1]);
     }
     new FocusCycle(&window, [this] { return cycleOrder(); });
+    panelFocus = new PanelFocus(grid, &window);
+    panelFocus->addPanel(calendarPanel, [this] { return QList<QWidget *>{monthCalendar, closeCalendarButton}; });
+    panelFocus->addPanel(helpPanel, [this] { return QList<QWidget *>{helpText, closeHelpButton}; });
     giveKey(readButton, QKeySequence(Qt::CTRL | Qt::Key_O));
     giveKey(saveButton, QKeySequence(Qt::CTRL | Qt::Key_S));
     giveKey(printButton, QKeySequence(Qt::CTRL | Qt::Key_P));

@@ -3,6 +3,7 @@
 #include <QList>
 
 class ClickableLabel;
+class PanelFocus;
 class PlanGrid;
 class QCalendarWidget;
 class QComboBox;
@@ -28,7 +29,9 @@ public:
     // the given day when it is one.
     void createMonthCalendar(const QDate &today);
     // The order Tab follows, the order of the focus cycle (the class boxes
-    // as the class reads), the command keys and the caption that names the
+    // as the class reads; while a panel is open, not the grid it covers, and
+    // only the help's own parts while the help covers the window), the
+    // panels' keyboard, the command keys and the caption that names the
     // class boxes.
     QList<QWidget *> focusOrder() const;
     QList<QWidget *> cycleOrder() const;
@@ -65,6 +68,7 @@ public:
     QFrame *helpPanel = nullptr;
     QPushButton *closeHelpButton = nullptr;
     QPlainTextEdit *helpText = nullptr; // made when the help is first shown
+    PanelFocus *panelFocus = nullptr;
 
 private:
     void createControls(QWidget &window);
