@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -92,17 +93,18 @@ void Tplan_f::createTrayIcon()
 }
 
 // The grid's context menu: its editing commands, the print preview and the
-// commands for the whole school, whose class on screen is the grid's.
+// commands for the whole school, whose class on screen is the grid's. The
+// button above the grid opens the whole school's commands alone.
 void Tplan_f::addGridCommands()
 {
     auto *separator = new QAction(grid);
     separator->setSeparator(true);
-    auto *preview = new QAction("Podgląd wydruku", grid);
+    auto *preview = new QAction("P&odgląd wydruku", grid);
     grid->addActions({separator, preview});
     connectGuarded(preview, &QAction::triggered, this, m_services.dialogs, &Tplan_f::showPrintPreview);
 
     connect(&m_school, &SchoolModel::roomBookingsChanged, grid, &PlanGrid::setRoomBookings);
-    addSchoolCommands(*grid, [this] {
+    const QList<QAction *> schoolActions = addSchoolCommands(*grid, [this] {
         return SchoolCommandContext{*this,
                                     m_school,
                                     m_services,
@@ -114,6 +116,9 @@ void Tplan_f::addGridCommands()
                                         Modified = true;
                                     }};
     });
+    auto *schoolMenu = new QMenu(schoolButton);
+    schoolMenu->addActions(schoolActions);
+    schoolButton->setMenu(schoolMenu);
 }
 
 // Escape closes the panel on top, the help above the calendar, and the

@@ -64,10 +64,13 @@ const QStringList HelpLines = {
     "6.Plan lub jego zmiany zapisz odpowiednim przyciskiem.",
     "7.Pamiętaj o archiwizacji danych.",
     "",
-    "Klawisze: Ctrl+O czyta plan, Ctrl+S zapisuje plan, Ctrl+P drukuje plan, F1 otwiera pomoc, Alt+K kończy pracę.",
-    "Ctrl+Tab lub F6 przechodzi z planu do pól klasy i przycisków, Ctrl+Shift+Tab lub Shift+F6 wraca.",
-    "Tab przechodzi do następnej komórki planu; Spacja lub Enter uruchamia wybrany przycisk;",
-    "Esc zamyka pomoc i kalendarz.",
+    "Polecenia dla całej szkoły: menu planu (prawy przycisk myszy, Shift+F10 lub klawisz menu)",
+    "albo przycisk \"Cała szkoła\" nad planem (Alt+C).",
+    "W planie: Enter kończy wpis i przechodzi komórkę niżej, Shift+Enter wyżej, Tab do następnej komórki;",
+    "Ctrl+C kopiuje, Ctrl+X wycina, Ctrl+V wkleja, Delete czyści, Ctrl+Z cofa, Ctrl+Y ponawia.",
+    "Ctrl+O czyta plan, Ctrl+S zapisuje plan, Ctrl+P drukuje plan, F1 otwiera pomoc, Alt+K kończy pracę.",
+    "Ctrl+Tab lub F6 przechodzi do pól klasy i przycisków, Ctrl+Shift+Tab lub Shift+F6 wraca;",
+    "Spacja lub Enter uruchamia wybrany przycisk; Esc zamyka pomoc i kalendarz.",
 };
 
 // Names a control for screen readers, and the parts that take the keyboard
@@ -142,6 +145,13 @@ void PlanWindowControls::createControls(QWidget &window)
     backupButton = controls::speedButton(parent, {8, 303, 145, 22}, "Ochrona danych", picture("backup"), {17, 17});
     historyButton = controls::speedButton(parent, {640, 303, 128, 22}, "Historia", picture("history"), {17, 17},
                                           GlyphSide::Right);
+    // Above the grid's right end, where the design leaves the row free
+    // between the class label and the clock.
+    schoolButton = controls::speedButton(parent, {578, 13, 110, 22}, "&Cała szkoła", QIcon(), {});
+    schoolButton->setPopupMode(QToolButton::InstantPopup);
+    schoolButton->setAccessibleName("Cała szkoła");
+    schoolButton->setToolTip("Polecenia dla wszystkich klas (Alt+C)");
+
     grid = new PlanGrid(parent);
     grid->setGeometry(8, 38, 760, 255);
     grid->setAccessibleName("Plan lekcji");
@@ -198,6 +208,7 @@ void PlanWindowControls::nameControls()
         {clockLabel, "clockLabel"},
         {backupButton, "backupButton"},
         {historyButton, "historyButton"},
+        {schoolButton, "schoolButton"},
         {grid, "grid"},
         {calendarPanel, "calendarPanel"},
         {calendarFrame, "calendarFrame"},
@@ -250,13 +261,14 @@ void PlanWindowControls::createMonthCalendar(const QDate &today)
 }
 
 // The grid comes first, then the calendar panel, the class boxes and the help
-// panel; the commands follow, column by column as they stand. Tab moves
-// between the grid's cells, so Ctrl+Tab and F6 lead out of it.
+// panel; the commands follow, column by column as they stand, and last the
+// whole school's menu above the grid's end. Tab moves between the grid's
+// cells, so Ctrl+Tab and F6 lead out of it.
 QList<QWidget *> PlanWindowControls::focusOrder() const
 {
     return {grid,         monthCalendar, closeCalendarButton, sectionBox,      levelBox,    closeHelpButton,
             backupButton, readButton,    saveButton,          printFontButton, printButton, calendarButton,
-            creditLabel,  historyButton, tasksButton,         helpButton,      exitButton};
+            creditLabel,  historyButton, tasksButton,         helpButton,      exitButton,  schoolButton};
 }
 
 // Ctrl+Tab and F6 visit the class boxes as the class reads, "Poziom" before

@@ -58,6 +58,7 @@ public:
     QLabel *clockLabel = nullptr;
     QToolButton *backupButton = nullptr;
     QToolButton *historyButton = nullptr;
+    QToolButton *schoolButton = nullptr; // the whole-school commands' menu
     PlanGrid *grid = nullptr;
     QFrame *calendarPanel = nullptr;
     QFrame *calendarFrame = nullptr;

@@ -210,17 +210,17 @@ PlanGrid::PlanGrid(QWidget *parent)
 
 void PlanGrid::createActions()
 {
-    m_undo = m_undoStack->createUndoAction(this, QStringLiteral("Cofnij"));
+    m_undo = m_undoStack->createUndoAction(this, QStringLiteral("&Cofnij"));
     m_undo->setShortcut(QKeySequence::Undo);
-    m_redo = m_undoStack->createRedoAction(this, QStringLiteral("Ponów"));
+    m_redo = m_undoStack->createRedoAction(this, QStringLiteral("&Ponów"));
     m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    m_cut = new QAction(QStringLiteral("Wytnij"), this);
+    m_cut = new QAction(QStringLiteral("Wy&tnij"), this);
     m_cut->setShortcut(QKeySequence::Cut);
-    m_copy = new QAction(QStringLiteral("Kopiuj"), this);
+    m_copy = new QAction(QStringLiteral("&Kopiuj"), this);
     m_copy->setShortcut(QKeySequence::Copy);
-    m_paste = new QAction(QStringLiteral("Wklej"), this);
+    m_paste = new QAction(QStringLiteral("Wk&lej"), this);
     m_paste->setShortcut(QKeySequence::Paste);
-    m_delete = new QAction(QStringLiteral("Usuń"), this);
+    m_delete = new QAction(QStringLiteral("&Usuń"), this);
     m_delete->setShortcut(QKeySequence::Delete);
 
     connect(m_cut, &QAction::triggered, this, &PlanGrid::cutBlock);

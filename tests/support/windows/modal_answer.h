@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,6 +21,24 @@ inline void whenModalShown(std::function<void(QWidget *)> answer)
         timer->stop();
         timer->deleteLater();
         answer(dialog);
+    });
+    timer->start();
+}
+
+// Looks at the next popup menu once it is up, and closes it: `seen` gets
+// the menu. Lets a test open a menu, which runs until it is closed.
+inline void whenPopupShown(std::function<void(QMenu *)> seen)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, seen = std::move(seen)] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        seen(menu);
+        menu->close();
     });
     timer->start();
 }

@@ -1,10 +1,12 @@
 #include "core/shared/io_error.h"
 #include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
+#include "support/windows/modal_answer.h"
 #include "support/windows/test_program.h"
 #include "windows/about/form3.h"
 #include "windows/history/histo_f.h"
 #include "windows/main_window/plan_f.h"
+#include "windows/school/school_commands.h"
 #include "windows/shared/clickable_label.h"
 #include "windows/timetable/plan_grid.h"
 
@@ -14,6 +16,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -45,6 +48,7 @@ QString focusedPart(Tplan_f &window)
         {"tasksButton", "tasks"},
         {"helpButton", "help"},
         {"exitButton", "exit"},
+        {"schoolButton", "school"},
     };
     QWidget *focused = QApplication::focusWidget();
     for (const auto &[objectName, name] : parts) {
@@ -100,7 +104,7 @@ struct ShownWindow {
 };
 
 const QStringList CommandsInOrder = {"backup", "read",    "save",  "print font", "print", "calendar",
-                                     "credit", "history", "tasks", "help",       "exit"};
+                                     "credit", "history", "tasks", "help",       "exit",  "school"};
 
 // Every lesson cell's text, row by row.
 QStringList allCells(const PlanGrid *grid)
@@ -129,6 +133,7 @@ private slots:
     void panels_takeTheKeysFromTheGrid();
     void panels_tabGoesRoundAndEscapeGivesTheFocusBack_data();
     void panels_tabGoesRoundAndEscapeGivesTheFocusBack();
+    void schoolButton_opensTheSchoolCommandsOnItsKey();
     void commandKeys_runCommandsAndAreShown_data();
     void commandKeys_runCommandsAndAreShown();
     void escape_closesPanelOnTop();
@@ -151,7 +156,7 @@ void KeyboardTest::focusCycle_leavesGridThroughBoxesAndCommands_data()
     QStringList backward = QStringList{"level", "section"} + CommandsInOrder;
     std::reverse(backward.begin(), backward.end());
     backward << "grid"
-             << "exit";
+             << "school";
     QTest::newRow("Ctrl+Tab") << QKeySequence(Qt::CTRL | Qt::Key_Tab) << forward;
     QTest::newRow("F6") << QKeySequence(Qt::Key_F6) << forward;
     QTest::newRow("Ctrl+Shift+Tab") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab) << backward;
@@ -186,9 +191,9 @@ void KeyboardTest::focusCycle_passesOverHiddenAndDisabledParts()
     control<QToolButton>(window, "calendarButton")->click();
     QCOMPARE(focusedPart(window), QStringLiteral("month calendar"));
 
-    const QStringList visited = walk(window, QKeySequence(Qt::Key_F6), 12);
+    const QStringList visited = walk(window, QKeySequence(Qt::Key_F6), 13);
     QCOMPARE(visited, (QStringList{"close calendar", "level", "section", "backup", "print font", "print", "calendar",
-                                   "credit", "history", "tasks", "help", "exit"}));
+                                   "credit", "history", "tasks", "help", "exit", "school"}));
     QCOMPARE(walk(window, QKeySequence(Qt::Key_F6), 1), QStringList{"month calendar"});
 }
 
@@ -355,6 +360,33 @@ void KeyboardTest::panels_tabGoesRoundAndEscapeGivesTheFocusBack()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(shownPanel->isHidden());
     QCOMPARE(focusedPart(window), from);
+}
+
+// "Cała szkoła" above the grid opens the whole school's commands, on Alt+C,
+// a key that no other control of the window has.
+void KeyboardTest::schoolButton_opensTheSchoolCommandsOnItsKey()
+{
+    ShownWindow shown;
+    Tplan_f &window = shown.window;
+    QToolButton *button = control<QToolButton>(window, "schoolButton");
+    QCOMPARE(button->accessibleName(), QStringLiteral("Cała szkoła"));
+    QVERIFY(button->toolTip().contains("Alt+C"));
+    QStringList keys;
+    for (const QAbstractButton *each : window.findChildren<QAbstractButton *>())
+        keys << each->shortcut().toString(QKeySequence::PortableText);
+    QCOMPARE(keys.count("Alt+C"), 1);
+    QStringList commands;
+    for (const SchoolCommand &command : schoolCommands())
+        commands << shownText(command.menuText);
+
+    QStringList shownItems;
+    whenPopupShown([&](QMenu *menu) {
+        for (const QAction *action : menu->actions())
+            shownItems << shownText(action->text());
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+
+    QTRY_COMPARE(shownItems, commands);
 }
 
 void KeyboardTest::commandKeys_runCommandsAndAreShown_data()

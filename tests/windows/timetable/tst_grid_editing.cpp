@@ -1,6 +1,7 @@
 #include "core/timetable/cell_block_text.h"
 #include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
+#include "support/windows/modal_answer.h"
 #include "support/windows/test_program.h"
 #include "windows/main_window/plan_f.h"
 #include "windows/timetable/plan_grid.h"
@@ -140,6 +141,9 @@ private slots:
     void enter_movesDownOrUpKeepingTheText_data();
     void enter_movesDownOrUpKeepingTheText();
     void menu_holdsCommandsAndPreview();
+    void menu_everyItemHasALetterOfItsOwn();
+    void menu_opensOnShiftF10_data();
+    void menu_opensOnShiftF10();
     void preview_drawsThePrintedPage();
     void roomMark_escapeRestoresTheCellsMark_data();
     void roomMark_escapeRestoresTheCellsMark();
@@ -375,13 +379,72 @@ void GridEditingTest::menu_holdsCommandsAndPreview()
     QStringList texts;
     for (const QAction *action : grid->actions())
         if (!action->isSeparator())
-            texts << action->text();
+            texts << shownText(action->text());
     QCOMPARE(texts,
              QStringList({"Cofnij", "Ponów", "Wytnij", "Kopiuj", "Wklej", "Usuń", "Podgląd wydruku",
                           "Sprawdź sale we wszystkich klasach...", "Drukuj wszystkie klasy...",
                           "Zapisz plan szkoły jako strony WWW...", "Plan sali...", "Drukuj plany wszystkich sal...",
                           "Wolne sale...", "Godziny przedmiotów...", "Zamień w całej szkole..."}));
     QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+// Alt and the letter underlined choose an item of the open menu: no two
+// items share one, whatever the undo history names.
+void GridEditingTest::menu_everyItemHasALetterOfItsOwn()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    grid->changeCells("wpisanie", {{0, 1, QString(), "8:00"}});
+    QStringList letters;
+    for (const QAction *action : grid->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QKeySequence letter = QKeySequence::mnemonic(action->text());
+        QVERIFY2(!letter.isEmpty(), qPrintable(action->text() + " has no letter"));
+        QVERIFY2(!letters.contains(letter.toString()), qPrintable(action->text() + " shares its letter"));
+        letters << letter.toString();
+    }
+}
+
+void GridEditingTest::menu_opensOnShiftF10_data()
+{
+    QTest::addColumn<bool>("editing"); // Shift+F10 pressed in an open cell editor
+    QTest::newRow("in the grid") << false;
+    QTest::newRow("in the cell editor") << true;
+}
+
+// The keyboard's way to the menu, and so to the whole school's commands,
+// besides the Menu key (which the desktop turns into a menu request before
+// Qt's test keys come in): it opens under the current cell.
+void GridEditingTest::menu_opensOnShiftF10()
+{
+    QFETCH(bool, editing);
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    grid->setCurrentCell(4, 5);
+    QWidget *target = grid;
+    if (editing)
+        target = typeWithoutEnter(grid, "Fizyka");
+    QVERIFY(target);
+    QList<QAction *> items;
+    QPoint place;
+    whenPopupShown([&](QMenu *menu) {
+        items = menu->actions();
+        place = menu->pos();
+    });
+
+    QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+
+    QCOMPARE(items, grid->actions());
+    const QRect cell = grid->visualRect(grid->currentIndex());
+    QVERIFY(QRect(grid->viewport()->mapToGlobal(cell.topLeft()), cell.size() + QSize(1, 1)).contains(place));
 }
 
 void GridEditingTest::preview_drawsThePrintedPage()
@@ -397,7 +460,7 @@ void GridEditingTest::preview_drawsThePrintedPage()
     control<QFrame>(window, "helpPanel")->show();
 
     for (QAction *action : grid->actions())
-        if (action->text() == "Podgląd wydruku")
+        if (shownText(action->text()) == "Podgląd wydruku")
             action->trigger();
     control<QToolButton>(window, "printButton")->click();
 
