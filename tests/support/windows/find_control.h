@@ -21,7 +21,7 @@ Control *control(const QObject &window, const char *objectName)
 
 // A text as a menu or a button shows it: an "&" marks the letter that is
 // underlined and is not shown itself, and "&&" shows one "&".
-inline QString shownText(const QString &text)
+inline QString withoutMnemonic(const QString &text)
 {
     QString shown;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -377,12 +377,12 @@ void KeyboardTest::schoolButton_opensTheSchoolCommandsOnItsKey()
     QCOMPARE(keys.count("Alt+C"), 1);
     QStringList commands;
     for (const SchoolCommand &command : schoolCommands())
-        commands << shownText(command.menuText);
+        commands << withoutMnemonic(command.menuText);
 
     QStringList shownItems;
     whenPopupShown([&](QMenu *menu) {
         for (const QAction *action : menu->actions())
-            shownItems << shownText(action->text());
+            shownItems << withoutMnemonic(action->text());
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
 

@@ -49,6 +49,23 @@ struct Room12TakenBy2B {
     PlanGrid *grid = control<PlanGrid>(window, "grid");
 };
 
+// The main window shown and active on a working folder of its own, the
+// focus in the grid.
+struct ShownGrid {
+    ShownGrid()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the window did not become active");
+        grid->setFocus();
+    }
+
+    WorkingFolder folder{{"Admini", "PLAN"}};
+    TestProgram t;
+    TestMainWindow window{t};
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+};
+
 const QString Taken12 = QStringLiteral("Sala 12 zajęta także przez: 2B (Fizyka)");
 
 // A mark as a cell shows it: text, tooltip, accessible description and
@@ -287,14 +304,10 @@ void GridEditingTest::keys_markChangesAsTheirCharacters()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, modified);
-    WorkingFolder folder({"Admini", "PLAN"});
-    TestProgram t;
-    TestMainWindow window(t);
-    PlanGrid *grid = control<PlanGrid>(window, "grid");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ShownGrid shown;
+    TestMainWindow &window = shown.window;
+    PlanGrid *grid = shown.grid;
     grid->setCell(0, 1, "8:00");
-    grid->setFocus();
     grid->setCurrentCell(0, 0);
 
     QTest::keyClick(grid, Qt::Key(key), modifiers);
@@ -343,14 +356,9 @@ void GridEditingTest::enter_movesDownOrUpKeepingTheText()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, lesson);
     QFETCH(int, lessonAfter);
-    WorkingFolder folder({"Admini", "PLAN"});
-    TestProgram t;
-    TestMainWindow window(t);
-    PlanGrid *grid = control<PlanGrid>(window, "grid");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ShownGrid shown;
+    PlanGrid *grid = shown.grid;
     grid->setCell(3, lesson, "Chemia");
-    grid->setFocus();
     grid->setCurrentCell(lesson - 1, 3);
     QWidget *target = grid;
     if (editing) {
@@ -367,7 +375,7 @@ void GridEditingTest::enter_movesDownOrUpKeepingTheText()
     QCOMPARE(grid->selectedItems(), QList<QTableWidgetItem *>{grid->item(lessonAfter - 1, 3)});
     QCOMPARE(grid->cell(3, lesson), editing ? QStringLiteral("Fizyka") : QStringLiteral("Chemia"));
     QCOMPARE(grid->findChild<QUndoStack *>()->count(), editing ? 1 : 0);
-    QVERIFY(changesMarked(window));
+    QVERIFY(changesMarked(shown.window));
 }
 
 void GridEditingTest::menu_holdsCommandsAndPreview()
@@ -379,7 +387,7 @@ void GridEditingTest::menu_holdsCommandsAndPreview()
     QStringList texts;
     for (const QAction *action : grid->actions())
         if (!action->isSeparator())
-            texts << shownText(action->text());
+            texts << withoutMnemonic(action->text());
     QCOMPARE(texts,
              QStringList({"Cofnij", "Ponów", "Wytnij", "Kopiuj", "Wklej", "Usuń", "Podgląd wydruku",
                           "Sprawdź sale we wszystkich klasach...", "Drukuj wszystkie klasy...",
@@ -421,13 +429,8 @@ void GridEditingTest::menu_opensOnShiftF10_data()
 void GridEditingTest::menu_opensOnShiftF10()
 {
     QFETCH(bool, editing);
-    WorkingFolder folder({"Admini", "PLAN"});
-    TestProgram t;
-    TestMainWindow window(t);
-    PlanGrid *grid = control<PlanGrid>(window, "grid");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    grid->setFocus();
+    ShownGrid shown;
+    PlanGrid *grid = shown.grid;
     grid->setCurrentCell(4, 5);
     QWidget *target = grid;
     if (editing)
@@ -460,7 +463,7 @@ void GridEditingTest::preview_drawsThePrintedPage()
     control<QFrame>(window, "helpPanel")->show();
 
     for (QAction *action : grid->actions())
-        if (shownText(action->text()) == "Podgląd wydruku")
+        if (withoutMnemonic(action->text()) == "Podgląd wydruku")
             action->trigger();
     control<QToolButton>(window, "printButton")->click();
 
