@@ -40,8 +40,8 @@ WINDOWS_QT_HEADERS = {
     "QStandardPaths",  # folders named, none opened
     "QDir",  # for its separators alone: the names below let nothing else of it through
     # Qt Gui
-    "QAction", "QBrush", "QClipboard", "QCloseEvent", "QColor", "QFocusEvent", "QFont", "QFontDatabase",
-    "QFontInfo", "QFontMetrics", "QGuiApplication", "QHideEvent", "QIcon", "QKeyEvent", "QKeySequence",
+    "QAction", "QBrush", "QClipboard", "QCloseEvent", "QColor", "QContextMenuEvent", "QFocusEvent", "QFont",
+    "QFontDatabase", "QFontInfo", "QFontMetrics", "QGuiApplication", "QHideEvent", "QIcon", "QKeyEvent", "QKeySequence",
     "QMouseEvent", "QPageLayout", "QPagedPaintDevice", "QPaintEvent", "QPainter", "QPalette", "QPen", "QPixmap",
     "QResizeEvent", "QScreen", "QShortcut", "QShowEvent", "QTextDocument", "QUndoCommand", "QUndoStack",
     "QWheelEvent", "QWindow",

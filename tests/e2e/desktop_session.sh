@@ -295,10 +295,15 @@ xdotool type --delay 50 B
 wait_until "typing 2 and B did not read class 2B" test -f "$folder/PLAN/2B.dat"
 xdotool key ctrl+shift+Tab ctrl+shift+Tab Tab
 xdotool type --delay 30 Matematyka
+# Enter ends the edit and moves down, to Monday's second lesson.
+xdotool key Return
+xdotool type --delay 30 Fizyka
 xdotool key Return ctrl+s
 wait_until "Ctrl+S asked no question" question_open
 xdotool key Return
 wait_until "Enter on the question did not save the lesson" plan_holds 2B Matematyka
+cmp -s <(dd if="$folder/PLAN/2B.dat" bs=1 skip=299 count=7 status=none) <(printf '\006Fizyka') ||
+    fail "Enter did not move down to Monday's second lesson"
 xdotool key ctrl+p
 wait_until "Ctrl+P showed no print dialog" print_dialog_open
 # Without printers the dialog prints to a PDF named after the document, in
@@ -309,7 +314,7 @@ wait_until "the print dialog wrote no PDF" grep -aqs '%%EOF' "$pdf"
 pdftotext "$pdf" - | grep -q 'Klasa 2B' || fail "the PDF does not show class 2B"
 pdftotext "$pdf" - | grep -q 'Matematyka' || fail "the PDF does not show the lesson typed"
 exit_program keyboard
-echo "ok: the keyboard alone chooses 2B, types a lesson, saves it, prints it to a file and ends with Alt+K"
+echo "ok: the keyboard alone chooses 2B, types two lessons (Enter moves down), saves them, prints to a file and ends with Alt+K"
 
 # What a screen reader finds: the window as a frame named by its title, the
 # class boxes by their names whatever they hold, the commands as buttons.

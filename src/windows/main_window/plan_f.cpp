@@ -5,6 +5,7 @@
 #include "windows/shared/clickable_label.h"
 #include "windows/shared/controls.h"
 #include "windows/shared/handler_guard.h"
+#include "windows/shared/panel_focus.h"
 #include "windows/shared/services.h"
 #include "windows/shared/window_placement.h"
 #include "windows/shared/window_system.h"
@@ -16,6 +17,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -91,17 +93,18 @@ void Tplan_f::createTrayIcon()
 }
 
 // The grid's context menu: its editing commands, the print preview and the
-// commands for the whole school, whose class on screen is the grid's.
+// commands for the whole school, whose class on screen is the grid's. The
+// button above the grid opens the whole school's commands alone.
 void Tplan_f::addGridCommands()
 {
     auto *separator = new QAction(grid);
     separator->setSeparator(true);
-    auto *preview = new QAction("Podgląd wydruku", grid);
+    auto *preview = new QAction("P&odgląd wydruku", grid);
     grid->addActions({separator, preview});
     connectGuarded(preview, &QAction::triggered, this, m_services.dialogs, &Tplan_f::showPrintPreview);
 
     connect(&m_school, &SchoolModel::roomBookingsChanged, grid, &PlanGrid::setRoomBookings);
-    addSchoolCommands(*grid, [this] {
+    const QList<QAction *> schoolActions = addSchoolCommands(*grid, [this] {
         return SchoolCommandContext{*this,
                                     m_school,
                                     m_services,
@@ -113,17 +116,29 @@ void Tplan_f::addGridCommands()
                                         grid->changeCells(QStringLiteral("zamiana w całej szkole"), changes);
                                     }};
     });
+    auto *schoolMenu = new QMenu(schoolButton);
+    schoolMenu->addActions(schoolActions);
+    schoolButton->setMenu(schoolMenu);
 }
 
-// Escape closes the panel on top, the help above the calendar.
+// Escape closes the panel on top, the help above the calendar, and the
+// focus goes back to where it was before the panel opened.
 void Tplan_f::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && helpPanel->isVisible())
+    QWidget *panel = event->key() == Qt::Key_Escape ? panelFocus->panelOnTop() : nullptr;
+    if (panel == helpPanel)
         runGuarded(m_services.dialogs, this, [this] { onCloseHelpClicked(); });
-    else if (event->key() == Qt::Key_Escape && calendarPanel->isVisible())
+    else if (panel == calendarPanel)
         runGuarded(m_services.dialogs, this, [this] { onCloseCalendarClicked(); });
     else
         QWidget::keyPressEvent(event);
+}
+
+// Tab and Shift+Tab go round the parts of the open panel that holds the
+// focus, its close button included.
+bool Tplan_f::focusNextPrevChild(bool next)
+{
+    return panelFocus->moveWithinPanel(next) || QWidget::focusNextPrevChild(next);
 }
 
 // The window manager's close (a close button some of them draw anyway, or

@@ -5,6 +5,7 @@
 #include "windows/shared/clickable_label.h"
 #include "windows/shared/controls.h"
 #include "windows/shared/focus_cycle.h"
+#include "windows/shared/panel_focus.h"
 #include "windows/timetable/plan_grid.h"
 
 #include <QCalendarWidget>
@@ -63,10 +64,13 @@ const QStringList HelpLines = {
     "6.Plan lub jego zmiany zapisz odpowiednim przyciskiem.",
     "7.Pamiętaj o archiwizacji danych.",
     "",
-    "Klawisze: Ctrl+O czyta plan, Ctrl+S zapisuje plan, Ctrl+P drukuje plan, F1 otwiera pomoc, Alt+K kończy pracę.",
-    "Ctrl+Tab lub F6 przechodzi z planu do pól klasy i przycisków, Ctrl+Shift+Tab lub Shift+F6 wraca.",
-    "Tab przechodzi do następnej komórki planu; Spacja lub Enter uruchamia wybrany przycisk;",
-    "Esc zamyka pomoc i kalendarz.",
+    "Polecenia dla całej szkoły: menu planu (prawy przycisk myszy, Shift+F10 lub klawisz menu)",
+    "albo przycisk \"Cała szkoła\" nad planem (Alt+C).",
+    "W planie: Enter kończy wpis i przechodzi komórkę niżej, Shift+Enter wyżej, Tab do następnej komórki;",
+    "Ctrl+C kopiuje, Ctrl+X wycina, Ctrl+V wkleja, Delete czyści, Ctrl+Z cofa, Ctrl+Y ponawia.",
+    "Ctrl+O czyta plan, Ctrl+S zapisuje plan, Ctrl+P drukuje plan, F1 otwiera pomoc, Alt+K kończy pracę.",
+    "Ctrl+Tab lub F6 przechodzi do pól klasy i przycisków, Ctrl+Shift+Tab lub Shift+F6 wraca;",
+    "Spacja lub Enter uruchamia wybrany przycisk; Esc zamyka pomoc i kalendarz.",
 };
 
 // Names a control for screen readers, and the parts that take the keyboard
@@ -141,6 +145,12 @@ void PlanWindowControls::createControls(QWidget &window)
     backupButton = controls::speedButton(parent, {8, 303, 145, 22}, "Ochrona danych", picture("backup"), {17, 17});
     historyButton = controls::speedButton(parent, {640, 303, 128, 22}, "Historia", picture("history"), {17, 17},
                                           GlyphSide::Right);
+    // Above the grid's right end, where the design leaves the row free
+    // between the class label and the clock.
+    schoolButton = controls::speedButton(parent, {578, 13, 110, 22}, "&Cała szkoła", QIcon(), {});
+    schoolButton->setPopupMode(QToolButton::InstantPopup);
+    schoolButton->setAccessibleName("Cała szkoła");
+    schoolButton->setToolTip("Polecenia dla wszystkich klas (Alt+C)");
 
     grid = new PlanGrid(parent);
     grid->setGeometry(8, 38, 760, 255);
@@ -157,6 +167,8 @@ void PlanWindowControls::createPanels(QWidget &window)
     calendarFrame = controls::bevel(calendarPanel, {8, 8, 521, 185}, false);
     closeCalendarButton = controls::bitmapButton(calendarPanel, {208, 200, 145, 25}, "Zamknij kalendarz",
                                                  picture("close_calendar"), {17, 17});
+    // Enter runs a focused close button, as it runs the window's commands.
+    closeCalendarButton->setAutoDefault(true);
 
     sectionBox = classBox(&window, {550, 384, 57, 23}, "nrklasy", "Oddział");
     levelBox = classBox(&window, {499, 384, 45, 23}, "poziom", "Poziom");
@@ -168,6 +180,7 @@ void PlanWindowControls::createPanels(QWidget &window)
     helpPanel->hide();
     closeHelpButton = controls::bitmapButton(helpPanel, {316, 333, 153, 25}, "Zamknij okono pomocy",
                                              picture("close_help"), {9, 11});
+    closeHelpButton->setAutoDefault(true);
 }
 
 // The names tests and tools find the controls by; they are the members'
@@ -195,6 +208,7 @@ void PlanWindowControls::nameControls()
         {clockLabel, "clockLabel"},
         {backupButton, "backupButton"},
         {historyButton, "historyButton"},
+        {schoolButton, "schoolButton"},
         {grid, "grid"},
         {calendarPanel, "calendarPanel"},
         {calendarFrame, "calendarFrame"},
@@ -218,11 +232,11 @@ void PlanWindowControls::createHelpText()
     helpText->setFont(arial(12));
     controls::setTextColor(helpText, controls::Navy);
     helpText->setPlainText(HelpLines.join(u'\n'));
-    helpText->setEnabled(false);
-    // Disabled only so that it takes no input: the help stays navy to read.
-    QPalette memoPalette = helpText->palette();
-    memoPalette.setColor(QPalette::Disabled, QPalette::Text, controls::Navy);
-    helpText->setPalette(memoPalette);
+    // It takes no input, but the focus, for the keys to read it with and to
+    // keep them from the grid under the panel; Tab leads on to the close
+    // button.
+    helpText->setReadOnly(true);
+    helpText->setTabChangesFocus(true);
     helpText->setAccessibleName("Pomoc");
     helpText->show();
 }
@@ -247,21 +261,26 @@ void PlanWindowControls::createMonthCalendar(const QDate &today)
 }
 
 // The grid comes first, then the calendar panel, the class boxes and the help
-// panel; the commands follow, column by column as they stand. Tab moves
-// between the grid's cells, so Ctrl+Tab and F6 lead out of it.
+// panel; the commands follow, column by column as they stand, and last the
+// whole school's menu above the grid's end. Tab moves between the grid's
+// cells, so Ctrl+Tab and F6 lead out of it.
 QList<QWidget *> PlanWindowControls::focusOrder() const
 {
     return {grid,         monthCalendar, closeCalendarButton, sectionBox,      levelBox,    closeHelpButton,
             backupButton, readButton,    saveButton,          printFontButton, printButton, calendarButton,
-            creditLabel,  historyButton, tasksButton,         helpButton,      exitButton};
+            creditLabel,  historyButton, tasksButton,         helpButton,      exitButton,  schoolButton};
 }
 
 // Ctrl+Tab and F6 visit the class boxes as the class reads, "Poziom" before
 // "Oddział"; Tab keeps the design's order.
 QList<QWidget *> PlanWindowControls::cycleOrder() const
 {
+    if (helpPanel->isVisible())
+        return {helpText, closeHelpButton};
     QList<QWidget *> order = focusOrder();
     order.swapItemsAt(order.indexOf(sectionBox), order.indexOf(levelBox));
+    if (calendarPanel->isVisible())
+        order.removeOne(grid);
     return order;
 }
 
@@ -273,6 +292,9 @@ void PlanWindowControls::setUpKeyboard(QWidget &window)
             QWidget::setTabOrder(order[i], order[i + 1]);
     }
     new FocusCycle(&window, [this] { return cycleOrder(); });
+    panelFocus = new PanelFocus(grid, &window);
+    panelFocus->addPanel(calendarPanel, [this] { return QList<QWidget *>{monthCalendar, closeCalendarButton}; });
+    panelFocus->addPanel(helpPanel, [this] { return QList<QWidget *>{helpText, closeHelpButton}; });
     giveKey(readButton, QKeySequence(Qt::CTRL | Qt::Key_O));
     giveKey(saveButton, QKeySequence(Qt::CTRL | Qt::Key_S));
     giveKey(printButton, QKeySequence(Qt::CTRL | Qt::Key_P));

@@ -3,6 +3,7 @@
 #include <QList>
 
 class ClickableLabel;
+class PanelFocus;
 class PlanGrid;
 class QCalendarWidget;
 class QComboBox;
@@ -28,7 +29,9 @@ public:
     // the given day when it is one.
     void createMonthCalendar(const QDate &today);
     // The order Tab follows, the order of the focus cycle (the class boxes
-    // as the class reads), the command keys and the caption that names the
+    // as the class reads; while a panel is open, not the grid it covers, and
+    // only the help's own parts while the help covers the window), the
+    // panels' keyboard, the command keys and the caption that names the
     // class boxes.
     QList<QWidget *> focusOrder() const;
     QList<QWidget *> cycleOrder() const;
@@ -55,6 +58,7 @@ public:
     QLabel *clockLabel = nullptr;
     QToolButton *backupButton = nullptr;
     QToolButton *historyButton = nullptr;
+    QToolButton *schoolButton = nullptr; // the whole-school commands' menu
     PlanGrid *grid = nullptr;
     QFrame *calendarPanel = nullptr;
     QFrame *calendarFrame = nullptr;
@@ -65,6 +69,7 @@ public:
     QFrame *helpPanel = nullptr;
     QPushButton *closeHelpButton = nullptr;
     QPlainTextEdit *helpText = nullptr; // made when the help is first shown
+    PanelFocus *panelFocus = nullptr;
 
 private:
     void createControls(QWidget &window);

@@ -25,29 +25,32 @@ void showUnreadable(QLabel *list, const QList<UnreadableFile> &unreadable, const
 const QList<SchoolCommand> &schoolCommands()
 {
     static const QList<SchoolCommand> all = {
-        {QStringLiteral("Sprawdź sale we wszystkich klasach..."), checkRooms},
-        {QStringLiteral("Drukuj wszystkie klasy..."), printAll},
-        {QStringLiteral("Zapisz plan szkoły jako strony WWW..."), publishSite},
-        {QStringLiteral("Plan sali..."), showRoomWeek},
-        {QStringLiteral("Drukuj plany wszystkich sal..."), printAllRooms},
-        {QStringLiteral("Wolne sale..."), showFreeRooms},
-        {QStringLiteral("Godziny przedmiotów..."), showSubjectHours},
-        {QStringLiteral("Zamień w całej szkole..."), renameInSchool},
+        {QStringLiteral("&Sprawdź sale we wszystkich klasach..."), checkRooms},
+        {QStringLiteral("&Drukuj wszystkie klasy..."), printAll},
+        {QStringLiteral("&Zapisz plan szkoły jako strony WWW..."), publishSite},
+        {QStringLiteral("Pla&n sali..."), showRoomWeek},
+        {QStringLiteral("Drukuj plany wszystkich s&al..."), printAllRooms},
+        {QStringLiteral("&Wolne sale..."), showFreeRooms},
+        {QStringLiteral("&Godziny przedmiotów..."), showSubjectHours},
+        {QStringLiteral("Za&mień w całej szkole..."), renameInSchool},
     };
     return all;
 }
 
-void addSchoolCommands(QWidget &menuOwner, const std::function<SchoolCommandContext()> &context)
+QList<QAction *> addSchoolCommands(QWidget &menuOwner, const std::function<SchoolCommandContext()> &context)
 {
+    QList<QAction *> actions;
     auto *separator = new QAction(&menuOwner);
     separator->setSeparator(true);
     menuOwner.addAction(separator);
     for (const SchoolCommand &command : schoolCommands()) {
         auto *action = new QAction(command.menuText, &menuOwner);
         menuOwner.addAction(action);
+        actions.append(action);
         QObject::connect(action, &QAction::triggered, &menuOwner, [context, run = command.run] {
             const SchoolCommandContext now = context();
             runGuarded(now.services.dialogs, &now.window, [&] { run(now); });
         });
     }
+    return actions;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 class PrintDialogs;
+class QAction;
 class PrintFont;
 class QLabel;
 class QWidget;
@@ -31,8 +32,9 @@ struct SchoolCommandContext {
     std::function<void(const QList<SetCellsCommand::Change> &changes)> changeClassOnScreen;
 };
 
-// A command for the whole school: its text in the grid's context menu and
-// what it runs (a core function, with the dialogs around it).
+// A command for the whole school: its text in the menus, "&" before the
+// letter underlined, and what it runs (a core function, with the dialogs
+// around it).
 struct SchoolCommand {
     QString menuText;
     void (*run)(const SchoolCommandContext &context);
@@ -76,5 +78,5 @@ const QList<SchoolCommand> &schoolCommands();
 
 // Adds the commands to the widget's context menu after a separator, each
 // running inside the guard with the context that `context` makes when the
-// command is chosen.
-void addSchoolCommands(QWidget &menuOwner, const std::function<SchoolCommandContext()> &context);
+// command is chosen. Returns their actions, for another menu to show too.
+QList<QAction *> addSchoolCommands(QWidget &menuOwner, const std::function<SchoolCommandContext()> &context);

@@ -34,7 +34,11 @@ FocusCycle::FocusCycle(QWidget *window, std::function<QList<QWidget *>()> parts)
 
 void FocusCycle::move(bool forward)
 {
-    const QList<QWidget *> parts = m_parts();
+    moveFocusAmong(m_parts(), forward);
+}
+
+void moveFocusAmong(const QList<QWidget *> &parts, bool forward)
+{
     const QWidget *focused = QApplication::focusWidget();
     qsizetype current = -1;
     for (qsizetype i = 0; i < parts.size(); ++i) {

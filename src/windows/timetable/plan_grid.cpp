@@ -2,6 +2,7 @@
 
 #include "core/timetable/cell_block_text.h"
 #include "core/timetable/plan_record.h"
+#include "windows/timetable/plan_grid_keys.h"
 #include "windows/timetable/plan_header.h"
 
 #include <QAction>
@@ -97,7 +98,8 @@ private:
 };
 
 // The cells' editors: a room marked as it is typed, and a finished edit
-// handed to the undo history.
+// handed to the undo history. Enter goes on through the editor to the grid,
+// which ends the edit and moves on.
 class CellEditingDelegate : public QStyledItemDelegate {
 public:
     explicit CellEditingDelegate(PlanGrid *grid)
@@ -148,6 +150,14 @@ public:
             m_grid->changeCells(QStringLiteral("wpisanie"), {{column, row, before, after}});
     }
 
+protected:
+    bool eventFilter(QObject *editor, QEvent *event) override
+    {
+        if (isEnterKey(event))
+            return false;
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+
 private:
     PlanGrid *m_grid;
 };
@@ -196,17 +206,17 @@ PlanGrid::PlanGrid(QWidget *parent)
 
 void PlanGrid::createActions()
 {
-    m_undo = m_undoStack->createUndoAction(this, QStringLiteral("Cofnij"));
+    m_undo = m_undoStack->createUndoAction(this, QStringLiteral("&Cofnij"));
     m_undo->setShortcut(QKeySequence::Undo);
-    m_redo = m_undoStack->createRedoAction(this, QStringLiteral("Ponów"));
+    m_redo = m_undoStack->createRedoAction(this, QStringLiteral("&Ponów"));
     m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    m_cut = new QAction(QStringLiteral("Wytnij"), this);
+    m_cut = new QAction(QStringLiteral("Wy&tnij"), this);
     m_cut->setShortcut(QKeySequence::Cut);
-    m_copy = new QAction(QStringLiteral("Kopiuj"), this);
+    m_copy = new QAction(QStringLiteral("&Kopiuj"), this);
     m_copy->setShortcut(QKeySequence::Copy);
-    m_paste = new QAction(QStringLiteral("Wklej"), this);
+    m_paste = new QAction(QStringLiteral("Wk&lej"), this);
     m_paste->setShortcut(QKeySequence::Paste);
-    m_delete = new QAction(QStringLiteral("Usuń"), this);
+    m_delete = new QAction(QStringLiteral("&Usuń"), this);
     m_delete->setShortcut(QKeySequence::Delete);
 
     connect(m_cut, &QAction::triggered, this, &PlanGrid::cutBlock);

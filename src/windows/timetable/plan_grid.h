@@ -90,10 +90,18 @@ public:
     QAction *deleteAction() const { return m_delete; }
 
 protected:
+    // Enter, Shift+Enter and Shift+F10, in the grid and from its cell editor
+    // (plan_grid_keys.cpp).
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void createActions();
+    // Ends an open edit, keeping its text, and moves `rows` lessons down (up
+    // when negative), staying within the lessons.
+    void moveOnEnter(int rows);
+    // The context menu under the current cell, as a key asks for it.
+    void openMenuAtCurrentCell();
     // The room as the user sees it: the editor's text while one is open.
     QString shownRoom(int column, int row) const;
     // The selected block's top-left cell and size, in lesson rows.

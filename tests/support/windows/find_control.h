@@ -18,3 +18,16 @@ Control *control(const QObject &window, const char *objectName)
                objectName);
     return found;
 }
+
+// A text as a menu or a button shows it: an "&" marks the letter that is
+// underlined and is not shown itself, and "&&" shows one "&".
+inline QString withoutMnemonic(const QString &text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}

@@ -1,10 +1,12 @@
 #include "core/shared/io_error.h"
 #include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
+#include "support/windows/modal_answer.h"
 #include "support/windows/test_program.h"
 #include "windows/about/form3.h"
 #include "windows/history/histo_f.h"
 #include "windows/main_window/plan_f.h"
+#include "windows/school/school_commands.h"
 #include "windows/shared/clickable_label.h"
 #include "windows/timetable/plan_grid.h"
 
@@ -14,6 +16,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -33,6 +36,7 @@ QString focusedPart(Tplan_f &window)
         {"sectionBox", "section"},
         {"levelBox", "level"},
         {"closeHelpButton", "close help"},
+        {"helpText", "help text"},
         {"backupButton", "backup"},
         {"readButton", "read"},
         {"saveButton", "save"},
@@ -44,6 +48,7 @@ QString focusedPart(Tplan_f &window)
         {"tasksButton", "tasks"},
         {"helpButton", "help"},
         {"exitButton", "exit"},
+        {"schoolButton", "school"},
     };
     QWidget *focused = QApplication::focusWidget();
     for (const auto &[objectName, name] : parts) {
@@ -99,7 +104,17 @@ struct ShownWindow {
 };
 
 const QStringList CommandsInOrder = {"backup", "read",    "save",  "print font", "print", "calendar",
-                                     "credit", "history", "tasks", "help",       "exit"};
+                                     "credit", "history", "tasks", "help",       "exit",  "school"};
+
+// Every lesson cell's text, row by row.
+QStringList allCells(const PlanGrid *grid)
+{
+    QStringList cells;
+    for (int row = 1; row <= PlanGrid::LessonRows; ++row)
+        for (int column = 0; column < PlanGrid::Columns; ++column)
+            cells << grid->cell(column, row);
+    return cells;
+}
 
 } // namespace
 
@@ -114,6 +129,11 @@ private slots:
     void focusedCommand_runsOnSpaceAndEnter_data();
     void focusedCommand_runsOnSpaceAndEnter();
     void click_leavesFocusInGrid();
+    void panels_takeTheKeysFromTheGrid_data();
+    void panels_takeTheKeysFromTheGrid();
+    void panels_tabGoesRoundAndEscapeGivesTheFocusBack_data();
+    void panels_tabGoesRoundAndEscapeGivesTheFocusBack();
+    void schoolButton_opensTheSchoolCommandsOnItsKey();
     void commandKeys_runCommandsAndAreShown_data();
     void commandKeys_runCommandsAndAreShown();
     void escape_closesPanelOnTop();
@@ -136,7 +156,7 @@ void KeyboardTest::focusCycle_leavesGridThroughBoxesAndCommands_data()
     QStringList backward = QStringList{"level", "section"} + CommandsInOrder;
     std::reverse(backward.begin(), backward.end());
     backward << "grid"
-             << "exit";
+             << "school";
     QTest::newRow("Ctrl+Tab") << QKeySequence(Qt::CTRL | Qt::Key_Tab) << forward;
     QTest::newRow("F6") << QKeySequence(Qt::Key_F6) << forward;
     QTest::newRow("Ctrl+Shift+Tab") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab) << backward;
@@ -161,16 +181,20 @@ void KeyboardTest::focusCycle_leavesGridThroughBoxesAndCommands()
 }
 
 // With no class named the read and save commands are off; the calendar
-// panel's parts come after the grid while it is open.
+// panel's parts come after the grid while it is open, and the grid, which
+// the panel covers, is passed over.
 void KeyboardTest::focusCycle_passesOverHiddenAndDisabledParts()
 {
     ShownWindow shown;
     Tplan_f &window = shown.window;
-    control<QToolButton>(window, "calendarButton")->click();
     control<PlanGrid>(window, "grid")->setFocus();
+    control<QToolButton>(window, "calendarButton")->click();
+    QCOMPARE(focusedPart(window), QStringLiteral("month calendar"));
 
-    const QStringList visited = walk(window, QKeySequence(Qt::Key_F6), 6);
-    QCOMPARE(visited, (QStringList{"month calendar", "close calendar", "level", "section", "backup", "print font"}));
+    const QStringList visited = walk(window, QKeySequence(Qt::Key_F6), 13);
+    QCOMPARE(visited, (QStringList{"close calendar", "level", "section", "backup", "print font", "print", "calendar",
+                                   "credit", "history", "tasks", "help", "exit", "school"}));
+    QCOMPARE(walk(window, QKeySequence(Qt::Key_F6), 1), QStringList{"month calendar"});
 }
 
 // Tab moves between the cells as before; outside the grid it goes on from
@@ -226,6 +250,8 @@ void KeyboardTest::click_leavesFocusInGrid()
 {
     WorkingFolder folder({"Admini", "PLAN"});
     TestProgram t;
+    int historyShown = 0;
+    t.links.showHistory = [&] { ++historyShown; };
     TestMainWindow window(t);
     PlanGrid *grid = control<PlanGrid>(window, "grid");
     showActive(window);
@@ -233,11 +259,134 @@ void KeyboardTest::click_leavesFocusInGrid()
     grid->setCurrentCell(0, 1);
     typeIntoCell(grid, "Mat");
 
-    QTest::mouseClick(control<QToolButton>(window, "calendarButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(window, "historyButton"), Qt::LeftButton);
 
-    QVERIFY(control<QFrame>(window, "calendarPanel")->isVisible());
+    QCOMPARE(historyShown, 1);
     QCOMPARE(focusedPart(window), QStringLiteral("grid"));
     QCOMPARE(qobject_cast<QLineEdit *>(QApplication::focusWidget())->text(), QStringLiteral("Mat"));
+}
+
+void KeyboardTest::panels_takeTheKeysFromTheGrid_data()
+{
+    QTest::addColumn<QString>("before"); // what is open before the keys
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("help") << "help";
+    QTest::newRow("calendar") << "calendar";
+    QTest::newRow("calendar, then a click into the grid beside it") << "calendar, grid clicked";
+}
+
+// F1 opens the help over the grid (and over the calendar), and what is
+// typed then goes to the help: Tab to its close button, Ctrl+End, "x" and
+// Enter on that button, which closes it; Escape closes the calendar. No
+// cell changes, and the focus is back in the grid.
+void KeyboardTest::panels_takeTheKeysFromTheGrid()
+{
+    QFETCH(QString, before);
+    ShownWindow shown(true);
+    Tplan_f &window = shown.window;
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    QFrame *helpPanel = control<QFrame>(window, "helpPanel");
+    grid->setCell(1, 1, "Matematyka");
+    grid->setFocus();
+    grid->setCurrentCell(0, 1);
+    if (before == "help")
+        QTest::mouseClick(control<QToolButton>(window, "helpButton"), Qt::LeftButton);
+    if (before.startsWith("calendar"))
+        QTest::mouseClick(control<QToolButton>(window, "calendarButton"), Qt::LeftButton);
+    if (before == "calendar, grid clicked") {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 0)).center());
+        QCOMPARE(focusedPart(window), QStringLiteral("month calendar"));
+    }
+    const QStringList cells = allCells(grid);
+    const QModelIndex current = grid->currentIndex();
+
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::Key_F1));
+    QTRY_VERIFY(helpPanel->isVisible()); // "Pomoc" runs once shown pressed
+    QCOMPARE(focusedPart(window), QStringLiteral("help text"));
+    for (const QKeySequence &key :
+         {QKeySequence(Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_End), QKeySequence(Qt::Key_X),
+          QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Escape)})
+        QTest::keySequence(QApplication::focusWidget(), key);
+
+    QCOMPARE(allCells(grid), cells);
+    QCOMPARE(grid->currentIndex(), current);
+    QCOMPARE(focusedPart(window), QStringLiteral("grid"));
+    QVERIFY(helpPanel->isHidden());
+    QVERIFY(control<QFrame>(window, "calendarPanel")->isHidden());
+}
+
+void KeyboardTest::panels_tabGoesRoundAndEscapeGivesTheFocusBack_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QStringList>("visited"); // by Tab three times, then Shift+Tab
+    const QStringList help = {"close help", "help text", "close help", "help text"};
+    const QStringList calendar = {"close calendar", "month calendar", "close calendar", "month calendar"};
+    QTest::newRow("help from the grid") << "help"
+                                        << "grid" << help;
+    QTest::newRow("help from the level box") << "help"
+                                             << "level" << help;
+    QTest::newRow("calendar from the grid") << "calendar"
+                                            << "grid" << calendar;
+    QTest::newRow("calendar from the section box") << "calendar"
+                                                   << "section" << calendar;
+}
+
+// An open panel takes the focus into its text or calendar, Tab keeps it
+// among the panel's parts, and Escape closes the panel and gives the focus
+// back to where it was.
+void KeyboardTest::panels_tabGoesRoundAndEscapeGivesTheFocusBack()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, from);
+    QFETCH(QStringList, visited);
+    ShownWindow shown(true);
+    Tplan_f &window = shown.window;
+    const QMap<QString, const char *> parts = {{"grid", "grid"}, {"level", "levelBox"}, {"section", "sectionBox"}};
+    control(window, parts.value(from))->setFocus(Qt::MouseFocusReason);
+    QFrame *shownPanel = control<QFrame>(window, panel == "help" ? "helpPanel" : "calendarPanel");
+
+    if (panel == "help")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    else
+        QTest::mouseClick(control<QToolButton>(window, "calendarButton"), Qt::LeftButton);
+    QTRY_VERIFY(shownPanel->isVisible());
+    QCOMPARE(focusedPart(window), panel == "help" ? QStringLiteral("help text") : QStringLiteral("month calendar"));
+
+    QStringList seen = walk(window, QKeySequence(Qt::Key_Tab), 3);
+    seen += walk(window, QKeySequence(Qt::SHIFT | Qt::Key_Backtab), 1);
+    QCOMPARE(seen, visited);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(shownPanel->isHidden());
+    QCOMPARE(focusedPart(window), from);
+}
+
+// "Cała szkoła" above the grid opens the whole school's commands, on Alt+C,
+// a key that no other control of the window has.
+void KeyboardTest::schoolButton_opensTheSchoolCommandsOnItsKey()
+{
+    ShownWindow shown;
+    Tplan_f &window = shown.window;
+    QToolButton *button = control<QToolButton>(window, "schoolButton");
+    QCOMPARE(button->accessibleName(), QStringLiteral("Cała szkoła"));
+    QVERIFY(button->toolTip().contains("Alt+C"));
+    QStringList keys;
+    for (const QAbstractButton *each : window.findChildren<QAbstractButton *>())
+        keys << each->shortcut().toString(QKeySequence::PortableText);
+    QCOMPARE(keys.count("Alt+C"), 1);
+    QStringList commands;
+    for (const SchoolCommand &command : schoolCommands())
+        commands << withoutMnemonic(command.menuText);
+
+    QStringList shownItems;
+    whenPopupShown([&](QMenu *menu) {
+        for (const QAction *action : menu->actions())
+            shownItems << withoutMnemonic(action->text());
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+
+    QTRY_COMPARE(shownItems, commands);
 }
 
 void KeyboardTest::commandKeys_runCommandsAndAreShown_data()
@@ -289,7 +438,9 @@ void KeyboardTest::commandKeys_runCommandsAndAreShown()
         QTRY_COMPARE(t.printDialogs.printDialogsShown, 1);
     if (command == "Pomoc")
         QTRY_VERIFY(control<QFrame>(window, "helpPanel")->isVisible());
-    QCOMPARE(grid->cell(1, 1), QStringLiteral("Fizyka"));
+    // The help takes the focus, which ends the edit with its text; the other
+    // commands leave the edit open or drop it.
+    QCOMPARE(grid->cell(1, 1), command == "Pomoc" ? QStringLiteral("Chemia") : QStringLiteral("Fizyka"));
     control<QToolButton>(window, "helpButton")->click(); // the help's text is made when the help is first shown
     QVERIFY(control<QPlainTextEdit>(window, "helpText")->toPlainText().contains(keyText));
 }

@@ -259,7 +259,7 @@ void WindowStateTest::helpPanel_coversCalendarAndKeepsIt()
     QCOMPARE(helpLines.indexOf("7.Pamiętaj o archiwizacji danych."), 8);
     QCOMPARE(helpLines[5],
              QStringLiteral("4.Przycisk drukowania jest zawsze włączony.Możesz drukować \"pusty\" plan."));
-    QVERIFY(!helpText->isEnabled());
+    QVERIFY(helpText->isReadOnly());
     QVERIFY(!helpPanel->isHidden());
     QCOMPARE(helpPanel->geometry(), QRect(8, 38, 760, 376));
     QVERIFY(window.children().indexOf(helpPanel) > window.children().indexOf(calendarPanel)); // lies above

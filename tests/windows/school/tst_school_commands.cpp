@@ -48,7 +48,7 @@ void showActive(QWidget &window)
 void trigger(PlanGrid *grid, const QString &text)
 {
     for (QAction *action : grid->actions())
-        if (action->text() == text) {
+        if (withoutMnemonic(action->text()) == text) {
             action->trigger();
             return;
         }

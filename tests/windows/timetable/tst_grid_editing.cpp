@@ -1,6 +1,7 @@
 #include "core/timetable/cell_block_text.h"
 #include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
+#include "support/windows/modal_answer.h"
 #include "support/windows/test_program.h"
 #include "windows/main_window/plan_f.h"
 #include "windows/timetable/plan_grid.h"
@@ -43,6 +44,23 @@ struct Room12TakenBy2B {
     WorkingFolder folder{{"Admini", "PLAN"}};
     // Written before the window reads the school.
     bool written = (writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka@12"}}}}), true);
+    TestProgram t;
+    TestMainWindow window{t};
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+};
+
+// The main window shown and active on a working folder of its own, the
+// focus in the grid.
+struct ShownGrid {
+    ShownGrid()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the window did not become active");
+        grid->setFocus();
+    }
+
+    WorkingFolder folder{{"Admini", "PLAN"}};
     TestProgram t;
     TestMainWindow window{t};
     PlanGrid *grid = control<PlanGrid>(window, "grid");
@@ -137,7 +155,12 @@ private slots:
     void classChange_startsNewHistory();
     void commands_markWhatTheyChange_data();
     void commands_markWhatTheyChange();
+    void enter_movesDownOrUpKeepingTheText_data();
+    void enter_movesDownOrUpKeepingTheText();
     void menu_holdsCommandsAndPreview();
+    void menu_everyItemHasALetterOfItsOwn();
+    void menu_opensOnShiftF10_data();
+    void menu_opensOnShiftF10();
     void preview_drawsThePrintedPage();
     void roomMark_escapeRestoresTheCellsMark_data();
     void roomMark_escapeRestoresTheCellsMark();
@@ -282,15 +305,11 @@ void GridEditingTest::commands_markWhatTheyChange()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, modified);
-    WorkingFolder folder({"Admini", "PLAN"});
-    TestProgram t;
-    TestMainWindow window(t);
-    PlanGrid *grid = control<PlanGrid>(window, "grid");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ShownGrid shown;
+    TestMainWindow &window = shown.window;
+    PlanGrid *grid = shown.grid;
     grid->setCell(0, 1, "8:00");
     QGuiApplication::clipboard()->setText("9:00");
-    grid->setFocus();
     grid->setCurrentCell(0, 0);
 
     QTest::keyClick(grid, Qt::Key(key), modifiers);
@@ -302,6 +321,65 @@ void GridEditingTest::commands_markWhatTheyChange()
         QCOMPARE(grid->cell(0, 1), QString());
 }
 
+void GridEditingTest::enter_movesDownOrUpKeepingTheText_data()
+{
+    QTest::addColumn<bool>("editing"); // "Fizyka" typed into the cell, its editor open
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("lesson");
+    QTest::addColumn<int>("lessonAfter");
+    const auto none = Qt::KeyboardModifiers();
+    const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
+    const auto keypad = Qt::KeyboardModifiers(Qt::KeypadModifier);
+    const int enter = Qt::Key_Return;
+    const int keypadEnter = Qt::Key_Enter;
+    // clang-format off
+    QTest::newRow("editing, Enter")                    << true  << enter       << none              << 5  << 6;
+    QTest::newRow("editing, Shift+Enter")              << true  << enter       << shift             << 5  << 4;
+    QTest::newRow("editing, keypad Enter")             << true  << keypadEnter << keypad            << 5  << 6;
+    QTest::newRow("editing, Shift+keypad Enter")       << true  << keypadEnter << (keypad | shift)  << 5  << 4;
+    QTest::newRow("editing, Enter at the last")        << true  << enter       << none              << 13 << 13;
+    QTest::newRow("editing, Shift+Enter at the first") << true  << enter       << shift             << 1  << 1;
+    QTest::newRow("Enter")                             << false << enter       << none              << 5  << 6;
+    QTest::newRow("Shift+Enter")                       << false << enter       << shift             << 5  << 4;
+    QTest::newRow("keypad Enter")                      << false << keypadEnter << keypad            << 5  << 6;
+    QTest::newRow("Enter at the last")                 << false << enter       << none              << 13 << 13;
+    QTest::newRow("Shift+Enter at the first")          << false << enter       << shift             << 1  << 1;
+    // clang-format on
+}
+
+// As in a spreadsheet: Enter ends an edit with its text, one step of the
+// undo history, and moves to the lesson below, Shift+Enter above, in the same
+// column. Enter marks the plan changed, as every character key does.
+void GridEditingTest::enter_movesDownOrUpKeepingTheText()
+{
+    QFETCH(bool, editing);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, lesson);
+    QFETCH(int, lessonAfter);
+    ShownGrid shown;
+    PlanGrid *grid = shown.grid;
+    grid->setCell(3, lesson, "Chemia");
+    grid->setCurrentCell(lesson - 1, 3);
+    QWidget *target = grid;
+    if (editing) {
+        target = typeWithoutEnter(grid, "Fizyka");
+        QVERIFY(target);
+    }
+
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QVERIFY(!grid->indexWidget(grid->model()->index(lesson - 1, 3))); // the editor is closed
+    QCOMPARE(grid->currentRow() + 1, lessonAfter);
+    QCOMPARE(grid->currentColumn(), 3);
+    QCOMPARE(grid->selectedItems(), QList<QTableWidgetItem *>{grid->item(lessonAfter - 1, 3)});
+    QCOMPARE(grid->cell(3, lesson), editing ? QStringLiteral("Fizyka") : QStringLiteral("Chemia"));
+    QCOMPARE(grid->findChild<QUndoStack *>()->count(), editing ? 1 : 0);
+    QVERIFY(changesMarked(shown.window));
+}
+
 void GridEditingTest::menu_holdsCommandsAndPreview()
 {
     WorkingFolder folder({"Admini", "PLAN"});
@@ -311,13 +389,67 @@ void GridEditingTest::menu_holdsCommandsAndPreview()
     QStringList texts;
     for (const QAction *action : grid->actions())
         if (!action->isSeparator())
-            texts << action->text();
+            texts << withoutMnemonic(action->text());
     QCOMPARE(texts,
              QStringList({"Cofnij", "Ponów", "Wytnij", "Kopiuj", "Wklej", "Usuń", "Podgląd wydruku",
                           "Sprawdź sale we wszystkich klasach...", "Drukuj wszystkie klasy...",
                           "Zapisz plan szkoły jako strony WWW...", "Plan sali...", "Drukuj plany wszystkich sal...",
                           "Wolne sale...", "Godziny przedmiotów...", "Zamień w całej szkole..."}));
     QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+// Alt and the letter underlined choose an item of the open menu: no two
+// items share one, whatever the undo history names.
+void GridEditingTest::menu_everyItemHasALetterOfItsOwn()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    TestProgram t;
+    TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    grid->changeCells("wpisanie", {{0, 1, QString(), "8:00"}});
+    QStringList letters;
+    for (const QAction *action : grid->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QKeySequence letter = QKeySequence::mnemonic(action->text());
+        QVERIFY2(!letter.isEmpty(), qPrintable(action->text() + " has no letter"));
+        QVERIFY2(!letters.contains(letter.toString()), qPrintable(action->text() + " shares its letter"));
+        letters << letter.toString();
+    }
+}
+
+void GridEditingTest::menu_opensOnShiftF10_data()
+{
+    QTest::addColumn<bool>("editing"); // Shift+F10 pressed in an open cell editor
+    QTest::newRow("in the grid") << false;
+    QTest::newRow("in the cell editor") << true;
+}
+
+// The keyboard's way to the menu, and so to the whole school's commands,
+// besides the Menu key (which the desktop turns into a menu request before
+// Qt's test keys come in): it opens under the current cell.
+void GridEditingTest::menu_opensOnShiftF10()
+{
+    QFETCH(bool, editing);
+    ShownGrid shown;
+    PlanGrid *grid = shown.grid;
+    grid->setCurrentCell(4, 5);
+    QWidget *target = grid;
+    if (editing)
+        target = typeWithoutEnter(grid, "Fizyka");
+    QVERIFY(target);
+    QList<QAction *> items;
+    QPoint place;
+    whenPopupShown([&](QMenu *menu) {
+        items = menu->actions();
+        place = menu->pos();
+    });
+
+    QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+
+    QCOMPARE(items, grid->actions());
+    const QRect cell = grid->visualRect(grid->currentIndex());
+    QVERIFY(QRect(grid->viewport()->mapToGlobal(cell.topLeft()), cell.size() + QSize(1, 1)).contains(place));
 }
 
 void GridEditingTest::preview_drawsThePrintedPage()
@@ -333,7 +465,7 @@ void GridEditingTest::preview_drawsThePrintedPage()
     control<QFrame>(window, "helpPanel")->show();
 
     for (QAction *action : grid->actions())
-        if (action->text() == "Podgląd wydruku")
+        if (withoutMnemonic(action->text()) == "Podgląd wydruku")
             action->trigger();
     control<QToolButton>(window, "printButton")->click();
 
