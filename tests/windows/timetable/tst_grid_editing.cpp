@@ -350,7 +350,7 @@ void GridEditingTest::enter_movesDownOrUpKeepingTheText_data()
 
 // As in a spreadsheet: Enter ends an edit with its text, one step of the
 // undo history, and moves to the lesson below, Shift+Enter above, in the same
-// column. Enter marks the plan changed, as every character key does.
+// column. Only an edit marks the plan changed.
 void GridEditingTest::enter_movesDownOrUpKeepingTheText()
 {
     QFETCH(bool, editing);
@@ -377,7 +377,7 @@ void GridEditingTest::enter_movesDownOrUpKeepingTheText()
     QCOMPARE(grid->selectedItems(), QList<QTableWidgetItem *>{grid->item(lessonAfter - 1, 3)});
     QCOMPARE(grid->cell(3, lesson), editing ? QStringLiteral("Fizyka") : QStringLiteral("Chemia"));
     QCOMPARE(grid->findChild<QUndoStack *>()->count(), editing ? 1 : 0);
-    QVERIFY(changesMarked(shown.window));
+    QCOMPARE(changesMarked(shown.window), editing);
 }
 
 void GridEditingTest::menu_holdsCommandsAndPreview()
