@@ -90,6 +90,7 @@ WINDOWS_CORE_HEADERS = {
     "core/school/lesson_times.h",
     "core/school/room_clashes.h",
     "core/school/room_weeks.h",
+    "core/school/class_boxes.h",
     "core/school/school.h",
     "core/school/school_model.h",
     "core/school/school_rename.h",

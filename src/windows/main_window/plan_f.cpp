@@ -111,6 +111,9 @@ void Tplan_f::addGridCommands()
                                     [this](const QList<SetCellsCommand::Change> &changes) {
                                         grid->changeCells(QStringLiteral("zamiana w całej szkole"), changes);
                                         Modified = true;
+                                    },
+                                    [this](const QString &level, const QString &section, int column, int row) {
+                                        openClassAt(level, section, column, row);
                                     }};
     });
 }

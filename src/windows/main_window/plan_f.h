@@ -82,6 +82,9 @@ private:
     TPlanRecord recordOfGrid() const;
     bool askToSaveAnyway(const QString &question);
 
+    // Opens a class at a cell of the grid, in front (open_class.cpp).
+    void openClassAt(const QString &level, const QString &section, int column, int row);
+
     // The print font, the print and its preview (print_handlers.cpp).
     void onPrintFontClicked();
     void onPrintClicked();

@@ -149,6 +149,9 @@ private slots:
     void roomMark_seenOnGreyScreen();
     void clashWindow_countsUnsavedGridAndNamesUnreadableFiles();
     void clashWindow_withoutClashes();
+    void clashWindow_rowOpensItsClassesInTurn_data();
+    void clashWindow_rowOpensItsClassesInTurn();
+    void clashWindow_failedReadLeavesTheClassOnScreen();
     void hoursWindow_countsUnsavedGridAndCopiesForSpreadsheet();
     void freeRoomsWindow_opensAtTheLessonUnderWay();
     void roomWeekWindow_showsAndPrintsTheChosenRoom();
@@ -403,6 +406,127 @@ void SchoolCommandsTest::clashWindow_withoutClashes()
     QCOMPARE(clashes->summary->text(), QStringLiteral("Brak kolizji sal."));
     QCOMPARE(clashes->table->rowCount(), 0);
     QVERIFY(clashes->unreadableList->isHidden());
+}
+
+namespace {
+
+// 1A on screen with an unsaved lesson: on Monday's second lesson it holds
+// room 12 with 3C; on Wednesday's third 3C and 10AB (saved by the boxes
+// "10" and "AB", its record keeping "10" and "A") hold room 30. The list of
+// clashes is shown.
+struct ClashesListed {
+    ClashesListed()
+    {
+        writeSchool(folder.path(), {.classes = {{"1A", {"0/2 Historia@12"}},
+                                                {"3C", {"0/2 Chemia@12", "2/3 Muzyka@30"}},
+                                                {"10AB", {"2/3 Geografia@30"}}}});
+        showActive(window);
+        openClass(window, "1", "A");
+        grid->setCell(1, 5, "Plastyka");
+        trigger(grid, CheckRooms);
+        clashes = window.findChild<RoomClashWindow *>();
+    }
+
+    QStringList planFiles() const { return QDir(folder.path("PLAN")).entryList(QDir::Files, QDir::Name); }
+
+    WorkingFolder folder{{"Admini", "PLAN"}};
+    TestProgram t;
+    TestMainWindow window{t};
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    RoomClashWindow *clashes = nullptr;
+};
+
+// Enter on the row, or a double click on it.
+void activateRow(QTableWidget *table, int row, bool doubleClick)
+{
+    if (doubleClick) {
+        const QPoint centre = table->visualItemRect(table->item(row, 3)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+    } else {
+        table->setCurrentCell(row, 0);
+        QTest::keyClick(table, Qt::Key_Return);
+    }
+}
+
+QString boxText(QWidget &window, const char *name)
+{
+    return control<QComboBox>(window, name)->currentText();
+}
+
+} // namespace
+
+void SchoolCommandsTest::clashWindow_rowOpensItsClassesInTurn_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<int>("column"); // of the cell current, grid row `lesson`
+    QTest::addColumn<int>("lesson");
+    QTest::addColumn<QString>("subject"); // the grid's beside the room
+    // clang-format off
+    QTest::newRow("Enter: the class on screen, unsaved") << false << 0 << 1 << "1"  << "A"  << 2 << 2 << "Historia";
+    QTest::newRow("double click: the class on screen")  << true  << 0 << 1 << "1"  << "A"  << 2 << 2 << "Historia";
+    QTest::newRow("Enter again: the next class")       << false << 0 << 2 << "3"  << "C"  << 2 << 2 << "Chemia";
+    QTest::newRow("double click again: the next")      << true  << 0 << 2 << "3"  << "C"  << 2 << 2 << "Chemia";
+    QTest::newRow("round to the first again")           << false << 0 << 3 << "1"  << "A"  << 2 << 2 << "Historia";
+    QTest::newRow("another class's clash")              << true  << 1 << 1 << "3"  << "C"  << 6 << 3 << "Muzyka";
+    QTest::newRow("boxes as the class was saved")       << false << 1 << 2 << "10" << "AB" << 6 << 3 << "Geografia";
+    // clang-format on
+}
+
+// Each class opens as a change of the boxes opens it, but with one read:
+// no plan of a class half named ("3A", "1C") is made on the way. The grid
+// has the keyboard at the clashing cell; the list stays open for the next.
+void SchoolCommandsTest::clashWindow_rowOpensItsClassesInTurn()
+{
+    QFETCH(bool, doubleClick);
+    QFETCH(int, row);
+    QFETCH(int, times);
+    QFETCH(QString, level);
+    QFETCH(QString, section);
+    QFETCH(int, column);
+    QFETCH(int, lesson);
+    QFETCH(QString, subject);
+    ClashesListed listed;
+    QVERIFY(listed.clashes);
+    QVERIFY(QTest::qWaitForWindowExposed(listed.clashes));
+    const QStringList filesBefore = listed.planFiles();
+
+    for (int time = 0; time < times; ++time)
+        activateRow(listed.clashes->table, row, doubleClick);
+
+    QCOMPARE(boxText(listed.window, "levelBox"), level);
+    QCOMPARE(boxText(listed.window, "sectionBox"), section);
+    QCOMPARE(listed.grid->currentColumn(), column);
+    QCOMPARE(listed.grid->currentRow(), lesson - 1);
+    QCOMPARE(listed.grid->cell(column - 1, lesson), subject);
+    // Only the class on screen, never read again, keeps its unsaved lesson.
+    QCOMPARE(listed.grid->cell(1, 5), times == 1 && row == 0 ? QStringLiteral("Plastyka") : QString());
+    QTRY_COMPARE(QApplication::activeWindow(), &listed.window);
+    QCOMPARE(QApplication::focusWidget(), listed.grid);
+    QVERIFY(listed.clashes->isVisible());
+    QCOMPARE(listed.planFiles(), filesBefore);
+    QCOMPARE(listed.t.dialogs.errors, QStringList());
+}
+
+// 3C's plan is damaged after the list was made: the read fails, the error
+// is shown, and the boxes and the grid stay with 1A, unsaved lesson and all.
+void SchoolCommandsTest::clashWindow_failedReadLeavesTheClassOnScreen()
+{
+    ClashesListed listed;
+    QVERIFY(listed.clashes);
+    writePlanFile(listed.folder.path(), "3C", "short");
+
+    activateRow(listed.clashes->table, 1, false);
+
+    QCOMPARE(listed.t.dialogs.errors, QStringList{"Read beyond end of file"});
+    QCOMPARE(boxText(listed.window, "levelBox"), QStringLiteral("1"));
+    QCOMPARE(boxText(listed.window, "sectionBox"), QStringLiteral("A"));
+    QCOMPARE(listed.grid->cell(1, 5), QStringLiteral("Plastyka"));
+    QCOMPARE(listed.grid->cell(1, 2), QStringLiteral("Historia"));
 }
 
 namespace {
