@@ -100,6 +100,7 @@ WINDOWS_CORE_HEADERS = {
     "core/shared/clock.h",
     "core/shared/clock_text.h",
     "core/shared/colour_value.h",
+    "core/shared/folder_paths.h",
     "core/shared/io_error.h",
     "core/shared/program_module.h",
     "core/shared/qt_translation.h",

@@ -34,8 +34,10 @@ public:
     // lets escape), with an OK button.
     virtual void showError(QWidget *parent, const QString &text) = 0;
 
-    // A folder chosen by the user, the dialog opening in `startFolder`;
-    // empty when cancelled.
+    // A folder chosen by the user, the dialog opening in `startFolder`, or
+    // in its nearest parent that exists, or in the home folder; empty when
+    // cancelled. A folder may be made in the dialog, and a path typed that
+    // does not exist is given back as it is, for the core to make.
     virtual QString chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder) = 0;
 
     // "Zamień w całej szkole": a room or a subject and the texts; none when

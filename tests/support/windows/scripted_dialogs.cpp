@@ -21,5 +21,5 @@ void ScriptedDialogs::showInformation(QWidget *, const QString &caption, const Q
 QString ScriptedDialogs::chooseFolder(QWidget *, const QString &, const QString &startFolder)
 {
     startFolders.append(startFolder);
-    return folder;
+    return folders.isEmpty() ? folder : folders.takeFirst();
 }

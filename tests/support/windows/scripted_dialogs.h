@@ -25,7 +25,9 @@ public:
     std::function<void()> whileAsking;
     QList<Question> notices;
     QStringList errors;
-    // The folder every folder dialog answers; empty: cancelled.
+    // The folders the next folder dialogs answer, in order; then `folder`.
+    QStringList folders;
+    // The folder every other folder dialog answers; empty: cancelled.
     QString folder;
     // The folder each folder dialog would have opened in.
     QStringList startFolders;

@@ -17,10 +17,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -164,6 +166,8 @@ private slots:
     void publish_writesPagesOrNothingWhenCancelled();
     void publish_siteFolder_data();
     void publish_siteFolder();
+    void publish_folderRefusedOrNew_data();
+    void publish_folderRefusedOrNew();
     void unreadablePlans_leftOutOnlyWhenAsked_data();
     void unreadablePlans_leftOutOnlyWhenAsked();
     void nothingToPrintOrPublish_saysSo_data();
@@ -859,7 +863,7 @@ void SchoolCommandsTest::publish_siteFolder()
     const bool notes = QFileInfo::exists(chosen + "/notatki.txt");
     TestProgram t;
     TestMainWindow window(t);
-    t.dialogs.folder = chosen;
+    t.dialogs.folders = {chosen}; // a refused one is asked for again: cancelled
     t.dialogs.answers = {answer};
 
     trigger(control<PlanGrid>(window, "grid"), Publish);
@@ -880,6 +884,57 @@ void SchoolCommandsTest::publish_siteFolder()
     }
     if (notes)
         QCOMPARE(fileText(chosen + "/notatki.txt"), QStringLiteral("własne"));
+    QCOMPARE(t.dialogs.notices.size(), written ? 1 : 0);
+}
+
+void SchoolCommandsTest::publish_folderRefusedOrNew_data()
+{
+    QTest::addColumn<QStringList>("chosen");    // "working", "new" (two folders to make) or "" (cancelled)
+    QTest::addColumn<QStringList>("startedIn"); // "documents" or "above working"
+    QTest::addColumn<bool>("written");
+    // clang-format off
+    QTest::newRow("refused, then cancelled")  << QStringList{"working", ""}
+                                              << QStringList{"documents", "above working"} << false;
+    QTest::newRow("refused, then a new one") << QStringList{"working", "new"}
+                                              << QStringList{"documents", "above working"} << true;
+    QTest::newRow("a new folder typed")       << QStringList{"new"} << QStringList{"documents"} << true;
+    // clang-format on
+}
+
+// A refused folder is said and the dialog opens again above it, until a
+// folder is taken or the dialog cancelled; a folder typed that is not there
+// is made, with the folders above it, and the site written there.
+void SchoolCommandsTest::publish_folderRefusedOrNew()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, startedIn);
+    QFETCH(bool, written);
+    WorkingFolder folder({"Admini", "PLAN"});
+    writeSchool(folder.path(), {.classes = SiteClasses});
+    QTemporaryDir sites;
+    const QString newFolder = QDir(sites.path()).filePath("szkoła/strony");
+    const QMap<QString, QString> paths = {
+        {"working", folder.path()},
+        {"new", newFolder},
+        {"", QString()},
+        {"documents", QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)},
+        {"above working", QFileInfo(folder.path()).absolutePath()}};
+    TestProgram t;
+    TestMainWindow window(t);
+    for (const QString &choice : chosen)
+        t.dialogs.folders << paths[choice];
+
+    trigger(control<PlanGrid>(window, "grid"), Publish);
+
+    QStringList started;
+    for (const QString &start : startedIn)
+        started << paths[start];
+    QCOMPARE(t.dialogs.startFolders, started);
+    const QString refusal = "Nie można zapisać stron WWW w folderze " + QDir::toNativeSeparators(folder.path())
+                            + ": to folder roboczy programu (jest w nim PLAN).\nWybierz inny folder.";
+    QCOMPARE(t.dialogs.errors, chosen.contains("working") ? QStringList{refusal} : QStringList());
+    QCOMPARE(sitePages(newFolder), written ? QStringList({"1A.html", "2B.html", "index.html"}) : QStringList());
+    QCOMPARE(sitePages(folder.path()), QStringList());
     QCOMPARE(t.dialogs.notices.size(), written ? 1 : 0);
 }
 
