@@ -4,6 +4,7 @@
 #include "core/school/school_rename.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -47,6 +48,12 @@ public:
     // Whether the web pages offer the classes' calendars, and for which
     // days, `proposed` shown first; none: without calendars.
     virtual std::optional<CalendarTerm> askCalendarTerm(QWidget *parent, const CalendarTerm &proposed) = 0;
+
+    // A question about more lines than a message box holds: the text, the
+    // lines in a list that scrolls, all of them, and the buttons Yes and
+    // No, No the default.
+    virtual bool askAboutLines(QWidget *parent, const QString &caption, const QString &text,
+                               const QStringList &lines) = 0;
 };
 
 // The real boxes, drawn by Qt.
@@ -58,4 +65,7 @@ public:
     QString chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder) override;
     std::optional<RenameRequest> askRenaming(QWidget *parent) override;
     std::optional<CalendarTerm> askCalendarTerm(QWidget *parent, const CalendarTerm &proposed) override;
+    // The folder dialog and the list's question are drawn in dialogs of
+    // their own (folder_dialog.cpp, lines_question.cpp).
+    bool askAboutLines(QWidget *parent, const QString &caption, const QString &text, const QStringList &lines) override;
 };

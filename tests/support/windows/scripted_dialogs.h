@@ -15,6 +15,7 @@ public:
         QString caption;
         QString text;
         bool yesIsDefault = true;
+        QStringList lines; // a question about lines: its list
     };
 
     // Answers for the next questions, in order; a question without a
@@ -37,6 +38,8 @@ public:
     void showError(QWidget *parent, const QString &text) override;
     QString chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder) override;
     std::optional<RenameRequest> askRenaming(QWidget *) override { return renaming; }
+    // Asked and answered as askYesNo, with No the default.
+    bool askAboutLines(QWidget *parent, const QString &caption, const QString &text, const QStringList &lines) override;
 
     // What every rename dialog answers; none: cancelled.
     std::optional<RenameRequest> renaming;
@@ -50,4 +53,7 @@ public:
     // what it proposed.
     std::optional<CalendarTerm> calendarTerm;
     QList<CalendarTerm> termsProposed;
+
+private:
+    bool answer(const Question &question);
 };

@@ -160,6 +160,7 @@ private slots:
     void printAllRooms_aPageEachForTheDoors();
     void rename_previewThenWritesOthersAndEditsTheGrid();
     void rename_cancelledOrRefusedChangesNothing();
+    void rename_previewListsEveryCell();
     void printAll_onePagePerClassInClassOrder();
     void printAll_theChosenPages();
     void printAll_cancelledPrintsNothing();
@@ -655,14 +656,17 @@ void SchoolCommandsTest::rename_previewThenWritesOthersAndEditsTheGrid()
 
     QCOMPARE(t.dialogs.questions.size(), 1);
     QVERIFY(!t.dialogs.questions[0].yesIsDefault);
-    QCOMPARE(t.dialogs.questions[0].text,
-             QStringLiteral("Zamienić nazwę sali „12” na „112” w tych miejscach?\n\n"
-                            "1A, Poniedziałek, lekcja 1: „12”\n1A, Poniedziałek, lekcja 5: „12”\n"
-                            "2B, Poniedziałek, lekcja 1: „ 12”\n3C, Poniedziałek, lekcja 2: „12”"));
+    QCOMPARE(t.dialogs.questions[0].text, QStringLiteral("Zamienić nazwę sali „12” na „112” w tych miejscach?"));
+    QCOMPARE(t.dialogs.questions[0].lines,
+             QStringList({"1A, Poniedziałek, lekcja 1: „12”", "1A, Poniedziałek, lekcja 5: „12”",
+                          "2B, Poniedziałek, lekcja 1: „ 12”", "3C, Poniedziałek, lekcja 2: „12”"}));
     QCOMPARE(TPlanRecord::fromBytes(folder.readFile(planPath(folder.path(), "2B"))).cell(2, 1), QStringLiteral("112"));
     QCOMPARE(folder.readFile(planPath(folder.path(), "3C")), otherSave);
     QCOMPARE(t.dialogs.notices.size(), 1);
     QVERIFY2(t.dialogs.notices[0].text.contains("3C"), qPrintable(t.dialogs.notices[0].text));
+    QCOMPARE(t.dialogs.notices[0].text,
+             QStringLiteral("Zamieniono w klasach: 1A, 2B.\nKlasa 1A jest zmieniona na ekranie, jeszcze nie zapisana."
+                            "\n\nPominięto plany:\n3C.dat: zapisany w międzyczasie przez kogoś innego"));
     // The class on screen: changed in the grid, marked, not written.
     QCOMPARE(grid->cell(2, 1), QStringLiteral("112"));
     QCOMPARE(grid->cell(2, 5), QStringLiteral("112"));
@@ -694,6 +698,35 @@ void SchoolCommandsTest::rename_cancelledOrRefusedChangesNothing()
     QCOMPARE(t.dialogs.notices.size(), 1);
     QCOMPARE(t.dialogs.notices[0].text, QStringLiteral("Żadna klasa nie ma przedmiotu „Fizyka”."));
     QCOMPARE(folder.readFile(planPath(folder.path(), "2B")), saved);
+}
+
+// Every cell is listed however many there are; the unreadable plan left
+// out is named in the notice at the end.
+void SchoolCommandsTest::rename_previewListsEveryCell()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    QStringList everyLesson;
+    for (int day = 0; day < DaysInWeek; ++day)
+        for (int lesson = 1; lesson <= TPlanRecord::Rows; ++lesson)
+            everyLesson << QStringLiteral("%1/%2 Fizyka").arg(day).arg(lesson);
+    writeSchool(folder.path(), {.classes = {{"2B", everyLesson}, {"3C", everyLesson}}, .unreadable = {"9Z"}});
+    TestProgram t;
+    TestMainWindow window(t);
+    t.dialogs.renaming = RenameRequest{SchoolText::Subject, "fizyka", "Fizyka z astronomią"};
+    t.dialogs.answers = {true, true};
+
+    trigger(control<PlanGrid>(window, "grid"), RenameCommand);
+
+    QCOMPARE(t.dialogs.questions.size(), 2);
+    const QStringList &lines = t.dialogs.questions[1].lines;
+    QCOMPARE(lines.size(), 2 * DaysInWeek * TPlanRecord::Rows);
+    QCOMPARE(lines.first(), QStringLiteral("2B, Poniedziałek, lekcja 1: „Fizyka”"));
+    QCOMPARE(lines.last(), QStringLiteral("3C, Niedziela, lekcja 13: „Fizyka”"));
+    QCOMPARE(t.dialogs.notices.size(), 1);
+    QCOMPARE(t.dialogs.notices[0].text, QStringLiteral("Zamieniono w klasach: 2B, 3C.\n\nPominięto plany:\n"
+                                                       "9Z.dat: Read beyond end of file"));
+    QCOMPARE(TPlanRecord::fromBytes(folder.readFile(planPath(folder.path(), "3C"))).cell(subjectColumn(6), 13),
+             QStringLiteral("Fizyka z astronomią"));
 }
 
 // The class on screen is printed as the grid holds it, unsaved edits

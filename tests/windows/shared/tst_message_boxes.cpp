@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,6 +78,8 @@ private slots:
     void folder_opensWhereAFolderIs();
     void folder_typedNewFolderGivenBackUnmade();
     void folder_madeInTheDialog();
+    void lines_allListedNoTheDefault_data();
+    void lines_allListedNoTheDefault();
     void renaming_typedOrCancelled();
     void calendarTerm_acceptedOrDeclined();
 };
@@ -258,6 +261,52 @@ void MessageBoxesTest::folder_madeInTheDialog()
     });
     dialogs.chooseFolder(nullptr, "Folder stron WWW", start.path());
     QCOMPARE(QDir(start.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+}
+
+void MessageBoxesTest::lines_allListedNoTheDefault_data()
+{
+    QTest::addColumn<int>("key"); // 0: the button "Tak" clicked
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Enter takes the default, No") << int(Qt::Key_Return) << false;
+    QTest::newRow("Escape is No") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Tak") << 0 << true;
+}
+
+// A question about more lines than a message box shows: every line in a
+// list that scrolls, the question's text as it is, No the default.
+void MessageBoxesTest::lines_allListedNoTheDefault()
+{
+    QFETCH(int, key);
+    QFETCH(bool, answer);
+    QStringList lines;
+    for (int line = 1; line <= 300; ++line)
+        lines << QStringLiteral("2B, Poniedziałek, lekcja %1: „<b>12</b>”").arg(line);
+    QtUserDialogs dialogs;
+    QString title;
+    QStringList listed;
+    bool textShown = false;
+    QString defaultButton;
+    whenModalShown([&](QWidget *dialog) {
+        title = dialog->windowTitle();
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            textShown = textShown || label->text() == Literal;
+        auto *list = dialog->findChild<QListWidget *>();
+        QVERIFY(list);
+        for (int row = 0; row < list->count(); ++row)
+            listed << list->item(row)->text();
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->isDefault())
+                defaultButton = button->text();
+        if (key)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        else
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Yes)->click();
+    });
+    QCOMPARE(dialogs.askAboutLines(nullptr, "Pytanie", Literal, lines), answer);
+    QCOMPARE(title, QStringLiteral("Pytanie"));
+    QVERIFY(textShown);
+    QCOMPARE(listed, lines);
+    QCOMPARE(defaultButton, QStringLiteral("&Nie"));
 }
 
 // The rename dialog behind the same interface: OK only once an old text is
