@@ -73,9 +73,9 @@ std::optional<SiteFolder> chooseSiteFolder(const SchoolCommandContext &context, 
 } // namespace
 
 // Every class, the class on screen as the grid holds it, into a folder the
-// user chooses (chooseSiteFolder), and beside files the program did
-// not write only when the user says so. Nothing is written without a class,
-// and the plans that cannot be read are left out only when the user says so.
+// user chooses (chooseSiteFolder), and beside files the program did not
+// write only when the user says so. Nothing is written without a class, and
+// the plans that cannot be read are left out only when the user says so.
 void publishSite(const SchoolCommandContext &context)
 {
     UserDialogs &dialogs = context.services.dialogs;
