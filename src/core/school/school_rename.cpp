@@ -1,6 +1,10 @@
 #include "core/school/school_rename.h"
 
 #include "core/school/school_texts.h"
+#include "core/shared/record_file.h"
+#include "core/timetable/plan_file.h"
+
+#include <algorithm>
 
 Renaming planRenaming(const QList<SchoolClass> &classes, SchoolText text, const QString &from, const QString &to)
 {
@@ -28,4 +32,39 @@ Renaming planRenaming(const QList<SchoolClass> &classes, SchoolText text, const 
         }
     }
     return renaming;
+}
+
+QList<SkippedPlan> whyLeftOut(const QString &workingFolder, const QStringList &leftOut)
+{
+    QList<SkippedPlan> skipped;
+    for (const QString &className : leftOut) {
+        const bool saved = recordfile::entryExists(planPath(workingFolder, className));
+        skipped.append({planFileName(className), saved ? QStringLiteral("zapisany w międzyczasie przez kogoś innego")
+                                                       : QStringLiteral("usunięty w międzyczasie")});
+    }
+    return skipped;
+}
+
+QString renamingSummary(const Renaming &renaming, const QString &onScreen, const QList<UnreadableFile> &unreadable,
+                        const QList<SkippedPlan> &leftOut)
+{
+    QStringList changed;
+    for (const SchoolClass &renamed : renaming.renamed) {
+        const bool skipped = std::ranges::any_of(
+            leftOut, [&](const SkippedPlan &plan) { return plan.fileName == planFileName(renamed.name); });
+        if (!skipped)
+            changed << renamed.name;
+    }
+    QString text = changed.isEmpty() ? QStringLiteral("Nie zamieniono w żadnej klasie.")
+                                     : "Zamieniono w klasach: " + changed.join(QStringLiteral(", ")) + ".";
+    if (changed.contains(onScreen))
+        text += QStringLiteral("\nKlasa %1 jest zmieniona na ekranie, jeszcze nie zapisana.").arg(onScreen);
+    QStringList skipped;
+    for (const UnreadableFile &file : unreadable)
+        skipped << file.fileName + ": " + file.message;
+    for (const SkippedPlan &plan : leftOut)
+        skipped << plan.fileName + ": " + plan.reason;
+    if (!skipped.isEmpty())
+        text += "\n\nPominięto plany:\n" + skipped.join(u'\n');
+    return text;
 }

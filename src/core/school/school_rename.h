@@ -24,3 +24,21 @@ struct Renaming {
 };
 
 Renaming planRenaming(const QList<SchoolClass> &classes, SchoolText text, const QString &from, const QString &to);
+
+// A plan a rename left as it was, and why.
+struct SkippedPlan {
+    QString fileName; // e.g. "3C.dat"
+    QString reason;   // e.g. "usunięty w międzyczasie"
+};
+
+// Why the writing of a rename left out the classes (SchoolModel::
+// writeRenaming): a plan whose file stands in the working folder was saved
+// by another editor meanwhile, one without it was removed.
+QList<SkippedPlan> whyLeftOut(const QString &workingFolder, const QStringList &leftOut);
+
+// The notice at the end of a rename: "Zamieniono w klasach: 1A, 2B." (the
+// classes renamed but those left out), that the class on screen among them
+// is changed on screen alone, and each plan skipped, by file and reason:
+// first those that could not be read, then those left out.
+QString renamingSummary(const Renaming &renaming, const QString &onScreen, const QList<UnreadableFile> &unreadable,
+                        const QList<SkippedPlan> &leftOut);

@@ -114,6 +114,9 @@ void Tplan_f::addGridCommands()
                                      recordOfGrid(levelBox->currentText(), sectionBox->currentText())},
                                     [this](const QList<SetCellsCommand::Change> &changes) {
                                         grid->changeCells(QStringLiteral("zamiana w całej szkole"), changes);
+                                    },
+                                    [this](const QString &level, const QString &section, int column, int row) {
+                                        openClassAt(level, section, column, row);
                                     }};
     });
     auto *schoolMenu = new QMenu(schoolButton);

@@ -93,7 +93,11 @@ private:
     // or removed its file meanwhile, and offering to merge the other save;
     // true when written.
     bool saveGridAs(const QString &level, const QString &section);
-    void showClassOnScreenInBoxes();
+    // Sets both class boxes without reading.
+    void nameClassInBoxes(const QString &level, const QString &section);
+
+    // Opens a class at a cell of the grid, in front (open_class.cpp).
+    void openClassAt(const QString &level, const QString &section, int column, int row);
 
     // The print font, the print and its preview (print_handlers.cpp).
     void onPrintFontClicked();

@@ -46,7 +46,7 @@ bool Tplan_f::settleUnsavedEdits()
     default:
         break;
     }
-    showClassOnScreenInBoxes();
+    nameClassInBoxes(m_classOnScreen.level, m_classOnScreen.section);
     return false;
 }
 
@@ -82,12 +82,12 @@ bool Tplan_f::saveGridAs(const QString &level, const QString &section)
     return true;
 }
 
-// Each box's list shows the class's text where it lists it, so that
-// choosing it again is a change again.
-void Tplan_f::showClassOnScreenInBoxes()
+// A text set by the program is no change of the box: no read follows. Each
+// box's list shows the text where it lists it, so that choosing it again is
+// a change again.
+void Tplan_f::nameClassInBoxes(const QString &level, const QString &section)
 {
-    for (const auto &[box, text] :
-         {std::pair{levelBox, m_classOnScreen.level}, {sectionBox, m_classOnScreen.section}}) {
+    for (const auto &[box, text] : {std::pair{levelBox, level}, {sectionBox, section}}) {
         const QSignalBlocker blocker(box);
         box->setCurrentIndex(box->findText(text));
         box->setEditText(text);

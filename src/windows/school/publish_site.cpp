@@ -1,5 +1,6 @@
 #include "core/school/school_model.h"
 #include "core/shared/clock.h"
+#include "core/shared/folder_paths.h"
 #include "core/web/school_site.h"
 #include "windows/school/school_commands.h"
 #include "windows/shared/services.h"
@@ -42,12 +43,39 @@ QString foreignFilesQuestion(const QString &folder, const SiteFolderCheck &check
     return text + "\nInne pliki pozostaną bez zmian.\n\nZapisać w nim strony WWW planu szkoły?";
 }
 
+struct SiteFolder {
+    QString folder;
+    SiteFolderCheck check;
+};
+
+// A folder the user chooses that is no working folder nor refused for
+// another reason: each refusal is said and the dialog opens again, on the
+// refused folder's parent, until the user picks one or cancels. A folder
+// typed that is not there yet is the writer's to make.
+std::optional<SiteFolder> chooseSiteFolder(const SchoolCommandContext &context, const School &school,
+                                           const std::optional<CalendarTerm> &calendars)
+{
+    UserDialogs &dialogs = context.services.dialogs;
+    QString start = startFolder();
+    for (;;) {
+        const QString folder = dialogs.chooseFolder(&context.window, "Folder stron WWW planu szkoły", start);
+        if (folder.isEmpty())
+            return std::nullopt;
+        const SiteFolderCheck check = checkSiteFolder(school, folder, calendars);
+        if (check.refusal.isEmpty())
+            return SiteFolder{folder, check};
+        dialogs.showError(&context.window, "Nie można zapisać stron WWW w folderze " + shown(folder) + ": "
+                                               + check.refusal + ".\nWybierz inny folder.");
+        start = parentFolder(folder);
+    }
+}
+
 } // namespace
 
 // Every class, the class on screen as the grid holds it, into a folder the
-// user chooses: never a working folder, and beside files the program did
-// not write only when the user says so. Nothing is written without a class,
-// and the plans that cannot be read are left out only when the user says so.
+// user chooses (chooseSiteFolder), and beside files the program did not
+// write only when the user says so. Nothing is written without a class, and
+// the plans that cannot be read are left out only when the user says so.
 void publishSite(const SchoolCommandContext &context)
 {
     UserDialogs &dialogs = context.services.dialogs;
@@ -60,15 +88,11 @@ void publishSite(const SchoolCommandContext &context)
     }
     const QDate today = context.services.clock.now().date();
     const std::optional<CalendarTerm> calendars = dialogs.askCalendarTerm(&context.window, proposedSchoolYear(today));
-    const QString folder = dialogs.chooseFolder(&context.window, "Folder stron WWW planu szkoły", startFolder());
-    if (folder.isEmpty())
+    const std::optional<SiteFolder> site = chooseSiteFolder(context, school, calendars);
+    if (!site)
         return;
-    const SiteFolderCheck check = checkSiteFolder(school, folder, calendars);
-    if (!check.refusal.isEmpty()) {
-        dialogs.showError(&context.window, "Nie można zapisać stron WWW w folderze " + shown(folder) + ": "
-                                               + check.refusal + ".\nWybierz inny folder.");
-        return;
-    }
+    const QString &folder = site->folder;
+    const SiteFolderCheck &check = site->check;
     if (!check.foreign.isEmpty()
         && !dialogs.askYesNo(&context.window, "Pytanie", foreignFilesQuestion(folder, check), false))
         return;

@@ -7,19 +7,16 @@
 
 namespace {
 
-// The cells that would change, one a line; a long list shortened.
-QString previewText(const Renaming &renaming)
+// The cells that would change, one a line, every one of them.
+QStringList previewLines(const Renaming &renaming)
 {
-    constexpr qsizetype Shown = 20;
     QStringList lines;
-    for (const RenamedCell &cell : renaming.cells.first(std::min(renaming.cells.size(), Shown)))
+    for (const RenamedCell &cell : renaming.cells)
         lines << QStringLiteral("%1, %2, lekcja %3: „%4”")
                      .arg(cell.className, dayName(cell.day))
                      .arg(cell.lesson)
                      .arg(cell.before);
-    if (renaming.cells.size() > Shown)
-        lines << QStringLiteral("i %1 innych").arg(renaming.cells.size() - Shown);
-    return lines.join(u'\n');
+    return lines;
 }
 
 } // namespace
@@ -27,7 +24,8 @@ QString previewText(const Renaming &renaming)
 // After the user has seen every cell that changes: the other classes' plans
 // are written, but never over one another editor saved or removed
 // meanwhile; the class on screen changes in the grid, as one step to undo,
-// marked changed and not saved.
+// marked changed and not saved. The end says what changed and what was
+// skipped, and why.
 void renameInSchool(const SchoolCommandContext &context)
 {
     UserDialogs &dialogs = context.services.dialogs;
@@ -38,32 +36,32 @@ void renameInSchool(const SchoolCommandContext &context)
     if (!leaveOutUnreadable(context, school.unreadable))
         return;
     const QString what = request->text == SchoolText::Room ? QStringLiteral("sali") : QStringLiteral("przedmiotu");
-    Renaming renaming = planRenaming(school.classes, request->text, request->from, request->to);
+    const Renaming renaming = planRenaming(school.classes, request->text, request->from, request->to);
     if (renaming.cells.isEmpty()) {
         dialogs.showInformation(&context.window, "Informacja",
                                 QStringLiteral("Żadna klasa nie ma %1 „%2”.").arg(what, request->from.trimmed()));
         return;
     }
-    if (!dialogs.askYesNo(&context.window, "Pytanie",
-                          QStringLiteral("Zamienić nazwę %1 „%2” na „%3” w tych miejscach?\n\n%4")
-                              .arg(what, request->from.trimmed(), request->to, previewText(renaming)),
-                          false))
+    if (!dialogs.askAboutLines(&context.window, "Pytanie",
+                               QStringLiteral("Zamienić nazwę %1 „%2” na „%3” w tych miejscach?")
+                                   .arg(what, request->from.trimmed(), request->to),
+                               previewLines(renaming)))
         return;
 
     const QString onScreen = context.classOnScreen.name;
     QList<SetCellsCommand::Change> gridChanges;
-    for (const RenamedCell &cell : std::as_const(renaming.cells)) {
+    for (const RenamedCell &cell : renaming.cells) {
         if (cell.className != onScreen)
             continue;
         const int column = request->text == SchoolText::Room ? roomColumn(cell.day) : subjectColumn(cell.day);
         gridChanges.append({column, cell.lesson, cell.before, request->to});
     }
-    renaming.renamed.removeIf([&](const SchoolClass &renamed) { return renamed.name == onScreen; });
-    const QStringList leftOut = context.school.writeRenaming(renaming);
+    Renaming written = renaming;
+    written.renamed.removeIf([&](const SchoolClass &renamed) { return renamed.name == onScreen; });
+    const QStringList leftOut = context.school.writeRenaming(written);
     if (!gridChanges.isEmpty())
         context.changeClassOnScreen(gridChanges);
-    if (!leftOut.isEmpty())
-        dialogs.showInformation(&context.window, "Informacja",
-                                "Nie zmieniono planów klas " + leftOut.join(QStringLiteral(", "))
-                                    + ": zapisano je albo usunięto w międzyczasie.");
+    dialogs.showInformation(
+        &context.window, "Informacja",
+        renamingSummary(renaming, onScreen, school.unreadable, whyLeftOut(context.school.workingFolder(), leftOut)));
 }

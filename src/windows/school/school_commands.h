@@ -30,6 +30,11 @@ struct SchoolCommandContext {
     // Changes cells of the class on screen as one step the user can undo,
     // marking its plan changed (not saved).
     std::function<void(const QList<SetCellsCommand::Change> &changes)> changeClassOnScreen;
+    // Replaces the class on screen with the one the boxes' texts name, as a
+    // change of the boxes does, and makes the grid's cell at `column` and
+    // `row` (1 to 13) current, the main window in front. A failing read
+    // raises IoError and leaves the window as it was.
+    std::function<void(const QString &level, const QString &section, int column, int row)> openClassAt;
 };
 
 // A command for the whole school: its text in the menus, "&" before the

@@ -4,7 +4,6 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHash>
 #include <QLabel>
@@ -77,11 +76,6 @@ void QtUserDialogs::showError(QWidget *parent, const QString &text)
     // The error box carries the application's title, as the run time's own
     // error box always has.
     showBox(QMessageBox::Critical, parent, QCoreApplication::applicationName(), text, QMessageBox::Ok, QMessageBox::Ok);
-}
-
-QString QtUserDialogs::chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder)
-{
-    return QFileDialog::getExistingDirectory(parent, caption, startFolder);
 }
 
 std::optional<RenameRequest> QtUserDialogs::askRenaming(QWidget *parent)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -43,8 +44,10 @@ public:
     // lets escape), with an OK button.
     virtual void showError(QWidget *parent, const QString &text) = 0;
 
-    // A folder chosen by the user, the dialog opening in `startFolder`;
-    // empty when cancelled.
+    // A folder chosen by the user, the dialog opening in `startFolder`, or
+    // in its nearest parent that exists, or in the home folder; empty when
+    // cancelled. A folder may be made in the dialog, and a path typed that
+    // does not exist is given back as it is, for the core to make.
     virtual QString chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder) = 0;
 
     // "Zamień w całej szkole": a room or a subject and the texts; none when
@@ -54,6 +57,12 @@ public:
     // Whether the web pages offer the classes' calendars, and for which
     // days, `proposed` shown first; none: without calendars.
     virtual std::optional<CalendarTerm> askCalendarTerm(QWidget *parent, const CalendarTerm &proposed) = 0;
+
+    // A question about more lines than a message box holds: the text, the
+    // lines in a list that scrolls, all of them, and the buttons Yes and
+    // No, No the default.
+    virtual bool askAboutLines(QWidget *parent, const QString &caption, const QString &text,
+                               const QStringList &lines) = 0;
 };
 
 // The real boxes, drawn by Qt.
@@ -67,4 +76,7 @@ public:
     QString chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder) override;
     std::optional<RenameRequest> askRenaming(QWidget *parent) override;
     std::optional<CalendarTerm> askCalendarTerm(QWidget *parent, const CalendarTerm &proposed) override;
+    // The folder dialog and the list's question are drawn in dialogs of
+    // their own (folder_dialog.cpp, lines_question.cpp).
+    bool askAboutLines(QWidget *parent, const QString &caption, const QString &text, const QStringList &lines) override;
 };

@@ -1,3 +1,4 @@
+#include "core/school/class_boxes.h"
 #include "core/school/school.h"
 #include "core/timetable/plan_file.h"
 #include "support/core/school_builder.h"
@@ -62,6 +63,8 @@ private slots:
     void classOrder();
     void classLevel_data();
     void classLevel();
+    void classBoxes_data();
+    void classBoxes();
     void read_allClassesInOrderAndTheUnreadable();
     void read_withoutPlanFolder_data();
     void read_withoutPlanFolder();
@@ -122,6 +125,42 @@ void SchoolTest::classLevel()
     QFETCH(QString, name);
     QFETCH(QString, level);
     QCOMPARE(::classLevel(name).toString(), level);
+}
+
+void SchoolTest::classBoxes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("recordLevel");
+    QTest::addColumn<QString>("recordSection");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("section");
+    // clang-format off
+    QTest::newRow("as typed")                  << "1A"   << "1"  << "A" << "1"   << "A";
+    QTest::newRow("a section longer than kept") << "10AB" << "10" << "A" << "10"  << "AB";
+    QTest::newRow("a level longer than kept")  << "123A" << "12" << "A" << "123" << "A";
+    QTest::newRow("a level of letters")        << "IIA"  << "II" << "A" << "II"  << "A";
+    QTest::newRow("a section of digits")       << "2B3"  << "2"  << "B" << "2"   << "B3";
+    QTest::newRow("renamed: leading digits")   << "22B"  << "1"  << "A" << "22"  << "B";
+    QTest::newRow("renamed: no digits")        << "XY"   << "1"  << "A" << "X"   << "Y";
+    QTest::newRow("renamed: digits alone")     << "12"   << "1"  << "A" << "1"   << "2";
+    // clang-format on
+}
+
+// Whatever the split, the boxes joined name the class's file again.
+void SchoolTest::classBoxes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, recordLevel);
+    QFETCH(QString, recordSection);
+    QFETCH(QString, level);
+    QFETCH(QString, section);
+    SchoolClass schoolClass{name, {}};
+    schoolClass.plan.setLevel(recordLevel);
+    schoolClass.plan.setSection(recordSection);
+    const ClassBoxes boxes = ::classBoxes(schoolClass);
+    QCOMPARE(boxes.level, level);
+    QCOMPARE(boxes.section, section);
+    QCOMPARE(boxes.level + boxes.section, name);
 }
 
 void SchoolTest::read_allClassesInOrderAndTheUnreadable()

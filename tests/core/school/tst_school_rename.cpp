@@ -33,6 +33,8 @@ private slots:
     void planned();
     void written_butNeverOverAnotherEditorsSave();
     void renamed_recordAsASaveWritesIt();
+    void summary_data();
+    void summary();
 };
 
 void SchoolRenameTest::planned_data()
@@ -84,6 +86,11 @@ void SchoolRenameTest::written_butNeverOverAnotherEditorsSave()
     const QStringList leftOut = school.writeRenaming(renaming);
 
     QCOMPARE(leftOut, QStringList({"2B", "3C"}));
+    const QList<SkippedPlan> why = whyLeftOut(folder.path(), leftOut);
+    QCOMPARE(why.size(), 2);
+    QCOMPARE(why[0].fileName + ": " + why[0].reason,
+             QStringLiteral("2B.dat: zapisany w międzyczasie przez kogoś innego"));
+    QCOMPARE(why[1].fileName + ": " + why[1].reason, QStringLiteral("3C.dat: usunięty w międzyczasie"));
     const QByteArray written1A = folder.readFile(planPath(folder.path(), "1A"));
     QCOMPARE(written1A, renaming.renamed[0].plan.bytes());
     QCOMPARE(TPlanRecord::fromBytes(written1A).cell(roomColumn(0), 1), QStringLiteral("112"));
@@ -104,6 +111,48 @@ void SchoolRenameTest::renamed_recordAsASaveWritesIt()
     QCOMPARE(renaming.renamed.size(), 1);
     QCOMPARE(renaming.renamed[0].plan.bytes(),
              planRecord({"1A", {"0/1 Wychowanie fizyczne@112", "1/2 Fizyka"}}).bytes());
+}
+
+void SchoolRenameTest::summary_data()
+{
+    QTest::addColumn<QString>("onScreen");
+    QTest::addColumn<QStringList>("unreadable");
+    QTest::addColumn<QStringList>("leftOut"); // each "class reason"
+    QTest::addColumn<QString>("notice");
+    const QString skipped = QStringLiteral("\n\nPominięto plany:\n");
+    QTest::newRow("every class written") << "" << QStringList() << QStringList() << "Zamieniono w klasach: 1A, 2B, 3C.";
+    QTest::newRow("the class on screen in the grid")
+        << "2B" << QStringList() << QStringList()
+        << "Zamieniono w klasach: 1A, 2B, 3C.\nKlasa 2B jest zmieniona na ekranie, jeszcze nie zapisana.";
+    QTest::newRow("a class on screen without the text")
+        << "4D" << QStringList() << QStringList() << "Zamieniono w klasach: 1A, 2B, 3C.";
+    QTest::newRow("skipped: unreadable, then left out")
+        << "" << QStringList{"9Z"} << QStringList{"3C zapisany", "1A usunięty"}
+        << "Zamieniono w klasach: 2B." + skipped
+               + "9Z.dat: Read beyond end of file\n3C.dat: zapisany\n1A.dat: usunięty";
+    QTest::newRow("nothing written") << "" << QStringList() << QStringList{"1A x", "2B y", "3C z"}
+                                     << "Nie zamieniono w żadnej klasie." + skipped + "1A.dat: x\n2B.dat: y\n3C.dat: z";
+}
+
+// The notice at a rename's end names what changed and, by file, what was
+// skipped and why.
+void SchoolRenameTest::summary()
+{
+    QFETCH(QString, onScreen);
+    QFETCH(QStringList, unreadable);
+    QFETCH(QStringList, leftOut);
+    QFETCH(QString, notice);
+    const QList<SchoolClass> classes = {schoolClass({"1A", {"0/1 Fizyka@12"}}), schoolClass({"2B", {"0/2 WF@12"}}),
+                                        schoolClass({"3C", {"1/1 Chemia@12"}}), schoolClass({"4D", {"1/1 @13"}})};
+    const Renaming renaming = planRenaming(classes, SchoolText::Room, "12", "112");
+    QList<UnreadableFile> unread;
+    for (const QString &name : unreadable)
+        unread.append({name + ".dat", "Read beyond end of file"});
+    QList<SkippedPlan> skipped;
+    for (const QString &plan : leftOut)
+        skipped.append({plan.section(u' ', 0, 0) + ".dat", plan.section(u' ', 1)});
+
+    QCOMPARE(renamingSummary(renaming, onScreen, unread, skipped), notice);
 }
 
 QTEST_GUILESS_MAIN(SchoolRenameTest)

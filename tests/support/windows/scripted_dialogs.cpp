@@ -2,7 +2,17 @@
 
 bool ScriptedDialogs::askYesNo(QWidget *, const QString &caption, const QString &text, bool yesIsDefault)
 {
-    questions.append({caption, text, yesIsDefault});
+    return answer({caption, text, yesIsDefault, {}});
+}
+
+bool ScriptedDialogs::askAboutLines(QWidget *, const QString &caption, const QString &text, const QStringList &lines)
+{
+    return answer({caption, text, false, lines});
+}
+
+bool ScriptedDialogs::answer(const Question &question)
+{
+    questions.append(question);
     if (whileAsking)
         whileAsking();
     return !answers.isEmpty() && answers.takeFirst();
@@ -25,11 +35,11 @@ void ScriptedDialogs::showError(QWidget *, const QString &text)
 
 void ScriptedDialogs::showInformation(QWidget *, const QString &caption, const QString &text)
 {
-    notices.append({caption, text});
+    notices.append({caption, text, true, {}});
 }
 
 QString ScriptedDialogs::chooseFolder(QWidget *, const QString &, const QString &startFolder)
 {
     startFolders.append(startFolder);
-    return folder;
+    return folders.isEmpty() ? folder : folders.takeFirst();
 }

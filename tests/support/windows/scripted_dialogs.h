@@ -15,6 +15,7 @@ public:
         QString caption;
         QString text;
         bool yesIsDefault = true;
+        QStringList lines; // a question about lines: its list
     };
 
     // Answers for the next questions, in order; a question without a
@@ -25,7 +26,9 @@ public:
     std::function<void()> whileAsking;
     QList<Question> notices;
     QStringList errors;
-    // The folder every folder dialog answers; empty: cancelled.
+    // The folders the next folder dialogs answer, in order; then `folder`.
+    QStringList folders;
+    // The folder every other folder dialog answers; empty: cancelled.
     QString folder;
     // The folder each folder dialog would have opened in.
     QStringList startFolders;
@@ -42,6 +45,8 @@ public:
     void showError(QWidget *parent, const QString &text) override;
     QString chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder) override;
     std::optional<RenameRequest> askRenaming(QWidget *) override { return renaming; }
+    // Asked and answered as askYesNo, with No the default.
+    bool askAboutLines(QWidget *parent, const QString &caption, const QString &text, const QStringList &lines) override;
 
     // What every rename dialog answers; none: cancelled.
     std::optional<RenameRequest> renaming;
@@ -55,4 +60,7 @@ public:
     // what it proposed.
     std::optional<CalendarTerm> calendarTerm;
     QList<CalendarTerm> termsProposed;
+
+private:
+    bool answer(const Question &question);
 };

@@ -17,10 +17,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -149,18 +151,24 @@ private slots:
     void roomMark_seenOnGreyScreen();
     void clashWindow_countsUnsavedGridAndNamesUnreadableFiles();
     void clashWindow_withoutClashes();
+    void clashWindow_rowOpensItsClassesInTurn_data();
+    void clashWindow_rowOpensItsClassesInTurn();
+    void clashWindow_failedReadLeavesTheClassOnScreen();
     void hoursWindow_countsUnsavedGridAndCopiesForSpreadsheet();
     void freeRoomsWindow_opensAtTheLessonUnderWay();
     void roomWeekWindow_showsAndPrintsTheChosenRoom();
     void printAllRooms_aPageEachForTheDoors();
     void rename_previewThenWritesOthersAndEditsTheGrid();
     void rename_cancelledOrRefusedChangesNothing();
+    void rename_previewListsEveryCell();
     void printAll_onePagePerClassInClassOrder();
     void printAll_theChosenPages();
     void printAll_cancelledPrintsNothing();
     void publish_writesPagesOrNothingWhenCancelled();
     void publish_siteFolder_data();
     void publish_siteFolder();
+    void publish_folderRefusedOrNew_data();
+    void publish_folderRefusedOrNew();
     void unreadablePlans_leftOutOnlyWhenAsked_data();
     void unreadablePlans_leftOutOnlyWhenAsked();
     void nothingToPrintOrPublish_saysSo_data();
@@ -407,6 +415,127 @@ void SchoolCommandsTest::clashWindow_withoutClashes()
 
 namespace {
 
+// 1A on screen with an unsaved lesson: on Monday's second lesson it holds
+// room 12 with 3C; on Wednesday's third 3C and 10AB (saved by the boxes
+// "10" and "AB", its record keeping "10" and "A") hold room 30. The list of
+// clashes is shown.
+struct ClashesListed {
+    ClashesListed()
+    {
+        writeSchool(folder.path(), {.classes = {{"1A", {"0/2 Historia@12"}},
+                                                {"3C", {"0/2 Chemia@12", "2/3 Muzyka@30"}},
+                                                {"10AB", {"2/3 Geografia@30"}}}});
+        showActive(window);
+        openClass(window, "1", "A");
+        grid->setCell(1, 5, "Plastyka");
+        trigger(grid, CheckRooms);
+        clashes = window.findChild<RoomClashWindow *>();
+    }
+
+    QStringList planFiles() const { return QDir(folder.path("PLAN")).entryList(QDir::Files, QDir::Name); }
+
+    WorkingFolder folder{{"Admini", "PLAN"}};
+    TestProgram t;
+    TestMainWindow window{t};
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    RoomClashWindow *clashes = nullptr;
+};
+
+// Enter on the row, or a double click on it.
+void activateRow(QTableWidget *table, int row, bool doubleClick)
+{
+    if (doubleClick) {
+        const QPoint centre = table->visualItemRect(table->item(row, 3)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+    } else {
+        table->setCurrentCell(row, 0);
+        QTest::keyClick(table, Qt::Key_Return);
+    }
+}
+
+QString boxText(QWidget &window, const char *name)
+{
+    return control<QComboBox>(window, name)->currentText();
+}
+
+} // namespace
+
+void SchoolCommandsTest::clashWindow_rowOpensItsClassesInTurn_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<int>("column"); // of the cell current, grid row `lesson`
+    QTest::addColumn<int>("lesson");
+    QTest::addColumn<QString>("subject"); // the grid's beside the room
+    // clang-format off
+    QTest::newRow("Enter: the class on screen, unsaved") << false << 0 << 1 << "1"  << "A"  << 2 << 2 << "Historia";
+    QTest::newRow("double click: the class on screen")  << true  << 0 << 1 << "1"  << "A"  << 2 << 2 << "Historia";
+    QTest::newRow("Enter again: the next class")       << false << 0 << 2 << "3"  << "C"  << 2 << 2 << "Chemia";
+    QTest::newRow("double click again: the next")      << true  << 0 << 2 << "3"  << "C"  << 2 << 2 << "Chemia";
+    QTest::newRow("round to the first again")           << false << 0 << 3 << "1"  << "A"  << 2 << 2 << "Historia";
+    QTest::newRow("another class's clash")              << true  << 1 << 1 << "3"  << "C"  << 6 << 3 << "Muzyka";
+    QTest::newRow("boxes as the class was saved")       << false << 1 << 2 << "10" << "AB" << 6 << 3 << "Geografia";
+    // clang-format on
+}
+
+// Each class opens as a change of the boxes opens it, but with one read:
+// no plan of a class half named ("3A", "1C") is made on the way. The grid
+// has the keyboard at the clashing cell; the list stays open for the next.
+void SchoolCommandsTest::clashWindow_rowOpensItsClassesInTurn()
+{
+    QFETCH(bool, doubleClick);
+    QFETCH(int, row);
+    QFETCH(int, times);
+    QFETCH(QString, level);
+    QFETCH(QString, section);
+    QFETCH(int, column);
+    QFETCH(int, lesson);
+    QFETCH(QString, subject);
+    ClashesListed listed;
+    QVERIFY(listed.clashes);
+    QVERIFY(QTest::qWaitForWindowExposed(listed.clashes));
+    const QStringList filesBefore = listed.planFiles();
+
+    for (int time = 0; time < times; ++time)
+        activateRow(listed.clashes->table, row, doubleClick);
+
+    QCOMPARE(boxText(listed.window, "levelBox"), level);
+    QCOMPARE(boxText(listed.window, "sectionBox"), section);
+    QCOMPARE(listed.grid->currentColumn(), column);
+    QCOMPARE(listed.grid->currentRow(), lesson - 1);
+    QCOMPARE(listed.grid->cell(column - 1, lesson), subject);
+    // Only the class on screen, never read again, keeps its unsaved lesson.
+    QCOMPARE(listed.grid->cell(1, 5), times == 1 && row == 0 ? QStringLiteral("Plastyka") : QString());
+    QTRY_COMPARE(QApplication::activeWindow(), &listed.window);
+    QCOMPARE(QApplication::focusWidget(), listed.grid);
+    QVERIFY(listed.clashes->isVisible());
+    QCOMPARE(listed.planFiles(), filesBefore);
+    QCOMPARE(listed.t.dialogs.errors, QStringList());
+}
+
+// 3C's plan is damaged after the list was made: the read fails, the error
+// is shown, and the boxes and the grid stay with 1A, unsaved lesson and all.
+void SchoolCommandsTest::clashWindow_failedReadLeavesTheClassOnScreen()
+{
+    ClashesListed listed;
+    QVERIFY(listed.clashes);
+    writePlanFile(listed.folder.path(), "3C", "short");
+
+    activateRow(listed.clashes->table, 1, false);
+
+    QCOMPARE(listed.t.dialogs.errors, QStringList{"Read beyond end of file"});
+    QCOMPARE(boxText(listed.window, "levelBox"), QStringLiteral("1"));
+    QCOMPARE(boxText(listed.window, "sectionBox"), QStringLiteral("A"));
+    QCOMPARE(listed.grid->cell(1, 5), QStringLiteral("Plastyka"));
+    QCOMPARE(listed.grid->cell(1, 2), QStringLiteral("Historia"));
+}
+
+namespace {
+
 // The titles of the printed pages, "Klasa " left out.
 QStringList printedClasses(const QStringList &calls)
 {
@@ -527,14 +656,17 @@ void SchoolCommandsTest::rename_previewThenWritesOthersAndEditsTheGrid()
 
     QCOMPARE(t.dialogs.questions.size(), 1);
     QVERIFY(!t.dialogs.questions[0].yesIsDefault);
-    QCOMPARE(t.dialogs.questions[0].text,
-             QStringLiteral("Zamienić nazwę sali „12” na „112” w tych miejscach?\n\n"
-                            "1A, Poniedziałek, lekcja 1: „12”\n1A, Poniedziałek, lekcja 5: „12”\n"
-                            "2B, Poniedziałek, lekcja 1: „ 12”\n3C, Poniedziałek, lekcja 2: „12”"));
+    QCOMPARE(t.dialogs.questions[0].text, QStringLiteral("Zamienić nazwę sali „12” na „112” w tych miejscach?"));
+    QCOMPARE(t.dialogs.questions[0].lines,
+             QStringList({"1A, Poniedziałek, lekcja 1: „12”", "1A, Poniedziałek, lekcja 5: „12”",
+                          "2B, Poniedziałek, lekcja 1: „ 12”", "3C, Poniedziałek, lekcja 2: „12”"}));
     QCOMPARE(TPlanRecord::fromBytes(folder.readFile(planPath(folder.path(), "2B"))).cell(2, 1), QStringLiteral("112"));
     QCOMPARE(folder.readFile(planPath(folder.path(), "3C")), otherSave);
     QCOMPARE(t.dialogs.notices.size(), 1);
     QVERIFY2(t.dialogs.notices[0].text.contains("3C"), qPrintable(t.dialogs.notices[0].text));
+    QCOMPARE(t.dialogs.notices[0].text,
+             QStringLiteral("Zamieniono w klasach: 1A, 2B.\nKlasa 1A jest zmieniona na ekranie, jeszcze nie zapisana."
+                            "\n\nPominięto plany:\n3C.dat: zapisany w międzyczasie przez kogoś innego"));
     // The class on screen: changed in the grid, marked, not written.
     QCOMPARE(grid->cell(2, 1), QStringLiteral("112"));
     QCOMPARE(grid->cell(2, 5), QStringLiteral("112"));
@@ -566,6 +698,35 @@ void SchoolCommandsTest::rename_cancelledOrRefusedChangesNothing()
     QCOMPARE(t.dialogs.notices.size(), 1);
     QCOMPARE(t.dialogs.notices[0].text, QStringLiteral("Żadna klasa nie ma przedmiotu „Fizyka”."));
     QCOMPARE(folder.readFile(planPath(folder.path(), "2B")), saved);
+}
+
+// Every cell is listed however many there are; the unreadable plan left
+// out is named in the notice at the end.
+void SchoolCommandsTest::rename_previewListsEveryCell()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    QStringList everyLesson;
+    for (int day = 0; day < DaysInWeek; ++day)
+        for (int lesson = 1; lesson <= TPlanRecord::Rows; ++lesson)
+            everyLesson << QStringLiteral("%1/%2 Fizyka").arg(day).arg(lesson);
+    writeSchool(folder.path(), {.classes = {{"2B", everyLesson}, {"3C", everyLesson}}, .unreadable = {"9Z"}});
+    TestProgram t;
+    TestMainWindow window(t);
+    t.dialogs.renaming = RenameRequest{SchoolText::Subject, "fizyka", "Fizyka z astronomią"};
+    t.dialogs.answers = {true, true};
+
+    trigger(control<PlanGrid>(window, "grid"), RenameCommand);
+
+    QCOMPARE(t.dialogs.questions.size(), 2);
+    const QStringList &lines = t.dialogs.questions[1].lines;
+    QCOMPARE(lines.size(), 2 * DaysInWeek * TPlanRecord::Rows);
+    QCOMPARE(lines.first(), QStringLiteral("2B, Poniedziałek, lekcja 1: „Fizyka”"));
+    QCOMPARE(lines.last(), QStringLiteral("3C, Niedziela, lekcja 13: „Fizyka”"));
+    QCOMPARE(t.dialogs.notices.size(), 1);
+    QCOMPARE(t.dialogs.notices[0].text, QStringLiteral("Zamieniono w klasach: 2B, 3C.\n\nPominięto plany:\n"
+                                                       "9Z.dat: Read beyond end of file"));
+    QCOMPARE(TPlanRecord::fromBytes(folder.readFile(planPath(folder.path(), "3C"))).cell(subjectColumn(6), 13),
+             QStringLiteral("Fizyka z astronomią"));
 }
 
 // The class on screen is printed as the grid holds it, unsaved edits
@@ -735,7 +896,7 @@ void SchoolCommandsTest::publish_siteFolder()
     const bool notes = QFileInfo::exists(chosen + "/notatki.txt");
     TestProgram t;
     TestMainWindow window(t);
-    t.dialogs.folder = chosen;
+    t.dialogs.folders = {chosen}; // a refused one is asked for again: cancelled
     t.dialogs.answers = {answer};
 
     trigger(control<PlanGrid>(window, "grid"), Publish);
@@ -756,6 +917,57 @@ void SchoolCommandsTest::publish_siteFolder()
     }
     if (notes)
         QCOMPARE(fileText(chosen + "/notatki.txt"), QStringLiteral("własne"));
+    QCOMPARE(t.dialogs.notices.size(), written ? 1 : 0);
+}
+
+void SchoolCommandsTest::publish_folderRefusedOrNew_data()
+{
+    QTest::addColumn<QStringList>("chosen");    // "working", "new" (two folders to make) or "" (cancelled)
+    QTest::addColumn<QStringList>("startedIn"); // "documents" or "above working"
+    QTest::addColumn<bool>("written");
+    // clang-format off
+    QTest::newRow("refused, then cancelled")  << QStringList{"working", ""}
+                                              << QStringList{"documents", "above working"} << false;
+    QTest::newRow("refused, then a new one") << QStringList{"working", "new"}
+                                              << QStringList{"documents", "above working"} << true;
+    QTest::newRow("a new folder typed")       << QStringList{"new"} << QStringList{"documents"} << true;
+    // clang-format on
+}
+
+// A refused folder is said and the dialog opens again above it, until a
+// folder is taken or the dialog cancelled; a folder typed that is not there
+// is made, with the folders above it, and the site written there.
+void SchoolCommandsTest::publish_folderRefusedOrNew()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, startedIn);
+    QFETCH(bool, written);
+    WorkingFolder folder({"Admini", "PLAN"});
+    writeSchool(folder.path(), {.classes = SiteClasses});
+    QTemporaryDir sites;
+    const QString newFolder = QDir(sites.path()).filePath("szkoła/strony");
+    const QMap<QString, QString> paths = {
+        {"working", folder.path()},
+        {"new", newFolder},
+        {"", QString()},
+        {"documents", QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)},
+        {"above working", QFileInfo(folder.path()).absolutePath()}};
+    TestProgram t;
+    TestMainWindow window(t);
+    for (const QString &choice : chosen)
+        t.dialogs.folders << paths[choice];
+
+    trigger(control<PlanGrid>(window, "grid"), Publish);
+
+    QStringList started;
+    for (const QString &start : startedIn)
+        started << paths[start];
+    QCOMPARE(t.dialogs.startFolders, started);
+    const QString refusal = "Nie można zapisać stron WWW w folderze " + QDir::toNativeSeparators(folder.path())
+                            + ": to folder roboczy programu (jest w nim PLAN).\nWybierz inny folder.";
+    QCOMPARE(t.dialogs.errors, chosen.contains("working") ? QStringList{refusal} : QStringList());
+    QCOMPARE(sitePages(newFolder), written ? QStringList({"1A.html", "2B.html", "index.html"}) : QStringList());
+    QCOMPARE(sitePages(folder.path()), QStringList());
     QCOMPARE(t.dialogs.notices.size(), written ? 1 : 0);
 }
 

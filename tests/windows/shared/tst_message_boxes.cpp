@@ -7,9 +7,12 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,6 +76,12 @@ private slots:
     void notices_data();
     void notices();
     void folder_chosenOrCancelled();
+    void folder_opensWhereAFolderIs_data();
+    void folder_opensWhereAFolderIs();
+    void folder_typedNewFolderGivenBackUnmade();
+    void folder_madeInTheDialog();
+    void lines_allListedNoTheDefault_data();
+    void lines_allListedNoTheDefault();
     void renaming_typedOrCancelled();
     void calendarTerm_acceptedOrDeclined();
 };
@@ -221,6 +230,135 @@ void MessageBoxesTest::folder_chosenOrCancelled()
 
     whenModalShown([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
     QCOMPARE(dialogs.chooseFolder(nullptr, "Folder stron WWW", start.path()), QString());
+}
+
+void MessageBoxesTest::folder_opensWhereAFolderIs_data()
+{
+    QTest::addColumn<QString>("start");  // under a folder that exists; "": none
+    QTest::addColumn<QString>("opened"); // under the same; "~": the home folder
+    QTest::newRow("the folder itself") << "strony"
+                                       << "strony";
+    QTest::newRow("missing: its nearest parent") << "strony/nowe/2024"
+                                                 << "strony";
+    QTest::newRow("a file: its folder") << "strony/notatki.txt"
+                                        << "strony";
+    QTest::newRow("none: the home folder") << ""
+                                           << "~";
+}
+
+// A start folder that is not there (the user's documents never made, a
+// folder removed) opens the dialog where one is.
+void MessageBoxesTest::folder_opensWhereAFolderIs()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, opened);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkdir("strony"));
+    QFile notes(root.filePath("strony/notatki.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    QtUserDialogs dialogs;
+    QString shown;
+    whenModalShown([&](QWidget *dialog) {
+        shown = qobject_cast<QFileDialog *>(dialog)->directory().canonicalPath();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    dialogs.chooseFolder(nullptr, "Folder stron WWW", start.isEmpty() ? QString() : root.filePath(start));
+    QCOMPARE(shown, QDir(opened == "~" ? QDir::homePath() : root.filePath(opened)).canonicalPath());
+}
+
+namespace {
+
+QPushButton *chooseButton(QWidget *dialog)
+{
+    return dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Open);
+}
+
+} // namespace
+
+// A folder typed that is not there is taken as typed; the dialog makes
+// nothing, the writer makes it.
+void MessageBoxesTest::folder_typedNewFolderGivenBackUnmade()
+{
+    QTemporaryDir start;
+    QtUserDialogs dialogs;
+    bool chooseEnabled = false;
+    whenModalShown([&](QWidget *dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit *>("fileNameEdit"), "strony/2024");
+        chooseEnabled = chooseButton(dialog)->isEnabled();
+        chooseButton(dialog)->click();
+        if (dialog->isVisible())
+            static_cast<QDialog *>(dialog)->reject();
+    });
+    const QString chosen = dialogs.chooseFolder(nullptr, "Folder stron WWW", start.path());
+    QVERIFY(chooseEnabled);
+    QCOMPARE(QDir::cleanPath(chosen), QDir::cleanPath(start.filePath("strony/2024")));
+    QVERIFY(!QFileInfo::exists(start.filePath("strony")));
+}
+
+// The dialog is Qt's own on every system, with its button that makes a
+// folder, enabled.
+void MessageBoxesTest::folder_madeInTheDialog()
+{
+    QTemporaryDir start;
+    QtUserDialogs dialogs;
+    whenModalShown([&](QWidget *dialog) {
+        QVERIFY(qobject_cast<QFileDialog *>(dialog)->testOption(QFileDialog::DontUseNativeDialog));
+        auto *makeFolder = dialog->findChild<QAbstractButton *>("newFolderButton");
+        QVERIFY(makeFolder);
+        QVERIFY(makeFolder->isVisible());
+        QVERIFY(makeFolder->isEnabled());
+        makeFolder->click();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    dialogs.chooseFolder(nullptr, "Folder stron WWW", start.path());
+    QCOMPARE(QDir(start.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+}
+
+void MessageBoxesTest::lines_allListedNoTheDefault_data()
+{
+    QTest::addColumn<int>("key"); // 0: the button "Tak" clicked
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Enter takes the default, No") << int(Qt::Key_Return) << false;
+    QTest::newRow("Escape is No") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Tak") << 0 << true;
+}
+
+// A question about more lines than a message box shows: every line in a
+// list that scrolls, the question's text as it is, No the default.
+void MessageBoxesTest::lines_allListedNoTheDefault()
+{
+    QFETCH(int, key);
+    QFETCH(bool, answer);
+    QStringList lines;
+    for (int line = 1; line <= 300; ++line)
+        lines << QStringLiteral("2B, Poniedziałek, lekcja %1: „<b>12</b>”").arg(line);
+    QtUserDialogs dialogs;
+    QString title;
+    QStringList listed;
+    bool textShown = false;
+    QString defaultButton;
+    whenModalShown([&](QWidget *dialog) {
+        title = dialog->windowTitle();
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            textShown = textShown || label->text() == Literal;
+        auto *list = dialog->findChild<QListWidget *>();
+        QVERIFY(list);
+        for (int row = 0; row < list->count(); ++row)
+            listed << list->item(row)->text();
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->isDefault())
+                defaultButton = button->text();
+        if (key)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        else
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Yes)->click();
+    });
+    QCOMPARE(dialogs.askAboutLines(nullptr, "Pytanie", Literal, lines), answer);
+    QCOMPARE(title, QStringLiteral("Pytanie"));
+    QVERIFY(textShown);
+    QCOMPARE(listed, lines);
+    QCOMPARE(defaultButton, QStringLiteral("&Nie"));
 }
 
 // The rename dialog behind the same interface: OK only once an old text is
