@@ -2,6 +2,7 @@
 
 #include "core/timetable/cell_block_text.h"
 #include "core/timetable/plan_record.h"
+#include "windows/timetable/plan_cell.h"
 #include "windows/timetable/plan_grid_keys.h"
 #include "windows/timetable/plan_header.h"
 #include "windows/timetable/room_editor_mark.h"
@@ -103,6 +104,7 @@ PlanGrid::PlanGrid(QWidget *parent)
     // default ones would measure their sections' texts.
     setHorizontalHeader(new PlanHeader(RowHeight + GridLine, this));
     verticalHeader()->hide();
+    PlanCell::useIn(*this);
     setRowCount(LessonRows);
     setColumnCount(Columns);
     setHorizontalHeaderLabels(QStringList(Columns, QString()));
@@ -125,7 +127,7 @@ PlanGrid::PlanGrid(QWidget *parent)
 
     for (int column = 0; column < Columns; ++column)
         for (int row = 1; row <= LessonRows; ++row)
-            setItem(row - 1, column, new QTableWidgetItem());
+            setItem(row - 1, column, itemPrototype()->clone());
 
     m_undoStack = new QUndoStack(this);
     createActions();
