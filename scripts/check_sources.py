@@ -54,6 +54,7 @@ WINDOWS_QT_HEADERS = {
     "QStyleOptionToolButton", "QStylePainter", "QStyledItemDelegate", "QSystemTrayIcon", "QTabWidget",
     "QTableView", "QTableWidget", "QTextEdit", "QToolBar", "QToolButton", "QVBoxLayout", "QWidget",
     "QFileDialog", "QFontDialog",  # ask the user for a folder or a face; they open nothing
+    "QProxyStyle",  # the desktop's style with a metric of its own
     # Qt Print Support
     "QPrintDialog", "QPrintPreviewDialog", "QPrinter",
 }

@@ -7,6 +7,6 @@ exec "$(dirname "$0")/install-packages.sh" \
     qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n \
     libjpeg62-turbo-dev \
     fonts-liberation fonts-dejavu-core \
-    xvfb xdotool x11-utils openbox imagemagick tidy poppler-utils \
+    xvfb xdotool x11-utils openbox imagemagick tidy poppler-utils qt6-gtk-platformtheme \
     at-spi2-core python3-pyatspi dbus-daemon python3-icalendar \
     clang-format

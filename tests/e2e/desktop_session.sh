@@ -428,4 +428,29 @@ other_pid=""
 exit_program
 echo "ok: both copies end on Alt+K"
 
-echo "16 passed, 0 failed"
+# Under GTK's desktop theme, which gives the program the desktop's face and
+# size, the grid keeps its own: a room of three characters reads whole in the
+# narrowest room column (the desktop's size would cut it), which a screen
+# reader hears as a cell without a note; a long room is cut, and its note is
+# its whole text. Friday's and Saturday's rooms at the first lesson, in the
+# plan that the start-up reads.
+gtk_theme=$(find /usr/lib -path '*/qt6/plugins/platformthemes/libqgtk3.so' -print -quit 2>/dev/null)
+if [ -n "$gtk_theme" ]; then
+    { printf '\003%s' 12a | dd of="$folder/PLAN/.dat" bs=1 seek=2735 conv=notrunc status=none &&
+        printf '\023%s' 'pracownia chemiczna' | dd of="$folder/PLAN/.dat" bs=1 seek=3281 conv=notrunc status=none; } ||
+        fail "the plan of the empty class could not be written"
+    export QT_QPA_PLATFORMTHEME=gtk3
+    start_program
+    unset QT_QPA_PLATFORMTHEME
+    grep -q libqgtk3 "/proc/$tabulo_pid/maps" || fail "GTK's theme was not loaded"
+    /usr/bin/python3 "$here/screen_reader_tree.py" 'Tabulo v 2.01' cells >"$work/cells.txt" || fail "no accessibility tree"
+    grep -qx ' *table cell: 12a' "$work/cells.txt" || fail "room 12a is cut under GTK's theme: $(cat "$work/cells.txt")"
+    grep -qx ' *table cell: pracownia chemiczna | pracownia chemiczna' "$work/cells.txt" ||
+        fail "the cut room does not carry its whole text: $(cat "$work/cells.txt")"
+    exit_program
+    echo "ok: under GTK's theme the grid keeps its font, room 12a reads whole and a cut room carries its whole text"
+else
+    echo "skipped: GTK's theme for Qt (qt6-gtk-platformtheme) is not installed"
+fi
+
+echo "17 passed, 0 failed"

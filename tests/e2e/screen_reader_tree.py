@@ -1,6 +1,8 @@
 """Prints what a screen reader finds of a window, one "role: name" line for
-each of its parts, indented by depth; a table's cells are left out.
-Usage: screen_reader_tree.py WINDOW-TITLE
+each of its parts, indented by depth; a table's cells are left out, or with
+"cells" those that have a name are listed, each with " | " and its
+description where it has one (its lines joined by " / ").
+Usage: screen_reader_tree.py WINDOW-TITLE [cells]
 Run by Debian's own Python, whose pyatspi reads the session's AT-SPI bus."""
 import sys
 import time
@@ -29,15 +31,25 @@ def wait_for_frame(matches, what):
     sys.exit(f"no window {what} on the accessibility bus")
 
 
-def show(node, depth):
+def show_cells(table, depth):
+    for cell in table:
+        if cell is not None and cell.name:
+            described = f" | {' / '.join(cell.description.splitlines())}" if cell.description else ""
+            print("  " * depth + f"{cell.getRoleName()}: {cell.name}{described}")
+
+
+def show(node, depth, cells):
     print("  " * depth + f"{node.getRoleName()}: {node.name}")
     if node.getRole() == pyatspi.ROLE_TABLE:
+        if cells:
+            show_cells(node, depth + 1)
         return
     for child in node:
         if child is not None:
-            show(child, depth + 1)
+            show(child, depth + 1, cells)
 
 
 if __name__ == "__main__":
     title = sys.argv[1]
-    show(wait_for_frame(lambda _, window: window.name == title, f"named {title!r}"), 0)
+    cells = sys.argv[2:] == ["cells"]
+    show(wait_for_frame(lambda _, window: window.name == title, f"named {title!r}"), 0, cells)

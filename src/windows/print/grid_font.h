@@ -5,5 +5,7 @@
 class QTableView;
 
 // UstawFontPlanu: gives the grid, its header row included, the record's
-// face, size, colour and style.
+// face, size, colour and style, to keep whatever the desktop's theme does.
+// An empty face keeps the grid's face; a size of 0 is the window's default
+// height, 11 pixels.
 void UstawFontPlanu(QTableView &grid, const TFontRecord &record);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QStringList>
 
 #include <utility>
 
@@ -17,12 +18,14 @@ void setUpApplication(QApplication &application)
     // turns to a substitute only for a face it does not find, so the faces
     // are not looked up here: asking the font database for one reads every
     // installed face, a large share of the start-up.
-    const std::pair<QString, QString> standIns[] = {
-        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")},
+    // MS Sans Serif, the grid's face, is a bitmap face that Windows may not
+    // hand to Qt; its scalable twin of the same widths stands in there.
+    const std::pair<QString, QStringList> standIns[] = {
+        {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")}},
+        {QStringLiteral("MS Sans Serif"), {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")}},
+        {QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans")}},
     };
     for (const auto &[face, standIn] : standIns)
-        QFont::insertSubstitution(face, standIn);
+        QFont::insertSubstitutions(face, standIn);
     installAccessibility();
 }

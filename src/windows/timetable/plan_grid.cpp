@@ -2,8 +2,10 @@
 
 #include "core/timetable/cell_block_text.h"
 #include "core/timetable/plan_record.h"
+#include "windows/timetable/plan_cell.h"
 #include "windows/timetable/plan_grid_keys.h"
 #include "windows/timetable/plan_header.h"
+#include "windows/timetable/room_editor_mark.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -26,76 +28,6 @@ bool isRoomColumn(int column)
 {
     return column >= roomColumn(0) && (column - roomColumn(0)) % 2 == 0;
 }
-
-// The dark corner of a marked room, at the top right of its area.
-constexpr int CornerSize = 8;
-void drawTakenCorner(QPainter *painter, QPoint corner)
-{
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(Qt::black);
-    painter->drawPolygon(QPolygon({corner - QPoint(CornerSize - 1, 0), corner, corner + QPoint(0, CornerSize - 1)}));
-    painter->restore();
-}
-
-// The editor of a room cell covers the cell, and it may grow wider than the
-// cell as it is typed into: it shows the cell's mark itself, its background
-// and tooltip and description, and this dark corner over its top right.
-// The editor's text keeps the grid's colour, on a background as light.
-class RoomEditorMark : public QWidget {
-public:
-    RoomEditorMark(QLineEdit *editor, int column, int row)
-        : QWidget(editor)
-        , column(column)
-        , row(row)
-        , m_plainBackground(editor->palette().brush(QPalette::Base))
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        resize(CornerSize, CornerSize);
-        editor->installEventFilter(this);
-        hide();
-    }
-
-    static RoomEditorMark *of(QWidget *editor)
-    {
-        return editor ? editor->findChild<RoomEditorMark *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    }
-
-    void showMark(const QString &taken)
-    {
-        if (taken == m_taken)
-            return;
-        m_taken = taken;
-        auto *editor = static_cast<QLineEdit *>(parentWidget());
-        editor->setToolTip(taken);
-        editor->setAccessibleDescription(taken);
-        QPalette palette = editor->palette();
-        palette.setBrush(QPalette::Base, taken.isEmpty() ? m_plainBackground : QBrush(PlanGrid::RoomTakenColour));
-        editor->setPalette(palette);
-        setVisible(!taken.isEmpty());
-    }
-
-    const int column;
-    const int row;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize)
-            move(parentWidget()->width() - width(), 0);
-        return false;
-    }
-
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        drawTakenCorner(&painter, rect().topRight());
-    }
-
-private:
-    QBrush m_plainBackground;
-    QString m_taken; // none at first, as the editor is made
-};
 
 // The cells' editors: a room marked as it is typed, and a finished edit
 // handed to the undo history. Enter goes on through the editor to the grid,
@@ -172,6 +104,7 @@ PlanGrid::PlanGrid(QWidget *parent)
     // default ones would measure their sections' texts.
     setHorizontalHeader(new PlanHeader(RowHeight + GridLine, this));
     verticalHeader()->hide();
+    PlanCell::useIn(*this);
     setRowCount(LessonRows);
     setColumnCount(Columns);
     setHorizontalHeaderLabels(QStringList(Columns, QString()));
@@ -194,7 +127,7 @@ PlanGrid::PlanGrid(QWidget *parent)
 
     for (int column = 0; column < Columns; ++column)
         for (int row = 1; row <= LessonRows; ++row)
-            setItem(row - 1, column, new QTableWidgetItem());
+            setItem(row - 1, column, itemPrototype()->clone());
 
     m_undoStack = new QUndoStack(this);
     createActions();

@@ -15,6 +15,7 @@ class QUndoStack;
 // The timetable grid: 15 columns, the header row 0 and the lesson rows 1 to
 // 13, in the numbering the rest of the program uses. The header row is the
 // table's own header, so screen readers announce each column by its day.
+// A text cut in its column shows whole as its cell's tooltip (PlanCell).
 //
 // Blocks of cells go to and come from the clipboard as spreadsheets keep
 // them, and every change the user makes can be undone until the next read of
@@ -59,10 +60,11 @@ public:
     // The rooms the other classes hold. Each room cell that another class
     // holds too at that lesson is marked: a different background, a dark
     // corner (seen on a grey-scale screen as well) and a tooltip and
-    // accessible description naming the other classes and subjects. The
-    // marks follow the cells as they change, undo and redo included, and
-    // the room as it is typed, shown on the cell's editor too; an edit
-    // dropped with Escape leaves the cell's text and its mark.
+    // accessible description naming the other classes and subjects, after
+    // the room's whole text where its column cuts it. The marks follow the
+    // cells as they change, undo and redo included, and the room as it is
+    // typed, shown on the cell's editor too; an edit dropped with Escape
+    // leaves the cell's text and its mark.
     void setRoomBookings(RoomBookings bookings);
     // The mark's text for a cell, empty for none.
     static constexpr int RoomTakenRole = Qt::UserRole;

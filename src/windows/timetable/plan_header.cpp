@@ -1,11 +1,19 @@
 #include "windows/timetable/plan_header.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
 
 const QColor SectionColour(0xF2, 0xF2, 0xF2);
 const QColor LineColour(0xA0, 0xA0, 0xA0);
+
+// A section's text starts two pixels in and may reach its grid line at the
+// right; the bottom line is below it.
+QRect textArea(const QRect &section)
+{
+    return section.adjusted(2, 0, -1, -1);
+}
 
 } // namespace
 
@@ -40,10 +48,22 @@ void PlanHeader::paintSection(QPainter *painter, const QRect &rect, int logicalI
     painter->fillRect(rect, SectionColour);
     painter->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), LineColour);
     painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), LineColour);
-    const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+    const QRect area = textArea(rect);
     painter->save();
     painter->setPen(palette().color(QPalette::ButtonText));
     painter->setFont(font());
-    painter->drawText(rect.adjusted(2, 0, -3, -1), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                      fontMetrics().elidedText(sectionText(logicalIndex), Qt::ElideRight, area.width()));
     painter->restore();
+}
+
+bool PlanHeader::isTextCut(int logicalIndex) const
+{
+    const int width = textArea(QRect(0, 0, sectionSize(logicalIndex), height())).width();
+    return QFontMetricsF(font()).horizontalAdvance(sectionText(logicalIndex)) > width;
+}
+
+QString PlanHeader::sectionText(int logicalIndex) const
+{
+    return model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
 }

@@ -573,7 +573,10 @@ void GridEditingTest::roomMark_bookingsArrivingWhileTypingFollowTheTypedRoom()
     QCOMPARE(editor->text(), QStringLiteral("pracownia chemiczna"));
     QCOMPARE(editorMark(editor, grid), expectedEditorMark("Sala pracownia chemiczna zajęta także przez: 3C"));
     QCOMPARE(cellMark(grid, 2, 1), expectedCellMark("Sala pracownia chemiczna zajęta także przez: 3C"));
-    QCOMPARE(cellMark(grid, 4, 1), expectedCellMark("Sala Pracownia chemiczna zajęta także przez: 3C"));
+    // Cut in its column, the room's whole text comes before the mark.
+    const QString taken = QStringLiteral("Sala Pracownia chemiczna zajęta także przez: 3C");
+    const QString whole = QStringLiteral("Pracownia chemiczna\n") + taken;
+    QCOMPARE(cellMark(grid, 4, 1), QStringList({taken, whole, whole, QStringLiteral("#ffc0c0")}));
 
     grid->setRoomBookings(RoomBookings(QList<SchoolClass>()));
     QCOMPARE(editorMark(editor, grid), expectedEditorMark(QString()));
