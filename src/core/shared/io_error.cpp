@@ -62,8 +62,14 @@ int systemErrorCode()
 } // namespace
 
 IoError::IoError(int code)
+    : IoError(code, messageFor(code))
+{
+}
+
+IoError::IoError(int code, const QString &message)
     : m_code(code)
-    , m_what(messageFor(code).toUtf8())
+    , m_message(message)
+    , m_what(message.toUtf8())
 {
 }
 
@@ -92,4 +98,9 @@ QString IoError::messageFor(int code)
 int IoError::codeForFailure(const QFileDevice &file, int shortfall)
 {
     return file.error() == QFileDevice::NoError ? shortfall : systemErrorCode();
+}
+
+int IoError::codeForSystemError()
+{
+    return systemErrorCode();
 }

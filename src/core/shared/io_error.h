@@ -25,9 +25,11 @@ public:
     };
 
     explicit IoError(int code);
+    // A failure whose message says what stands in the way, naming it.
+    IoError(int code, const QString &message);
 
     int code() const noexcept { return m_code; }
-    QString message() const { return messageFor(m_code); }
+    QString message() const { return m_message; }
     const char *what() const noexcept override { return m_what.constData(); }
 
     static QString messageFor(int code);
@@ -38,8 +40,11 @@ public:
     // (open, read, write, rename) and a text, so the operating system's error
     // of that step tells the code; take it before any other call on files.
     static int codeForFailure(const QFileDevice &file, int shortfall);
+    // The code of the system call that just failed.
+    static int codeForSystemError();
 
 private:
     int m_code;
+    QString m_message;
     QByteArray m_what;
 };

@@ -1,7 +1,7 @@
 #include "core/shared/output_file.h"
 
 #include "core/shared/io_error.h"
-#include "core/shared/record_file.h"
+#include "core/shared/open_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,25 +89,6 @@ Finding find(const QString &path)
     return newFile(entry);
 }
 
-// Opened as it is, appending: never created, truncated or replaced. Should
-// the path hold something else by the time it is opened, nothing is written.
-void writeStream(const QString &path, QByteArrayView data)
-{
-#ifdef Q_OS_UNIX
-    QFile stream(path);
-    if (!stream.open(QIODevice::Append | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-        throw IoError(IoError::codeForFailure(stream, IoError::GeneralFailure));
-    struct stat status {};
-    if (::fstat(stream.handle(), &status) != 0 || !isStream(status.st_mode))
-        throw IoError(IoError::AccessDenied);
-    writeTo(stream, data);
-#else
-    Q_UNUSED(path);
-    Q_UNUSED(data);
-    throw IoError(IoError::AccessDenied);
-#endif
-}
-
 } // namespace
 
 Target examine(const QString &path)
@@ -128,17 +109,19 @@ QString obstacleToFolder(const QString &folder)
 void write(const QString &path, QByteArrayView data)
 {
     const Finding finding = find(path);
-    switch (finding.target.place) {
-    case Place::File:
-        recordfile::write(path, data);
-        return;
-    case Place::Stream:
-        writeStream(path, data);
-        return;
-    case Place::Refused:
-        break;
-    }
-    throw IoError(finding.code);
+    if (finding.target.place == Place::Refused)
+        throw IoError(finding.code);
+    // The folder's path resolved once, by the system; the entry then named
+    // within the folder opened.
+    const QFileInfo entry(path);
+    const OpenFolder folder(entry.absolutePath(), OpenFolder::AtLink::Follow);
+    const QString name = entry.fileName();
+    // A link is followed only as opening follows it: resolving it here would
+    // escape the system's refusal of links planted in shared folders.
+    if (finding.target.place == Place::Stream || folder.entry(name).kind == OpenFolder::Kind::Link)
+        folder.writeInto(name, data);
+    else
+        folder.replace(name, data);
 }
 
 void writeTo(QIODevice &device, QByteArrayView data)

@@ -1,15 +1,16 @@
 #include "core/web/site_folder.h"
 
 #include "core/shared/io_error.h"
+#include "core/shared/open_folder.h"
 #include "core/shared/output_file.h"
-#include "core/shared/record_file.h"
 #include "core/timetable/plan_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QThreadPool>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,14 +24,19 @@ SiteFolderInspection refusedBy(const QString &why, int code)
     return inspection;
 }
 
+QString notAFile(const QString &name)
+{
+    return name + QStringLiteral(" nie jest zwykłym plikiem");
+}
+
 // Why a file of the site may not be written in its place; empty when it may.
 // A link there might lead to anyone's file.
-QString obstacle(const QDir &site, const QString &name)
+QString obstacle(const OpenFolder &site, const QString &name)
 {
-    const QFileInfo entry(site.filePath(name));
-    if (entry.isSymLink() || (entry.exists() && !entry.isFile()))
-        return name + QStringLiteral(" nie jest zwykłym plikiem");
-    if (recordfile::isReadOnly(entry.filePath()))
+    const OpenFolder::Entry entry = site.entry(name);
+    if (entry.kind != OpenFolder::Kind::File && entry.kind != OpenFolder::Kind::Missing)
+        return notAFile(name);
+    if (entry.readOnly)
         return name + QStringLiteral(" jest tylko do odczytu");
     return {};
 }
@@ -43,19 +49,94 @@ SiteFolderInspection inspectMissing(const QString &folder)
     return {};
 }
 
+// The folder opened, or why it cannot be.
+SiteFolderInspection openExisting(const QString &folder)
+{
+    const QFileInfo place(folder);
+    if (place.isSymLink())
+        return refusedBy(QStringLiteral("to dowiązanie, nie folder"), IoError::AccessDenied);
+    if (!place.isDir())
+        return refusedBy(QStringLiteral("to nie jest folder"), IoError::InvalidFilename);
+    if (!place.isReadable())
+        return refusedBy(QStringLiteral("nie można odczytać zawartości folderu"), IoError::AccessDenied);
+    SiteFolderInspection inspection;
+    try {
+        inspection.opened = std::make_shared<const OpenFolder>(folder, OpenFolder::AtLink::Refuse);
+    } catch (const IoError &error) {
+        return refusedBy(QStringLiteral("nie można otworzyć folderu: ") + error.message(), error.code());
+    }
+    return inspection;
+}
+
+// Looks at the open folder, as inspectSiteFolder tells.
+void inspectOpened(SiteFolderInspection &inspection, const QStringList &names)
+{
+    const OpenFolder &site = *inspection.opened;
+    const auto refuse = [&inspection](const QString &why, int code) {
+        inspection.check.refusal = why;
+        inspection.code = code;
+    };
+    // The working folder's own files must never be among a site's.
+    for (const QString &working : {PlanFolderName, QStringLiteral("Admini")}) {
+        if (site.entry(working).kind != OpenFolder::Kind::Missing)
+            return refuse(QStringLiteral("to folder roboczy programu (jest w nim %1)").arg(working),
+                          IoError::AccessDenied);
+    }
+    for (const QString &name : names + QStringList{ListFile}) {
+        if (const QString why = obstacle(site, name); !why.isEmpty())
+            return refuse(why, IoError::AccessDenied);
+    }
+    try {
+        inspection.listed = readSiteList(site);
+    } catch (const IoError &error) {
+        return refuse(QStringLiteral("nie można odczytać %1: %2").arg(ListFile, error.message()), error.code());
+    }
+    QStringList &foreign = inspection.check.foreign;
+    if (inspection.listed) {
+        for (const QString &name : names) {
+            if (site.entry(name).kind != OpenFolder::Kind::Missing
+                && !inspection.listed->contains(name, SiteFileNameCase))
+                foreign << name;
+        }
+    } else {
+        foreign = site.entryNames();
+        std::sort(foreign.begin(), foreign.end());
+    }
+    for (const QString &name : std::as_const(foreign)) {
+        if (names.contains(name, SiteFileNameCase))
+            inspection.check.replaced << name;
+    }
+}
+
+// Replaces one of the site's files in the open folder. Its place was looked
+// at before: should it hold anything else now than a regular file that is
+// the site's or was allowed to be replaced, it is refused.
+void writeFile(const SiteFolderInspection &site, const QStringList &claimed, const SiteFile &file)
+{
+    const OpenFolder::Entry entry = site.opened->entry(file.name);
+    const bool known = claimed.contains(file.name, SiteFileNameCase)
+                       || site.check.replaced.contains(file.name, SiteFileNameCase);
+    if (entry.kind != OpenFolder::Kind::Missing && (entry.kind != OpenFolder::Kind::File || !known))
+        throw IoError(IoError::AccessDenied, notAFile(file.name));
+    site.opened->replace(file.name, file.bytes);
+}
+
 // Replaces the files several at a time: the syncs to the disk that make each
 // replacement crash-safe then overlap, which for a school's many pages takes
 // a fraction of the time. Once all are done, a failure among them is raised.
-void writeFiles(const QDir &site, const QList<SiteFile> &files)
+void writeFiles(const SiteFolderInspection &site, const QStringList &claimed, const QList<SiteFile> &files,
+                const SiteFileWatcher &watcher)
 {
     QThreadPool pool;
     pool.setMaxThreadCount(16);
     QMutex guard;
     std::optional<IoError> failure;
     for (const SiteFile &file : files) {
-        pool.start([&guard, &failure, path = site.filePath(file.name), bytes = file.bytes] {
+        pool.start([&, file] {
             try {
-                recordfile::write(path, bytes);
+                writeFile(site, claimed, file);
+                if (watcher)
+                    watcher(file.name);
             } catch (const IoError &error) {
                 const QMutexLocker locker(&guard);
                 failure.emplace(error);
@@ -72,7 +153,7 @@ void writeFiles(const QDir &site, const QList<SiteFile> &files)
 // a new file's in letter case alone stays, as on a system that ignores case
 // it is that file; an entry that is no file now is not the program's to
 // remove.
-QStringList removeFormerPages(const QDir &site, const QStringList &listed, const QStringList &names,
+QStringList removeFormerPages(const OpenFolder &site, const QStringList &listed, const QStringList &names,
                               std::optional<IoError> &failure)
 {
     QStringList kept;
@@ -83,12 +164,10 @@ QStringList removeFormerPages(const QDir &site, const QStringList &listed, const
             kept << name;
             continue;
         }
-        const QFileInfo entry(site.filePath(name));
-        if (entry.isSymLink() || !entry.isFile())
-            continue;
-        QFile page(entry.filePath());
-        if (!page.remove()) {
-            failure.emplace(IoError::codeForFailure(page, IoError::GeneralFailure));
+        try {
+            site.removeFile(name);
+        } catch (const IoError &error) {
+            failure.emplace(error);
             kept << name;
         }
     }
@@ -102,65 +181,50 @@ SiteFolderInspection inspectSiteFolder(const QString &folder, const QStringList 
     const QFileInfo place(folder);
     if (!place.exists() && !place.isSymLink())
         return inspectMissing(folder);
-    if (!place.isDir())
-        return refusedBy(QStringLiteral("to nie jest folder"), IoError::InvalidFilename);
-    const QDir site(folder);
-    // The working folder's own files must never be among a site's.
-    for (const QString &working : {PlanFolderName, QStringLiteral("Admini")}) {
-        if (recordfile::entryExists(site.filePath(working)))
-            return refusedBy(QStringLiteral("to folder roboczy programu (jest w nim %1)").arg(working),
-                             IoError::AccessDenied);
-    }
-    if (!place.isReadable())
-        return refusedBy(QStringLiteral("nie można odczytać zawartości folderu"), IoError::AccessDenied);
-    for (const QString &name : names + QStringList{ListFile}) {
-        if (const QString why = obstacle(site, name); !why.isEmpty())
-            return refusedBy(why, IoError::AccessDenied);
-    }
-    SiteFolderInspection inspection;
-    try {
-        inspection.listed = readSiteList(site);
-    } catch (const IoError &error) {
-        return refusedBy(QStringLiteral("nie można odczytać %1: %2").arg(ListFile, error.message()), error.code());
-    }
-    QStringList &foreign = inspection.check.foreign;
-    if (inspection.listed) {
-        for (const QString &name : names) {
-            if (recordfile::entryExists(site.filePath(name)) && !inspection.listed->contains(name, SiteFileNameCase))
-                foreign << name;
-        }
-    } else {
-        foreign = site.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    }
-    for (const QString &name : std::as_const(foreign)) {
-        if (names.contains(name, SiteFileNameCase))
-            inspection.check.replaced << name;
-    }
+    SiteFolderInspection inspection = openExisting(folder);
+    if (inspection.opened)
+        inspectOpened(inspection, names);
     return inspection;
 }
 
-void writeSiteFolder(const QString &folder, const std::optional<QStringList> &listed, const SiteFiles &files)
+SiteFolderInspection openSiteFolder(const QString &folder, const QStringList &names)
 {
-    // Should this fail, the first write tells why.
-    QDir().mkpath(folder);
-    const QDir site(folder);
+    SiteFolderInspection inspection = inspectSiteFolder(folder, names);
+    if (inspection.check.refusal.isEmpty() && !inspection.opened) {
+        // Should this fail, opening the folder tells why.
+        QDir().mkpath(folder);
+        inspection = inspectSiteFolder(folder, names);
+    }
+    if (!inspection.check.refusal.isEmpty())
+        throw IoError(inspection.code, inspection.check.refusal);
+    if (!inspection.opened)
+        throw IoError(IoError::InvalidFilename);
+    return inspection;
+}
+
+void writeSiteFolder(const SiteFolderInspection &site, const SiteFiles &files, const SiteFileWatcher &watcher)
+{
+    const OpenFolder &folder = *site.opened;
     const QStringList names = files.names();
-    const QStringList before = listed.value_or(QStringList());
+    const QStringList before = site.listed.value_or(QStringList());
     QStringList claimed = before;
     for (const QString &name : names) {
         if (!claimed.contains(name, SiteFileNameCase))
             claimed << name;
     }
-    if (!listed || claimed.size() != before.size())
-        writeSiteList(site, claimed);
-    writeFiles(site, files.pages);
-    recordfile::write(site.filePath(files.style.name), files.style.bytes);
-    // Last, so that it links to pages already there.
-    recordfile::write(site.filePath(files.index.name), files.index.bytes);
+    if (!site.listed || claimed.size() != before.size())
+        writeSiteList(folder, claimed);
+    writeFiles(site, before, files.pages, watcher);
+    // The index last, so that it links to pages already there.
+    for (const SiteFile &file : {files.style, files.index}) {
+        writeFile(site, before, file);
+        if (watcher)
+            watcher(file.name);
+    }
     std::optional<IoError> failure;
-    const QStringList kept = removeFormerPages(site, claimed, names, failure);
+    const QStringList kept = removeFormerPages(folder, claimed, names, failure);
     if (kept != claimed)
-        writeSiteList(site, kept);
+        writeSiteList(folder, kept);
     if (failure)
         throw *failure;
 }

@@ -6,7 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
+
+class OpenFolder;
 
 // What the folder holds, as writing the school's site there must heed.
 struct SiteFolderCheck {
@@ -28,17 +32,31 @@ struct SiteFolderInspection {
     SiteFolderCheck check;
     int code = 0;                      // the IoError code a refusal raises
     std::optional<QStringList> listed; // the folder's list; none without one
+    // The folder as it was looked at, which the writer writes in whatever
+    // its path leads to later; none for a folder still to be made.
+    std::shared_ptr<const OpenFolder> opened;
 };
 
 // Looks at the folder for a site of the files `names` (the list aside),
-// changing nothing; a missing folder is one to make.
+// changing nothing; a missing folder is one to make. A link at the
+// folder's place is refused, as what it leads to might change under the
+// writer.
 SiteFolderInspection inspectSiteFolder(const QString &folder, const QStringList &names);
 
-// Writes the site's files in `folder` (made if missing), which the
-// inspection that found `listed` there did not refuse: first the list with
-// the files added, so that the files of a run that fails on the way are
-// still known as the site's, then the files, each replaced whole or not at
-// all; then removes the pages and calendars the list names that are no
-// longer the site's, and lists what stays. Nothing else there is touched.
-// A failing step raises IoError.
-void writeSiteFolder(const QString &folder, const std::optional<QStringList> &listed, const SiteFiles &files);
+// Inspects the folder for the site of `names`, making it first if missing;
+// what the inspection refuses raises IoError with the refusal as message.
+SiteFolderInspection openSiteFolder(const QString &folder, const QStringList &names);
+
+// Told of each of the site's files once it is in place (from any thread).
+using SiteFileWatcher = std::function<void(const QString &name)>;
+
+// Writes the site's files in the folder that openSiteFolder opened, by name
+// within it: first the list with the files added, so that the files of a
+// run that fails on the way are still known as the site's, then the files,
+// each replaced whole or not at all; then removes the pages and calendars
+// the list names that are no longer the site's, and lists what stays.
+// Nothing else there is touched, and no link there is followed: a file's
+// place found held by anything but a regular file, or by a file neither
+// listed nor seen when the folder was inspected, is refused, naming it. A
+// failing step raises IoError.
+void writeSiteFolder(const SiteFolderInspection &site, const SiteFiles &files, const SiteFileWatcher &watcher = {});

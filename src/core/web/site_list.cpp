@@ -1,10 +1,7 @@
 #include "core/web/site_list.h"
 
-#include "core/shared/io_error.h"
-#include "core/shared/record_file.h"
+#include "core/shared/open_folder.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -52,21 +49,14 @@ QStringList listNames(const QByteArray &text)
 
 } // namespace
 
-std::optional<QStringList> readSiteList(const QDir &site)
+std::optional<QStringList> readSiteList(const OpenFolder &site)
 {
-    const QFileInfo entry(site.filePath(ListFile));
-    if (entry.isSymLink() || !entry.isFile())
+    if (site.entry(ListFile).kind != OpenFolder::Kind::File)
         return std::nullopt;
-    QFile list(entry.filePath());
-    if (!list.open(QIODevice::ReadOnly))
-        throw IoError(IoError::codeForFailure(list, IoError::GeneralFailure));
-    const QByteArray text = list.readAll();
-    if (list.error() != QFileDevice::NoError)
-        throw IoError(IoError::codeForFailure(list, IoError::GeneralFailure));
-    return listNames(text);
+    return listNames(site.read(ListFile));
 }
 
-void writeSiteList(const QDir &site, const QStringList &names)
+void writeSiteList(const OpenFolder &site, const QStringList &names)
 {
-    recordfile::write(site.filePath(ListFile), listText(names));
+    site.replace(ListFile, listText(names));
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QDir>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
+class OpenFolder;
 
 // The file in the site's folder that lists, one name a line, the files the
 // program wrote there: only those are ever replaced or removed.
@@ -21,7 +22,7 @@ inline constexpr Qt::CaseSensitivity SiteFileNameCase = Qt::CaseSensitive;
 // link): each once, and only those the program could have written there,
 // entries of the folder itself other than the list. Raises IoError when the
 // list cannot be read.
-std::optional<QStringList> readSiteList(const QDir &site);
+std::optional<QStringList> readSiteList(const OpenFolder &site);
 
 // Replaces the folder's list with the names, crash-safely.
-void writeSiteList(const QDir &site, const QStringList &names);
+void writeSiteList(const OpenFolder &site, const QStringList &names);
