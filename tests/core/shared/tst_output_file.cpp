@@ -19,7 +19,18 @@
 namespace {
 
 // What stands at "out/plany.pdf" before the output is written.
-enum class Entry { Nothing, File, ReadOnlyFile, Folder, NoFolder, FileForFolder, LinkToNothing, Fifo, Socket };
+enum class Entry {
+    Nothing,
+    File,
+    ReadOnlyFile,
+    Folder,
+    NoFolder,
+    FileForFolder,
+    LinkToNothing,
+    LinkToFile,
+    Fifo,
+    Socket
+};
 
 const QString Output = QStringLiteral("out/plany.pdf");
 
@@ -81,12 +92,16 @@ bool make(const WorkingFolder &folder, Entry entry)
 #ifdef Q_OS_UNIX
     case Entry::LinkToNothing:
         return QFile::link(folder.path("out/brak.pdf"), path);
+    case Entry::LinkToFile:
+        folder.writeFile("cel.pdf", "dawny");
+        return QFile::link(folder.path("cel.pdf"), path);
     case Entry::Fifo:
         return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
     case Entry::Socket:
         return bindSocket(path);
 #else
     case Entry::LinkToNothing:
+    case Entry::LinkToFile:
     case Entry::Fifo:
     case Entry::Socket:
         return false;
@@ -112,6 +127,7 @@ private slots:
     void outputByWhatStandsThere_data();
     void outputByWhatStandsThere();
     void writeTo_device();
+    void linkPlantedInASharedFolder_refused();
 };
 
 void OutputFileTest::outputByWhatStandsThere_data()
@@ -131,6 +147,8 @@ void OutputFileTest::outputByWhatStandsThere_data()
     QTest::newRow("file for a folder") << Entry::FileForFolder << Place::Refused << "%1/out nie jest folderem"    << 3   << "nothing";
     QTest::newRow("link to nothing")   << Entry::LinkToNothing << Place::Refused
                                        << "to dowiązanie do pliku, którego nie ma"                                << 5   << "link";
+    // Written over through the link, as opening follows it; never replaced.
+    QTest::newRow("link to a file")    << Entry::LinkToFile    << Place::File    << ""                            << 0   << "link";
     QTest::newRow("fifo")              << Entry::Fifo          << Place::Stream  << ""                            << 0   << "fifo";
     QTest::newRow("socket")            << Entry::Socket        << Place::Refused << "to gniazdo, nie plik"        << 5   << "socket";
     // clang-format on
@@ -170,10 +188,10 @@ void OutputFileTest::outputByWhatStandsThere()
     QCOMPARE(entryType(path), after);
     if (entry == Entry::Fifo)
         QCOMPARE(received, pdf);
-    else if (after == "file")
+    else if (after == "file" || entry == Entry::LinkToFile)
         QCOMPARE(content(path), code == 0 ? pdf : before);
     QCOMPARE(QDir(folder.path("out")).entryList(QDir::Files | QDir::Hidden),
-             after == "file" ? QStringList{"plany.pdf"} : QStringList());
+             after == "file" || entry == Entry::LinkToFile ? QStringList{"plany.pdf"} : QStringList());
 }
 
 // Standard output is such a device: written whole and flushed.
@@ -186,6 +204,34 @@ void OutputFileTest::writeTo_device()
 
     QBuffer closed;
     QCOMPARE(ioErrorCode([&] { outputfile::writeTo(closed, "%PDF"); }), int(IoError::DeviceError));
+}
+
+// Another user's link to a root-only file, planted under the output's name in
+// a shared folder (sticky, writable by all, as /tmp): the system refuses to
+// follow it for root, and the program leaves the refusal to the system.
+void OutputFileTest::linkPlantedInASharedFolder_refused()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("Only Linux refuses links planted in shared folders (fs.protected_symlinks).");
+#else
+    if (::geteuid() != 0)
+        QSKIP("A link owned by another user than the writer's and the folder's needs root to be made.");
+    QFile setting("/proc/sys/fs/protected_symlinks");
+    if (!setting.open(QIODevice::ReadOnly) || setting.readAll().trimmed() != "1")
+        QSKIP("fs.protected_symlinks is not 1 here: this system follows links planted in shared folders.");
+    WorkingFolder folder({"wspolny"});
+    QVERIFY(::chmod(QFile::encodeName(folder.path("wspolny")).constData(), 01777) == 0);
+    folder.writeFile("tajne", "tylko dla roota");
+    QVERIFY(::chmod(QFile::encodeName(folder.path("tajne")).constData(), 0600) == 0);
+    const QString path = folder.path("wspolny/plan.ics");
+    QVERIFY(QFile::link(folder.path("tajne"), path));
+    QVERIFY(::lchown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+
+    QCOMPARE(ioErrorCode([&] { outputfile::write(path, "BEGIN:VCALENDAR\r\n"); }), int(IoError::AccessDenied));
+
+    QCOMPARE(content(folder.path("tajne")), "tylko dla roota");
+    QCOMPARE(entryType(path), "link");
+#endif
 }
 
 QTEST_GUILESS_MAIN(OutputFileTest)

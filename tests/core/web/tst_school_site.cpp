@@ -1,16 +1,22 @@
 #include "core/school/free_rooms.h"
+#include "core/shared/io_error.h"
 #include "core/web/school_site.h"
+#include "core/web/site_pages.h"
 #include "support/core/io_error_code.h"
 #include "support/core/school_builder.h"
 #include "support/core/site_folders.h"
 #include "support/core/working_folder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
+
+#include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -49,7 +55,37 @@ QStringList addresses(const QString &html)
     return found;
 }
 
+// What someone who may write beside the site does while it is written, as
+// soon as the file `after` of the site is in place.
+enum class Swap { LinkOverIndex, LinkOverFormerPage, FolderForLink };
+
+// Every file under the folder with its bytes, links as where they lead.
+QMap<QString, QByteArray> contents(const QString &folder)
+{
+    QMap<QString, QByteArray> found;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.nextFileInfo());
+        QFile file(entry.filePath());
+        found[entry.filePath()] = entry.isSymLink()                ? "-> " + entry.symLinkTarget().toUtf8()
+                                  : file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                                   : "";
+    }
+    return found;
+}
+
+// Puts a link at the path in one step, as a rename does.
+void linkOver(const QString &path, const QString &target)
+{
+    const QString link = path + ".nowe";
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(::rename(QFile::encodeName(link).constData(), QFile::encodeName(path).constData()) == 0);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Swap)
 
 class SchoolSiteTest : public QObject {
     Q_OBJECT
@@ -74,6 +110,8 @@ private slots:
     void siteFolder_refusedOrAsked_data();
     void siteFolder_refusedOrAsked();
     void rewrite_removesOnlyItsFormerPages();
+    void swappedDuringTheRun_nothingOutsideChanges_data();
+    void swappedDuringTheRun_nothingOutsideChanges();
 };
 
 void SchoolSiteTest::textFromFilesIsEscaped()
@@ -427,6 +465,78 @@ void SchoolSiteTest::rewrite_removesOnlyItsFormerPages()
 
     // Its own files known by the list, the folder raises no question.
     QVERIFY(checkSiteFolder(schoolOf({{"1A"}}), site).foreign.isEmpty());
+}
+
+void SchoolSiteTest::swappedDuringTheRun_nothingOutsideChanges_data()
+{
+    QTest::addColumn<Swap>("swap");
+    QTest::addColumn<QString>("after");    // the site's file whose writing triggers it
+    QTest::addColumn<QString>("refusal");  // the run's message; empty when it ends well
+    QTest::addColumn<QStringList>("site"); // what the folder written holds then
+    // clang-format off
+    QTest::newRow("a link over the index")       << Swap::LinkOverIndex      << "1A.html"
+        << "index.html nie jest zwykłym plikiem"
+        << QStringList{".tabulo-strony", "1A.html", "2B.html", "5E.html", "index.html", "styl.css"};
+    QTest::newRow("a link over a former page")   << Swap::LinkOverFormerPage << "index.html" << ""
+        << QStringList{".tabulo-strony", "1A.html", "2B.html", "5E.html", "index.html", "styl.css"};
+    QTest::newRow("the folder swapped for a link") << Swap::FolderForLink    << "index.html" << ""
+        << QStringList{".tabulo-strony", "1A.html", "2B.html", "index.html", "styl.css"};
+    // clang-format on
+}
+
+// Someone who may write in the site's folder or beside it swaps a link in
+// while the site is written: what is written or removed stays within the
+// folder opened, and whatever is found in a file's place is named.
+void SchoolSiteTest::swappedDuringTheRun_nothingOutsideChanges()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("Windows names each entry by its path again: a link swapped in during a run is not guarded against there.");
+#else
+    QFETCH(Swap, swap);
+    QFETCH(QString, after);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, site);
+    WorkingFolder folder({"cudze"});
+    const QString strony = folder.path("strony");
+    writeSchoolSite(schoolOf({{"1A"}, {"2B"}, {"5E"}}), strony);
+    // Another's folder, with a file of a page's name and a file the page's link would replace.
+    folder.writeFile("cudze/5E.html", "cudza strona");
+    folder.writeFile("cudze/tajne", "tylko dla właściciela");
+    const QMap<QString, QByteArray> outside = contents(folder.path("cudze"));
+
+    const School school = schoolOf({{"1A"}, {"2B"}});
+    const SiteContents contentsOfSite = siteContents(school, QDate(2026, 9, 1), std::nullopt);
+    const SiteFolderInspection inspection = openSiteFolder(strony, siteFileNames(contentsOfSite));
+    QString raised;
+    try {
+        writeSiteFolder(inspection, siteFiles(contentsOfSite), [&](const QString &name) {
+            if (name != after)
+                return;
+            switch (swap) {
+            case Swap::LinkOverIndex:
+                linkOver(strony + "/index.html", folder.path("cudze/tajne"));
+                break;
+            case Swap::LinkOverFormerPage:
+                linkOver(strony + "/5E.html", folder.path("cudze/5E.html"));
+                break;
+            case Swap::FolderForLink:
+                QVERIFY(QDir().rename(strony, folder.path("przeniesione")));
+                QVERIFY(QFile::link(folder.path("cudze"), strony));
+                break;
+            }
+        });
+    } catch (const IoError &error) {
+        raised = error.message();
+    }
+
+    QCOMPARE(raised, refusal);
+    QCOMPARE(contents(folder.path("cudze")), outside);
+    const QString written = swap == Swap::FolderForLink ? folder.path("przeniesione") : strony;
+    QCOMPARE(QDir(written).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+             site);
+    const QString page = (swap == Swap::FolderForLink ? "przeniesione" : "strony") + QString("/1A.html");
+    QVERIFY(QString::fromUtf8(folder.readFile(page)).contains("<h1>Klasa 1A</h1>"));
+#endif
 }
 
 void SchoolSiteTest::calendars_offeredForTheTermAndRemovedWhenNotAsked()
