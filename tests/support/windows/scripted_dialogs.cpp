@@ -21,7 +21,7 @@ bool ScriptedDialogs::answer(const Question &question)
 UserDialogs::Answer ScriptedDialogs::ask(QWidget *, const QString &caption, const QString &text,
                                          const QList<Answer> &offered, Answer defaultAnswer)
 {
-    questions.append({caption, text, defaultAnswer == Answer::Yes});
+    questions.append({caption, text, defaultAnswer == Answer::Yes, {}});
     if (whileAsking)
         whileAsking();
     const Answer answer = choices.isEmpty() ? Answer::No : choices.takeFirst();
