@@ -1,6 +1,7 @@
 #include "core/shared/record_file.h"
 
 #include "core/shared/io_error.h"
+#include "core/shared/shared_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,14 +10,13 @@
 namespace recordfile {
 namespace {
 
-// The code of a failed open: a missing folder on the path is "Invalid
+// The code of a failed open, given the system's (taken first: looking at
+// the path may replace it): a missing folder on the path is "Invalid
 // filename", a folder at the path is "File access denied", as the program has
 // always reported them.
-int openFailureCode(const QFileDevice &file)
+int openFailureCode(int code, const QString &path)
 {
-    // Taken first: looking at the path may replace the system's error.
-    const int code = IoError::codeForFailure(file, IoError::GeneralFailure);
-    const QFileInfo entry(file.fileName());
+    const QFileInfo entry(path);
     if (!QFileInfo(entry.absolutePath()).isDir())
         return IoError::InvalidFilename;
     if (entry.isDir())
@@ -49,9 +49,10 @@ namespace {
 QByteArray readOpened(const QString &path, qsizetype size, QIODevice::OpenMode mode)
 {
     QFile file(path);
-    // Unbuffered: a buffered device would read ahead past the record.
-    if (!file.open(mode | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-        throw IoError(openFailureCode(file));
+    // Unbuffered (as sharedfile opens it): a buffered device would read
+    // ahead past the record.
+    if (const int code = sharedfile::open(file, mode))
+        throw IoError(openFailureCode(code, path));
     QByteArray record = file.read(size);
     if (record.size() < size)
         throw IoError(IoError::codeForFailure(file, IoError::ReadBeyondEnd));
@@ -78,21 +79,47 @@ QByteArray readOrCreate(const QString &path, QByteArrayView emptyRecord)
     return read(path, emptyRecord.size());
 }
 
+void writeInPlace(const QString &path, QByteArrayView record, const SaveWatcher &watcher)
+{
+    QFile file(path);
+    // Never cut first: whatever stops the save, the file keeps its length,
+    // each byte the old record's or the new one's.
+    if (const int code = sharedfile::open(file, QIODevice::ReadWrite))
+        throw IoError(openFailureCode(code, path));
+    if (watcher)
+        watcher(SaveStep::Opened, file);
+    if (file.write(record.data(), record.size()) != record.size())
+        throw IoError(IoError::codeForFailure(file, IoError::DiskFull));
+    if (watcher)
+        watcher(SaveStep::Written, file);
+    if (!sharedfile::syncToDisk(file))
+        throw IoError(IoError::codeForSystemError());
+    if (watcher)
+        watcher(SaveStep::Flushed, file);
+    // Only once the record is on the disk: a longer file ends as a replaced
+    // one would, with the record. Readers read the record alone, so a save
+    // stopped before this leaves a file they read as saved.
+    if (file.size() > record.size() && !file.resize(record.size()))
+        throw IoError(IoError::codeForFailure(file, IoError::GeneralFailure));
+}
+
 void write(const QString &path, QByteArrayView record, const SaveWatcher &watcher)
 {
     refuseReadOnly(path);
     if (QFileInfo(path).isDir())
         throw IoError(IoError::AccessDenied);
     QSaveFile file(path);
-    // A user who may write the file but not create files beside it can still
-    // save, though not crash-safe then. Qt writes in place so only on Unix,
-    // where it tells that case by EACCES from the temporary file.
-    file.setDirectWriteFallback(true);
     // Unbuffered, so that a write that falls short fails here and the commit
     // refuses to replace the file (a buffered one would fail only inside the
     // commit, which then puts the short file in place all the same).
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw IoError(openFailureCode(file));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int code = openFailureCode(IoError::codeForFailure(file, IoError::GeneralFailure), path);
+        // A user who may write the file but not create files beside it can
+        // still save, though not crash-safely then.
+        if (code == IoError::AccessDenied && QFileInfo(path).isFile())
+            return writeInPlace(path, record, watcher);
+        throw IoError(code);
+    }
     if (watcher)
         watcher(SaveStep::Opened, file);
     if (file.write(record.data(), record.size()) != record.size())

@@ -37,9 +37,11 @@ QByteArray readOnly(const QString &path, qsizetype size);
 QByteArray readOrCreate(const QString &path, QByteArrayView emptyRecord);
 
 // The steps of a save that a watcher is told of, with the file being written:
-// that file opened (a temporary one unless written in place), and the record
-// written to it, not yet in place. A test stops a saving process at each.
-enum class SaveStep { Opened, Written };
+// that file opened (a temporary one unless written in place), the record
+// written to it (not yet in place, or in place neither flushed nor cut), and,
+// in place only, the record flushed to the disk, the file not yet cut to the
+// record's length. A test stops a saving process at each.
+enum class SaveStep { Opened, Written, Flushed };
 using SaveWatcher = std::function<void(SaveStep, QIODevice &)>;
 
 // Replaces the file with the record. The record goes to a temporary file in
@@ -47,5 +49,13 @@ using SaveWatcher = std::function<void(SaveStep, QIODevice &)>;
 // failed write (disk full, a killed process) leaves the previous file whole.
 // Where the folder takes no new file, an existing file is written in place.
 void write(const QString &path, QByteArrayView record, const SaveWatcher &watcher = {});
+
+// Writes the record over the start of the existing file, flushes it to the
+// disk and only then cuts what lies beyond it. A save stopped on the way
+// leaves a file at least as long as the record, of the old record's bytes
+// and the new one's (only the old ones before the write, only the new ones
+// after it); a write that fails part-way may leave both. write() does this
+// where the folder takes no new file.
+void writeInPlace(const QString &path, QByteArrayView record, const SaveWatcher &watcher = {});
 
 } // namespace recordfile
