@@ -53,6 +53,8 @@ int systemErrorCode()
         return IoError::DiskFull;
     case EIO:
         return IoError::DeviceError;
+    case ENXIO: // an open that does not wait, at a FIFO that nobody reads
+        return IoError::PipeNotConnected;
     default:
         return IoError::GeneralFailure;
     }
@@ -90,6 +92,13 @@ QString IoError::messageFor(int code)
         return QStringLiteral("Disk full");
     case InvalidNumericInput:
         return QStringLiteral("Invalid numeric input");
+    // Windows's own words for its codes that the program meets most.
+    case GeneralFailure:
+        return QStringLiteral("General failure");
+    case PipeNotConnected:
+        return QStringLiteral("No process is on the other end of the pipe");
+    case DeviceError:
+        return QStringLiteral("I/O device error");
     default:
         return QStringLiteral("I/O error %1").arg(code);
     }

@@ -21,6 +21,7 @@ public:
         ReadBeyondEnd = 100,
         DiskFull = 101,
         InvalidNumericInput = 106,
+        PipeNotConnected = 233,
         DeviceError = 1117,
     };
 

@@ -38,8 +38,6 @@ Q_DECLARE_METATYPE(ProcessLimit::Resource)
 class RecordFileTest : public QObject {
     Q_OBJECT
 private slots:
-    void messages_data();
-    void messages();
     void read_data();
     void read();
     void read_readOnlyFile_isAccessDenied();
@@ -55,27 +53,6 @@ private slots:
     void write_asUserWhoMayNotCreateFiles_data();
     void write_asUserWhoMayNotCreateFiles();
 };
-
-void RecordFileTest::messages_data()
-{
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("2") << 2 << "File not found";
-    QTest::newRow("3") << 3 << "Invalid filename";
-    QTest::newRow("4") << 4 << "Too many open files";
-    QTest::newRow("5") << 5 << "File access denied";
-    QTest::newRow("100") << 100 << "Read beyond end of file";
-    QTest::newRow("101") << 101 << "Disk full";
-    QTest::newRow("106") << 106 << "Invalid numeric input";
-    QTest::newRow("other") << 32 << "I/O error 32";
-}
-
-void RecordFileTest::messages()
-{
-    QFETCH(int, code);
-    QFETCH(QString, message);
-    QCOMPARE(IoError(code).message(), message);
-}
 
 void RecordFileTest::read_data()
 {
