@@ -217,9 +217,12 @@ bool OpenFolder::removeFile(const QString &name) const
 
 void OpenFolder::writeInto(const QString &name, QByteArrayView bytes) const
 {
-    const Handle file(::openat(m_handle, encoded(name).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    // The open does not wait: a FIFO that nobody reads fails it at once
+    // (ENXIO) instead of holding the program; the writes then wait for the
+    // reader.
+    const Handle file(::openat(m_handle, encoded(name).constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
-    if (file.get() == -1 || ::fstat(file.get(), &status) != 0)
+    if (file.get() == -1 || ::fcntl(file.get(), F_SETFL, 0) != 0 || ::fstat(file.get(), &status) != 0)
         raiseSystemError();
     if (S_ISREG(status.st_mode) && !(status.st_mode & S_IWUSR))
         throw IoError(IoError::AccessDenied);

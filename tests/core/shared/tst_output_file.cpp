@@ -29,6 +29,7 @@ enum class Entry {
     LinkToNothing,
     LinkToFile,
     Fifo,
+    FifoWithoutReader,
     Socket
 };
 
@@ -96,6 +97,7 @@ bool make(const WorkingFolder &folder, Entry entry)
         folder.writeFile("cel.pdf", "dawny");
         return QFile::link(folder.path("cel.pdf"), path);
     case Entry::Fifo:
+    case Entry::FifoWithoutReader:
         return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
     case Entry::Socket:
         return bindSocket(path);
@@ -103,6 +105,7 @@ bool make(const WorkingFolder &folder, Entry entry)
     case Entry::LinkToNothing:
     case Entry::LinkToFile:
     case Entry::Fifo:
+    case Entry::FifoWithoutReader:
     case Entry::Socket:
         return false;
 #endif
@@ -150,6 +153,8 @@ void OutputFileTest::outputByWhatStandsThere_data()
     // Written over through the link, as opening follows it; never replaced.
     QTest::newRow("link to a file")    << Entry::LinkToFile    << Place::File    << ""                            << 0   << "link";
     QTest::newRow("fifo")              << Entry::Fifo          << Place::Stream  << ""                            << 0   << "fifo";
+    // Told at once, rather than waiting for a reader that may never come.
+    QTest::newRow("fifo without a reader") << Entry::FifoWithoutReader << Place::Stream << ""                     << 233 << "fifo";
     QTest::newRow("socket")            << Entry::Socket        << Place::Refused << "to gniazdo, nie plik"        << 5   << "socket";
     // clang-format on
 }
