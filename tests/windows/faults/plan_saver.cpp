@@ -1,10 +1,12 @@
 // Saves one class's plan, as a second running copy of the program would:
-// plan_saver <program folder> <letter> <times> [<point>]. Every cell of the
-// plan it saves holds the letter twenty times. Given a point, the saver stops
-// there for good: it prints the point's name and waits on its input, for a
-// test to kill it. The points, in the order a save passes them: before,
-// opened (the temporary file), part (half the record in it), written (all of
-// it, not yet in place), after.
+// plan_saver <program folder> <letter> <times> [<point> [in-place]]. Every
+// cell of the plan it saves holds the letter twenty times. Given a point, the
+// saver stops there for good: it prints the point's name and waits on its
+// input, for a test to kill it. The points, in the order a save passes them:
+// before, opened (the temporary file, or in place the file itself), part
+// (half the record in it), written (all of it, not yet in place, or in place
+// neither flushed nor cut), flushed (in place only: on the disk, not yet
+// cut), after. "in-place" saves as where the folder takes no new file.
 #include "core/shared/record_file.h"
 #include "core/timetable/plan_file.h"
 
@@ -19,7 +21,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() != 4 && arguments.size() != 5)
+    if (arguments.size() < 4 || arguments.size() > 6)
         return 2;
     const QString point = arguments.value(4);
     const auto reach = [&](const char *name) {
@@ -43,6 +45,10 @@ int main(int argc, char *argv[])
             reach("written");
             return;
         }
+        if (step == recordfile::SaveStep::Flushed) {
+            reach("flushed");
+            return;
+        }
         reach("opened");
         if (point == u"part") {
             file.write(bytes.first(bytes.size() / 2));
@@ -50,9 +56,10 @@ int main(int argc, char *argv[])
         }
     };
     const QString path = SciezkaPlanu(arguments[1], "1", "A");
+    const auto save = arguments.value(5) == u"in-place" ? recordfile::writeInPlace : recordfile::write;
     for (int i = 0, times = arguments[3].toInt(); i < times; ++i) {
         reach("before");
-        recordfile::write(path, bytes, follow);
+        save(path, bytes, follow);
         reach("after");
     }
     return 0;

@@ -255,35 +255,54 @@ void FaultTableTest::diskFullDuringSave_keepsPreviousPlan()
 void FaultTableTest::killedWhileSaving_leavesAWholePlan_data()
 {
     QTest::addColumn<QString>("point"); // where plan_saver stops to be killed
-    QTest::addColumn<bool>("saved");
-    QTest::newRow("before the save") << "before" << false;
-    QTest::newRow("temporary file opened") << "opened" << false;
-    QTest::newRow("half the plan written") << "part" << false;
-    QTest::newRow("whole plan written, not in place") << "written" << false;
-    QTest::newRow("after the save") << "after" << true;
+    QTest::addColumn<bool>("inPlace");  // saved as where the folder takes no new file
+    QTest::addColumn<int>("tail");      // bytes of the old file beyond its record
+    QTest::addColumn<int>("newBytes");  // of the record, from its start, the new plan's
+    QTest::addColumn<int>("size");      // of the file left
+    // clang-format off
+    QTest::newRow("before the save")                  << "before"  << false << 0   << 0    << 4100;
+    QTest::newRow("temporary file opened")            << "opened"  << false << 0   << 0    << 4100;
+    QTest::newRow("half the plan written")            << "part"    << false << 0   << 0    << 4100;
+    QTest::newRow("whole plan written, not in place") << "written" << false << 0   << 0    << 4100;
+    QTest::newRow("after the save")                   << "after"   << false << 0   << 4100 << 4100;
+    // In place the file is never cut first: the old record stays whole
+    // until the new one is written over it.
+    QTest::newRow("in place, before the save")        << "before"  << true  << 0   << 0    << 4100;
+    QTest::newRow("in place, file opened")            << "opened"  << true  << 0   << 0    << 4100;
+    QTest::newRow("in place, half the plan written")  << "part"    << true  << 0   << 2050 << 4100;
+    QTest::newRow("in place, whole plan written")     << "written" << true  << 0   << 4100 << 4100;
+    QTest::newRow("in place, flushed")                << "flushed" << true  << 0   << 4100 << 4100;
+    QTest::newRow("in place, after the save")         << "after"   << true  << 0   << 4100 << 4100;
+    QTest::newRow("in place, longer file, flushed")   << "flushed" << true  << 100 << 4100 << 4200;
+    QTest::newRow("in place, longer file, after")     << "after"   << true  << 100 << 4100 << 4100;
+    // clang-format on
 }
 
 void FaultTableTest::killedWhileSaving_leavesAWholePlan()
 {
     QFETCH(QString, point);
-    QFETCH(bool, saved);
+    QFETCH(bool, inPlace);
+    QFETCH(int, tail);
+    QFETCH(int, newBytes);
+    QFETCH(int, size);
     WorkingFolder folder({"PLAN"});
     const QString path = SciezkaPlanu(folder.path(), "1", "A");
-    const TPlanRecord first = planRecord({.name = "1A", .hours = {"8:00"}});
-    ZapiszPlan(path, first);
-    const QByteArray before = first.bytes();
+    const QByteArray before = planRecord({.name = "1A", .hours = {"8:00"}}).bytes() + QByteArray(tail, 't');
+    folder.writeFile(path, before);
     QProcess saver;
-    saver.start(QCoreApplication::applicationDirPath() + "/plan_saver", {folder.path(), "k", "1", point});
+    saver.start(QCoreApplication::applicationDirPath() + "/plan_saver",
+                QStringList{folder.path(), "k", "1", point} + (inPlace ? QStringList{"in-place"} : QStringList()));
     while (!saver.canReadLine())
         QVERIFY2(saver.waitForReadyRead(), "the saver ended before the point");
     QCOMPARE(saver.readLine().trimmed(), point.toLatin1());
     saver.kill();
     saver.waitForFinished();
     const QByteArray after = folder.readFile(path);
-    QCOMPARE(after.size(), 4100);
-    if (after != before)
+    QCOMPARE(after.size(), size);
+    QCOMPARE(after.mid(newBytes, 4100 - newBytes), before.mid(newBytes, 4100 - newBytes));
+    QCOMPARE(after.first(newBytes) == before.first(newBytes), newBytes == 0);
+    if (newBytes == 4100)
         QCOMPARE(CzytajPlan(path).cell(7, 7), QString(20, u'k'));
-    QCOMPARE(after != before, saved);
 }
 
 void FaultTableTest::twoCopiesSaving_leaveAWholePlan()
