@@ -1,6 +1,8 @@
 #include "core/timetable/plan_watch.h"
 
-#include <QFile>
+#include "core/shared/io_error.h"
+#include "core/shared/record_file.h"
+
 #include <QFileInfo>
 
 // One file reached by two spellings of its path is one entry.
@@ -22,11 +24,12 @@ bool PlanFileWatch::changedOnDisk(const QString &path) const
     // Only a plain file is opened: a fifo would keep the open waiting.
     if (!QFileInfo(path).isFile())
         return true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // Read as every record file is, so another copy may still replace it.
+    try {
+        return recordfile::readOnly(path, known->size()) != *known;
+    } catch (const IoError &) {
         return true;
-    const QByteArray &record = *known;
-    return file.read(record.size()) != record;
+    }
 }
 
 QByteArray PlanFileWatch::remembered(const QString &path) const

@@ -1,5 +1,6 @@
 #include "core/shared/io_error.h"
 #include "core/shared/record_file.h"
+#include "core/shared/shared_file.h"
 #include "support/core/io_error_code.h"
 #include "support/core/unprivileged.h"
 #include "support/core/working_folder.h"
@@ -52,6 +53,8 @@ private slots:
     void write_leavesNoTemporaryFile();
     void write_asUserWhoMayNotCreateFiles_data();
     void write_asUserWhoMayNotCreateFiles();
+    void heldOpen_mayBeReplacedOrRemoved_data();
+    void heldOpen_mayBeReplacedOrRemoved();
 };
 
 void RecordFileTest::read_data()
@@ -282,6 +285,41 @@ void RecordFileTest::write_asUserWhoMayNotCreateFiles()
     }
     const bool fileThere = entry == Entry::File || entry == Entry::ReadOnlyFile;
     QCOMPARE(QDir(folder.path("data")).entryList(QDir::Files), fileThere ? QStringList{"a.dat"} : QStringList());
+}
+
+void RecordFileTest::heldOpen_mayBeReplacedOrRemoved_data()
+{
+    QTest::addColumn<bool>("writing"); // the holder opened it for writing too
+    QTest::addColumn<bool>("removed"); // else replaced by a save
+    QTest::newRow("read, replaced") << false << false;
+    QTest::newRow("read, removed") << false << true;
+    QTest::newRow("read and written, replaced") << true << false;
+    QTest::newRow("read and written, removed") << true << true;
+}
+
+// Another copy of the program holds the file open, reading it, while this
+// one saves or removes it: on Windows too that must not be refused.
+void RecordFileTest::heldOpen_mayBeReplacedOrRemoved()
+{
+    QFETCH(bool, writing);
+    QFETCH(bool, removed);
+    WorkingFolder folder;
+    const QString path = folder.path("a.dat");
+    folder.writeFile("a.dat", QByteArray(76, 'a'));
+    QFile held(path);
+    QCOMPARE(sharedfile::open(held, writing ? QIODevice::ReadWrite : QIODevice::ReadOnly), 0);
+
+    if (removed)
+        QVERIFY(QFile::remove(path));
+    else
+        QCOMPARE(ioErrorCode([&] { recordfile::write(path, QByteArray(76, 'r')); }), 0);
+
+    QCOMPARE(held.readAll(), QByteArray(76, 'a')); // the holder reads on what it opened
+    // Windows lets a removed file's name go only with its last handle.
+    held.close();
+    QCOMPARE(recordfile::entryExists(path), !removed);
+    if (!removed)
+        QCOMPARE(folder.readFile("a.dat"), QByteArray(76, 'r'));
 }
 
 QTEST_GUILESS_MAIN(RecordFileTest)

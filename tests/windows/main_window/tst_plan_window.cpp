@@ -293,7 +293,7 @@ void PlanWindowTest::save_whenAnotherSavedMeanwhile()
     typeInto(control<QComboBox>(window, "sectionBox"), "A");
     editCell(window, 1, 1, "Fizyka");
     if (onDisk.isEmpty())
-        QFile::remove(folder.path("PLAN/1A.dat"));
+        QVERIFY(QFile::remove(folder.path("PLAN/1A.dat")));
     else
         folder.writeFile("PLAN/1A.dat", onDisk);
 
