@@ -79,6 +79,21 @@ QByteArray readOrCreate(const QString &path, QByteArrayView emptyRecord)
     return read(path, emptyRecord.size());
 }
 
+namespace {
+
+// The record into the file just opened, the watcher told before and after.
+void writeRecord(QFileDevice &file, QByteArrayView record, const SaveWatcher &watcher)
+{
+    if (watcher)
+        watcher(SaveStep::Opened, file);
+    if (file.write(record.data(), record.size()) != record.size())
+        throw IoError(IoError::codeForFailure(file, IoError::DiskFull));
+    if (watcher)
+        watcher(SaveStep::Written, file);
+}
+
+} // namespace
+
 void writeInPlace(const QString &path, QByteArrayView record, const SaveWatcher &watcher)
 {
     QFile file(path);
@@ -86,12 +101,7 @@ void writeInPlace(const QString &path, QByteArrayView record, const SaveWatcher 
     // each byte the old record's or the new one's.
     if (const int code = sharedfile::open(file, QIODevice::ReadWrite))
         throw IoError(openFailureCode(code, path));
-    if (watcher)
-        watcher(SaveStep::Opened, file);
-    if (file.write(record.data(), record.size()) != record.size())
-        throw IoError(IoError::codeForFailure(file, IoError::DiskFull));
-    if (watcher)
-        watcher(SaveStep::Written, file);
+    writeRecord(file, record, watcher);
     if (!sharedfile::syncToDisk(file))
         throw IoError(IoError::codeForSystemError());
     if (watcher)
@@ -120,12 +130,7 @@ void write(const QString &path, QByteArrayView record, const SaveWatcher &watche
             return writeInPlace(path, record, watcher);
         throw IoError(code);
     }
-    if (watcher)
-        watcher(SaveStep::Opened, file);
-    if (file.write(record.data(), record.size()) != record.size())
-        throw IoError(IoError::codeForFailure(file, IoError::DiskFull));
-    if (watcher)
-        watcher(SaveStep::Written, file);
+    writeRecord(file, record, watcher);
     if (!file.commit())
         throw IoError(IoError::codeForFailure(file, IoError::GeneralFailure));
 }
