@@ -17,10 +17,17 @@ QString notWritten(const QString &path)
                                   : "nie można zapisać " + shownPath(path);
 }
 
+// The reason a closed standard output is told with.
+const QString Closed = QStringLiteral("jest zamknięte");
+
 void requireDevice(const QString &path, QTextStream &out)
 {
-    if (path == StandardOutput && !out.device())
+    if (path != StandardOutput)
+        return;
+    if (!out.device())
         throw Failure{ExitFiles, notWritten(path)};
+    if (standardOutputClosed())
+        throw Failure{ExitFiles, notWritten(path) + ": " + Closed};
 }
 
 } // namespace
@@ -70,7 +77,8 @@ void finishOutput(QTextStream &out)
     out.flush();
     if (out.status() == QTextStream::Ok)
         return;
-    const QString reason = standardOutputClosed() ? QStringLiteral("jest zamknięte")
-                                                  : IoError::messageFor(failureCode(out.device()));
+    const QString reason = standardOutputClosed() ? Closed : IoError::messageFor(failureCode(out.device()));
+    // Told once: a later check finds only what is written after it.
+    out.resetStatus();
     throw Failure{ExitFiles, notWritten(StandardOutput) + ": " + reason};
 }
