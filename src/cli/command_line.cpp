@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "cli/command_output.h"
 #include "cli/command_table.h"
 #include "cli/failure.h"
 #include "cli/help_text.h"
@@ -29,9 +30,8 @@ QString usageOf(const Command &command)
     return (usage << QStringLiteral("[FOLDER]")).join(u' ');
 }
 
-} // namespace
-
-int runTabuloPlan(const QStringList &arguments, QTextStream &out, QTextStream &err)
+// The command line's work, but the check of what went to `out`.
+int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
     for (const OptionEntry &option : programOptions() + commandOptions())
@@ -68,4 +68,17 @@ int runTabuloPlan(const QStringList &arguments, QTextStream &out, QTextStream &e
     const QStringList commandArguments = words.mid(1, std::min(given, most));
     const QString folder = given > most ? words.last() : QStringLiteral(".");
     return command->run(commandArguments, folder, readPlanOptions(parser), out, err);
+}
+
+} // namespace
+
+int runTabuloPlan(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    const int code = runCommandLine(arguments, out, err);
+    // Output that never reached the system is no success, whatever the
+    // command's work was.
+    return guarded(err, [&] {
+        finishOutput(out);
+        return code;
+    });
 }

@@ -15,3 +15,8 @@ void checkOutput(const QString &path, QTextStream &out);
 // The bytes into the output at `path` (see outputfile::write), or to
 // `out`'s device for "-"; fails, naming the output, when they cannot be.
 void writeOutput(const QString &path, const QByteArray &bytes, QTextStream &out);
+
+// Fails, telling why, where the text given to `out` (standard output) did
+// not all reach the system: it is flushed first. A disk that filled is "Disk
+// full", a standard output the program was started without says so.
+void finishOutput(QTextStream &out);

@@ -36,9 +36,12 @@ int writeClassCalendar(const QString &className, const QString &icsPath, const Q
                        QTextStream &err, const PlanOptions &options);
 
 // zamien: the cells where the room or subject `from` becomes `to`, one a
-// line; with --zapisz each changed plan is written into the working folder
-// (see SchoolModel::writeRenaming), the plans changed meanwhile named on `err` and the
-// code 3 then. The plans that cannot be read stop it unless left out.
+// line; a `to` with characters the plans cannot hold is refused (2). With
+// --zapisz, once those lines reached `out`, each changed plan is written into
+// the working folder (see SchoolModel::writeRenaming): the plans written are
+// named on `out`, those changed meanwhile and those that could not be
+// written on `err`, the code 3 then. The plans that cannot be read stop it
+// unless left out.
 int renameAcrossSchool(const QString &from, const QString &to, const QString &folder, QTextStream &out,
                        QTextStream &err, const PlanOptions &options);
 

@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include "cli/standard_streams.h"
 #include "core/shared/runtime_folder.h"
 #include "core/shared/version.h"
 
@@ -10,6 +11,8 @@
 // tabulo-plan: the school's plans from the command line (see --help).
 int main(int argc, char *argv[])
 {
+    // First, before anything opens a file.
+    holdClosedStandardStreams();
     // Drawing text into a PDF needs a GUI application, though no screen:
     // on Linux there may be no display, while Windows's own platform needs
     // none and gives the system's fonts.

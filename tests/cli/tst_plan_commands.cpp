@@ -268,6 +268,8 @@ private slots:
     void sala_data();
     void sala();
     void zamien_showsThenWritesOnlyWhenTold();
+    void zamien_writesAllOrNamesEach_data();
+    void zamien_writesAllOrNamesEach();
     void wolne_data();
     void wolne();
     void tsv_writesTheClassAsTheGridCopiesIt();
@@ -288,6 +290,8 @@ private slots:
     void commandLine();
     void program_exitCodeAndOutput();
     void program_pdfToStandardOutput();
+    void program_failingStandardOutput_data();
+    void program_failingStandardOutput();
     void program_asUserWithoutWritePermission();
 };
 
@@ -450,6 +454,70 @@ void PlanCommandsTest::zamien_showsThenWritesOnlyWhenTold()
         QCOMPARE(refused.code, 2);
         QCOMPARE(refused.err, "tabulo-plan: " + error + ". Pomoc: tabulo-plan --help\n");
     }
+}
+
+void PlanCommandsTest::zamien_writesAllOrNamesEach_data()
+{
+    QTest::addColumn<QString>("readOnly"); // a class whose plan is read-only, or none
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("code");
+    QTest::newRow("a read-only plan: none written")
+        << "2B" << QStringList{"--sala", "--zapisz", "lab", "Pracownia"}
+        << "1A, Środa, lekcja 1: „lab” → „Pracownia”\n2B, Środa, lekcja 1: „LAB” → „Pracownia”\n"
+           "3C, Środa, lekcja 1: „lab” → „Pracownia”\n"
+        << "tabulo-plan: nie można zapisać PLAN/2B.dat: File access denied\n"
+           "tabulo-plan: nic nie zapisano, bo nie każdy plan można zapisać\n"
+        << 3;
+    QTest::newRow("characters the plans cannot hold")
+        << "" << QStringList{"--sala", "--zapisz", "12", "Зал😀"} << ""
+        << "tabulo-plan: nowa nazwa ma znaki, których nie zapisze plik planu: З (U+0417), а (U+0430), л (U+043B), "
+           "😀 (U+1F600). Pomoc: tabulo-plan --help\n"
+        << 2;
+    QTest::newRow("a direction mark, by its code")
+        << "" << QStringList{"--przedmiot", "--zapisz", "Fizyka", "Fizyka\u202E"} << ""
+        << "tabulo-plan: nowa nazwa ma znaki, których nie zapisze plik planu: U+202E. Pomoc: tabulo-plan --help\n"
+        << 2;
+    QTest::newRow("the same text") << "" << QStringList{"--sala", "--zapisz", "12", "12"} << "Brak zmian.\n"
+                                   << "" << 0;
+    QTest::newRow("the same text but for its case: no other plan written")
+        << "1A" << QStringList{"--sala", "--zapisz", "lab", "lab"}
+        << "2B, Środa, lekcja 1: „LAB” → „lab”\nZapisano klasy: 2B.\n"
+        << "" << 0;
+}
+
+// A rename that cannot write every plan writes none where that is known
+// beforehand, and never writes a text the plans cannot hold; with the same
+// old and new text, only the cells spelled otherwise change.
+void PlanCommandsTest::zamien_writesAllOrNamesEach()
+{
+    QFETCH(QString, readOnly);
+    QFETCH(QStringList, words);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, code);
+    const SchoolFolder school(Clashing);
+    if (!readOnly.isEmpty())
+        makeFileReadOnly(school.planFile(readOnly));
+    const auto restore = qScopeGuard([&] {
+        if (!readOnly.isEmpty())
+            QFile::setPermissions(school.planFile(readOnly), permissions::ReadAll | QFileDevice::WriteOwner);
+    });
+    const QStringList before = snapshot(school.path());
+
+    const Run run([&](QTextStream &o, QTextStream &e) {
+        return runTabuloPlan(QStringList{"tabulo-plan", "zamien"} + words + QStringList{school.path()}, o, e);
+    });
+
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.code, code);
+    if (!out.contains("Zapisano"))
+        QCOMPARE(snapshot(school.path()), before);
+    else
+        QCOMPARE(TPlanRecord::fromBytes(school.current.readFile(school.planFile("2B"))).cell(roomColumn(2), 1),
+                 QStringLiteral("lab"));
 }
 
 void PlanCommandsTest::wolne_data()
@@ -1000,6 +1068,86 @@ void PlanCommandsTest::program_pdfToStandardOutput()
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
              "tabulo-plan: nie można zapisać na standardowe wyjście: Disk full\n");
     QVERIFY(isCharacterDevice("/dev/full"));
+#endif
+}
+
+namespace {
+
+// How the program's standard output fails.
+enum class FailingOutput { DevFull, Closed };
+
+} // namespace
+
+Q_DECLARE_METATYPE(FailingOutput)
+
+void PlanCommandsTest::program_failingStandardOutput_data()
+{
+    QTest::addColumn<FailingOutput>("output");
+    QTest::addColumn<QStringList>("arguments"); // the working folder follows
+    QTest::addColumn<int>("code");              // of a run whose output fails
+    const QList<std::pair<const char *, QStringList>> commands = {
+        {"sale", {"sale"}},
+        {"godziny", {"godziny"}},
+        {"sala, the rooms", {"sala", ""}},
+        {"sala, a room", {"sala", "12"}},
+        {"wolne", {"wolne", "pn", "3"}},
+        {"tsv", {"tsv", "1A"}},
+        {"zamien, shown", {"zamien", "--sala", "lab", "Pracownia"}},
+        {"zamien --zapisz", {"zamien", "--sala", "--zapisz", "lab", "Pracownia"}},
+        {"pdf -", {"pdf", "-"}},
+        {"ics -", {"ics", "--od", "2024-09-02", "--do", "2024-09-08", "1A", "-"}},
+        {"--help", {"--help"}},
+    };
+    for (const auto &[name, arguments] : commands) {
+        QTest::addRow("%s, /dev/full", name) << FailingOutput::DevFull << arguments << 3;
+        QTest::addRow("%s, closed", name) << FailingOutput::Closed << arguments << 3;
+    }
+    // Nothing goes to standard output: its state does not matter.
+    QTest::newRow("www, closed") << FailingOutput::Closed << QStringList{"www", "strony"} << 0;
+}
+
+// Whatever a command writes to standard output, a write that does not reach
+// it is told, with the reason, and never taken for success; a rename whose
+// changes could not be shown writes nothing.
+void PlanCommandsTest::program_failingStandardOutput()
+{
+    QFETCH(FailingOutput, output);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+#ifdef Q_OS_UNIX
+    const SchoolFolder school(Clashing);
+    const QStringList before = snapshot(school.path());
+    QProcess program;
+    program.setWorkingDirectory(school.current.path());
+    QString reason;
+    if (output == FailingOutput::DevFull) {
+        if (!isCharacterDevice("/dev/full"))
+            QSKIP("This system has no /dev/full.");
+        program.setStandardOutputFile("/dev/full");
+        reason = "Disk full";
+    } else {
+        program.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+        reason = "jest zamknięte";
+    }
+
+    program.start(TABULO_PLAN, arguments + QStringList{school.path()});
+
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), code);
+    // ics names the lessons without hours first.
+    const QStringList err = QString::fromUtf8(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    if (code == 0)
+        QCOMPARE(err, QStringList());
+    else
+        QCOMPARE(err.value(err.size() - 1), "tabulo-plan: nie można zapisać na standardowe wyjście: " + reason);
+    QVERIFY(err.filter("standardowe wyjście").size() <= 1);
+    QCOMPARE(snapshot(school.path()), before);
+#else
+    Q_UNUSED(output);
+    Q_UNUSED(arguments);
+    Q_UNUSED(code);
+    QSKIP("Windows has no /dev/full, and its standard output is closed otherwise.");
 #endif
 }
 

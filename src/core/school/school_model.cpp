@@ -1,8 +1,10 @@
 #include "core/school/school_model.h"
 
+#include "core/shared/io_error.h"
 #include "core/shared/record_file.h"
 #include "core/timetable/plan_file.h"
 
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -116,19 +118,53 @@ School SchoolModel::read(const SchoolClass &onScreen)
     return school;
 }
 
-QStringList SchoolModel::writeRenaming(const Renaming &renaming)
+namespace {
+
+// Whether the plan's file can take a save, as far as its bits and its
+// folder's tell: a file not read-only, in a folder that takes the new file
+// in its place or, where not, written in place (recordfile::write).
+bool takesSave(const QString &path)
 {
-    QStringList leftOut;
+    const QFileInfo file(path);
+    if (!file.isFile() || recordfile::isReadOnly(path))
+        return false;
+    return QFileInfo(file.absolutePath()).isWritable() || file.isWritable();
+}
+
+} // namespace
+
+RenamingWrite SchoolModel::writeRenaming(const Renaming &renaming, const recordfile::SaveWatcher &watcher)
+{
+    RenamingWrite result;
+    QList<const SchoolClass *> toWrite;
     for (const SchoolClass &renamed : renaming.renamed) {
-        const QString path = planPath(m_workingFolder, renamed.name);
-        if (m_schoolAsRead.changedOnDisk(path)) {
-            leftOut.append(renamed.name);
+        if (m_schoolAsRead.changedOnDisk(planPath(m_workingFolder, renamed.name)))
+            result.leftOut.append(renamed.name);
+        else
+            toWrite.append(&renamed);
+    }
+    // A plan known beforehand not to take the save stops the rename before
+    // any is written, so that the school is not left half renamed.
+    for (const SchoolClass *renamed : std::as_const(toWrite)) {
+        if (!takesSave(planPath(m_workingFolder, renamed->name)))
+            result.failed.append({planFileName(renamed->name), IoError::messageFor(IoError::AccessDenied)});
+    }
+    if (!result.failed.isEmpty())
+        return result;
+    // One that fails all the same is named, and the others are written.
+    for (const SchoolClass *renamed : std::as_const(toWrite)) {
+        const QString path = planPath(m_workingFolder, renamed->name);
+        try {
+            // As ZapiszPlan saves a plan, with the watcher a test fails a save by.
+            recordfile::write(path, renamed->plan.bytes(), watcher);
+        } catch (const IoError &error) {
+            result.failed.append({planFileName(renamed->name), error.message()});
             continue;
         }
-        ZapiszPlan(path, renamed.plan);
-        m_schoolAsRead.remember(path, renamed.plan.bytes());
+        m_schoolAsRead.remember(path, renamed->plan.bytes());
+        result.written.append(renamed->name);
     }
-    if (m_openClass && leftOut.size() < renaming.renamed.size())
+    if (m_openClass && !result.written.isEmpty())
         markRoomsTakenElsewhere(*m_openClass);
-    return leftOut;
+    return result;
 }

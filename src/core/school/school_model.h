@@ -4,6 +4,7 @@
 #include "core/school/room_clashes.h"
 #include "core/school/school.h"
 #include "core/school/school_rename.h"
+#include "core/shared/record_file.h"
 #include "core/timetable/plan_watch.h"
 
 #include <QObject>
@@ -70,10 +71,12 @@ public:
 
     // Writes each renamed plan crash-safely (ZapiszPlan), but only where its
     // file still holds the plan as `read` read it: a plan another editor
-    // saved or removed meanwhile is never overwritten. Gives the classes left
-    // out so; a failing write raises IoError. The room marks of the class
-    // open follow the plans written.
-    QStringList writeRenaming(const Renaming &renaming);
+    // saved or removed meanwhile is never overwritten, only named. Where a
+    // plan's file is read-only, or neither it nor its folder may be written,
+    // none is written; a write that fails all the same is named and the
+    // others go on. `watcher` follows each save (recordfile::write). The room
+    // marks of the class open follow the plans written.
+    RenamingWrite writeRenaming(const Renaming &renaming, const recordfile::SaveWatcher &watcher = {});
 
 signals:
     // The rooms the other classes hold, read anew.

@@ -2,9 +2,8 @@
 
 #include "core/school/school_texts.h"
 #include "core/shared/record_file.h"
+#include "core/shared/short_string.h"
 #include "core/timetable/plan_file.h"
-
-#include <algorithm>
 
 Renaming planRenaming(const QList<SchoolClass> &classes, SchoolText text, const QString &from, const QString &to)
 {
@@ -19,7 +18,7 @@ Renaming planRenaming(const QList<SchoolClass> &classes, SchoolText text, const 
             const int column = text == SchoolText::Room ? roomColumn(day) : subjectColumn(day);
             for (int lesson = 1; lesson <= TPlanRecord::Rows; ++lesson) {
                 const QString before = schoolClass->plan.cell(column, lesson);
-                if (schoolTextKey(before) != key)
+                if (schoolTextKey(before) != key || before == to)
                     continue;
                 renamed.plan.setCell(column, lesson, to);
                 renaming.cells.append({schoolClass->name, day, lesson, before});
@@ -34,6 +33,19 @@ Renaming planRenaming(const QList<SchoolClass> &classes, SchoolText text, const 
     return renaming;
 }
 
+QString unholdableInPlans(QStringView text)
+{
+    QStringList names;
+    for (const char32_t character : win1250::unholdable(text)) {
+        const QString code = QStringLiteral("U+%1").arg(uint(character), 4, 16, QChar(u'0')).toUpper();
+        // An invisible character, or one that steers the terminal's text
+        // (a direction mark), is named by its code alone.
+        const bool visible = QChar::isPrint(character) && !QChar::isSpace(character);
+        names << (visible ? QString::fromUcs4(&character, 1) + " (" + code + ")" : code);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
 QList<SkippedPlan> whyLeftOut(const QString &workingFolder, const QStringList &leftOut)
 {
     QList<SkippedPlan> skipped;
@@ -45,16 +57,9 @@ QList<SkippedPlan> whyLeftOut(const QString &workingFolder, const QStringList &l
     return skipped;
 }
 
-QString renamingSummary(const Renaming &renaming, const QString &onScreen, const QList<UnreadableFile> &unreadable,
-                        const QList<SkippedPlan> &leftOut)
+QString renamingSummary(const QStringList &changed, const QString &onScreen, const QList<UnreadableFile> &unreadable,
+                        const QList<SkippedPlan> &leftOut, const QList<SkippedPlan> &failed)
 {
-    QStringList changed;
-    for (const SchoolClass &renamed : renaming.renamed) {
-        const bool skipped = std::ranges::any_of(
-            leftOut, [&](const SkippedPlan &plan) { return plan.fileName == planFileName(renamed.name); });
-        if (!skipped)
-            changed << renamed.name;
-    }
     QString text = changed.isEmpty() ? QStringLiteral("Nie zamieniono w żadnej klasie.")
                                      : "Zamieniono w klasach: " + changed.join(QStringLiteral(", ")) + ".";
     if (changed.contains(onScreen))
@@ -66,5 +71,10 @@ QString renamingSummary(const Renaming &renaming, const QString &onScreen, const
         skipped << plan.fileName + ": " + plan.reason;
     if (!skipped.isEmpty())
         text += "\n\nPominięto plany:\n" + skipped.join(u'\n');
+    QStringList unwritten;
+    for (const SkippedPlan &plan : failed)
+        unwritten << plan.fileName + ": " + plan.reason;
+    if (!unwritten.isEmpty())
+        text += "\n\nNie można zapisać planów:\n" + unwritten.join(u'\n');
     return text;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace win1250 {
 namespace {
@@ -55,22 +56,43 @@ const CodePage &codePage()
     return page;
 }
 
+// Each character of the text with its byte, none for one the code page
+// cannot hold. A character beyond the first plane takes two UTF-16 units;
+// none is in the code page, and it is one character all the same.
+template<typename Take>
+void eachCharacter(QStringView text, Take take)
+{
+    const CodePage &page = codePage();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            take(QChar::surrogateToUcs4(c, text[i + 1]), std::optional<char>());
+            ++i;
+            continue;
+        }
+        const auto byte = page.bytes.constFind(c.unicode());
+        take(char32_t(c.unicode()), byte == page.bytes.cend() ? std::optional<char>() : std::optional(*byte));
+    }
+}
+
 } // namespace
 
 QByteArray encode(QStringView text)
 {
-    const CodePage &page = codePage();
     QByteArray bytes;
     bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        // A character beyond the first plane takes two UTF-16 units; none is
-        // in the code page, and it is one character all the same.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        bytes.append(page.bytes.value(c.unicode(), '?'));
-    }
+    eachCharacter(text, [&](char32_t, std::optional<char> byte) { bytes.append(byte.value_or('?')); });
     return bytes;
+}
+
+QList<char32_t> unholdable(QStringView text)
+{
+    QList<char32_t> characters;
+    eachCharacter(text, [&](char32_t character, std::optional<char> byte) {
+        if (!byte && !characters.contains(character))
+            characters.append(character);
+    });
+    return characters;
 }
 
 QString decode(QByteArrayView bytes)

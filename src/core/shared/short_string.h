@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <span>
@@ -10,6 +11,9 @@ namespace win1250 {
 // A character that the code page cannot hold is stored as "?".
 QByteArray encode(QStringView text);
 QString decode(QByteArrayView bytes);
+// The characters of the text that the code page cannot hold, those that
+// encode() stores as "?", each once, in the order they first come.
+QList<char32_t> unholdable(QStringView text);
 } // namespace win1250
 
 // A short string field: a length byte, then a fixed capacity of character

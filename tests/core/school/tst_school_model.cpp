@@ -135,8 +135,8 @@ void SchoolModelTest::read_changesNoMarkNorTheOpenClassWatch()
 
     QCOMPARE(bookings.given.size(), size_t(1));
     QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::Saved);
-    const QStringList leftOut = school.writeRenaming(planRenaming(read.classes, SchoolText::Room, "12", "13"));
-    QCOMPARE(leftOut, QStringList());
+    const RenamingWrite write = school.writeRenaming(planRenaming(read.classes, SchoolText::Room, "12", "13"));
+    QCOMPARE(write.leftOut, QStringList());
     QCOMPARE(bookings.given.size(), size_t(2));
     QCOMPARE(holdersOfMondayFirst(bookings, "13"), QStringList{"2B"});
     QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::Saved);

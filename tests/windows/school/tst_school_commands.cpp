@@ -25,6 +25,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -161,6 +162,8 @@ private slots:
     void rename_previewThenWritesOthersAndEditsTheGrid();
     void rename_cancelledOrRefusedChangesNothing();
     void rename_previewListsEveryCell();
+    void rename_refusedOrNamedBeforeAnyWrite_data();
+    void rename_refusedOrNamedBeforeAnyWrite();
     void printAll_onePagePerClassInClassOrder();
     void printAll_theChosenPages();
     void printAll_cancelledPrintsNothing();
@@ -731,6 +734,67 @@ void SchoolCommandsTest::rename_previewListsEveryCell()
 
 // The class on screen is printed as the grid holds it, unsaved edits
 // included, in its place among the others.
+void SchoolCommandsTest::rename_refusedOrNamedBeforeAnyWrite_data()
+{
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("readOnly"); // a class whose plan is read-only, or none
+    QTest::addColumn<QStringList>("errors");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("characters the plans cannot hold")
+        << "Зал😀"
+        << ""
+        << QStringList{"Nowa nazwa ma znaki, których nie zapisze plik planu: З (U+0417), а (U+0430), л (U+043B), "
+                       "😀 (U+1F600)."}
+        << "";
+    QTest::newRow("a read-only plan") << "112"
+                                      << "3C" << QStringList()
+                                      << "Nie zamieniono w żadnej klasie.\n\nNie można zapisać planów:\n"
+                                         "3C.dat: File access denied";
+    QTest::newRow("the same text") << "12"
+                                   << "" << QStringList()
+                                   << "Nowa nazwa jest taka sama jak dotychczasowa: nie ma czego zamieniać.";
+}
+
+// Before anything is written: a text the plans cannot hold is refused, a
+// plan that cannot take the save stops the rename, the class on screen
+// included, and is named; the same text changes nothing.
+void SchoolCommandsTest::rename_refusedOrNamedBeforeAnyWrite()
+{
+    QFETCH(QString, to);
+    QFETCH(QString, readOnly);
+    QFETCH(QStringList, errors);
+    QFETCH(QString, notice);
+    WorkingFolder folder({"Admini", "PLAN"});
+    writeSchool(folder.path(),
+                {.classes = {{"1A", {"0/1 Fizyka@12"}}, {"2B", {"0/1 Chemia@12"}}, {"3C", {"0/2 WF@12"}}}});
+    TestProgram t;
+    TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    openClass(window, "1", "A");
+    if (!readOnly.isEmpty())
+        makeFileReadOnly(planPath(folder.path(), readOnly));
+    const auto restore = qScopeGuard([&] {
+        if (!readOnly.isEmpty())
+            QFile::setPermissions(planPath(folder.path(), readOnly), QFile::ReadOwner | QFile::WriteOwner);
+    });
+    QMap<QString, QByteArray> before;
+    for (const QString &name : QStringList{"1A", "2B", "3C"})
+        before[name] = folder.readFile(planPath(folder.path(), name));
+    t.dialogs.renaming = RenameRequest{SchoolText::Room, "12", to};
+    t.dialogs.answers = {true};
+
+    trigger(grid, RenameCommand);
+
+    QCOMPARE(t.dialogs.errors, errors);
+    QCOMPARE(t.dialogs.notices.size(), notice.isEmpty() ? 0 : 1);
+    if (!notice.isEmpty())
+        QCOMPARE(t.dialogs.notices[0].text, notice);
+    for (const QString &name : before.keys())
+        QCOMPARE(folder.readFile(planPath(folder.path(), name)), before[name]);
+    QCOMPARE(grid->cell(2, 1), QStringLiteral("12"));
+    QVERIFY(!changesMarked(window));
+}
+
 void SchoolCommandsTest::printAll_onePagePerClassInClassOrder()
 {
     WorkingFolder folder({"Admini", "PLAN"});
