@@ -4,7 +4,8 @@
 #include "cli/plan_commands.h"
 #include "cli/working_folder.h"
 #include "core/school/school_model.h"
-#include "core/school/week_days.h"
+#include "core/school/school_rename.h"
+#include "core/school/school_texts.h"
 
 #include <QTextStream>
 
@@ -25,10 +26,7 @@ int renameAcrossSchool(const QString &from, const QString &to, const QString &fo
             return doneCode(school);
         }
         for (const RenamedCell &cell : renaming.cells)
-            out << QStringLiteral("%1, %2, lekcja %3: „%4” → „%5”\n")
-                       .arg(cell.className, dayName(cell.day))
-                       .arg(cell.lesson)
-                       .arg(cell.before, to);
+            out << renamedCellText(cell) << " → „" << visibleText(to) << "”\n";
         if (!options.writeChanges) {
             out << "Nic nie zapisano (--zapisz zapisuje te zmiany).\n";
             return doneCode(school);

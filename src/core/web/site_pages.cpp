@@ -77,7 +77,7 @@ QString dayCell(const SiteContents &site, const TPlanRecord &plan, int day, int 
 {
     QString cell = htmlText(plan.cell(subjectColumn(day), lesson));
     const QString room = plan.cell(roomColumn(day), lesson);
-    if (!room.trimmed().isEmpty()) {
+    if (!schoolTextKey(room).isEmpty()) {
         const QString label = htmlText(roomWithWord(room, u"sala"));
         cell += " "
                 + htmlLink(roomFile(site, room), htmlText(room),

@@ -21,7 +21,7 @@ ClassPlan markupClass()
             .hours = {"<i>8:00"},
             .cells = {{subjectColumn(0), 1, "<b>&amp;\"x'"},
                       {roomColumn(0), 1, "\"12\""},
-                      {subjectColumn(1), 2, QString("a") + QChar(1) + "b"}}};
+                      {subjectColumn(1), 2, QString("a") + QChar(1) + "b\r\nc\x7f"}}};
 }
 
 QString pageText(const WorkingFolder &folder, const QString &page)
@@ -92,7 +92,7 @@ void SchoolSiteTest::textFromFilesIsEscaped()
         "<td>&lt;b&gt;&amp;amp;&quot;x&#39; <a href=\"sala-12-[0-9a-f]{8}\\.html\" class=\"sala\" "
         "aria-label=\"sala &quot;12&quot;\">&quot;12&quot;</a></td>");
     QVERIFY2(page.contains(roomCell), qPrintable(page));
-    QVERIFY(page.contains(QString("<td>a") + QChar::ReplacementCharacter + "b</td>"));
+    QVERIFY(page.contains(QString("<td>a\u2401b\u2424c\u2421</td>")));
     QVERIFY(!page.contains(QChar(1)));
 #ifndef Q_OS_WIN
     const QString odd = pageText(folder, "1<&'\">.html");
