@@ -50,11 +50,11 @@ void RoomClashWindow::showClashes(const School &school)
     m_boxes.clear();
     for (const SchoolClass &schoolClass : school.classes)
         m_boxes.insert(schoolClass.name, classBoxes(schoolClass));
-    const QStringList lookAlike = lookAlikeNames(school.classes);
-    summary->setText(QStringList{m_clashes.isEmpty() ? "Brak kolizji sal."
-                                                     : QString("Kolizje sal: %1").arg(m_clashes.size())}
-                     + lookAlike)
-                         .join(u'\n'));
+    // Two files for what reads as one class: one of them may hide a clash.
+    const QStringList lines = QStringList{m_clashes.isEmpty() ? QStringLiteral("Brak kolizji sal.")
+                                                              : QString("Kolizje sal: %1").arg(m_clashes.size())}
+                              + lookAlikeNames(school.classes);
+    summary->setText(lines.join(u'\n'));
     table->setRowCount(m_clashes.size());
     for (int row = 0; row < m_clashes.size(); ++row) {
         const RoomClash &clash = m_clashes[row];
