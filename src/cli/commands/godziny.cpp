@@ -3,6 +3,7 @@
 #include "cli/failure.h"
 #include "cli/plan_commands.h"
 #include "cli/working_folder.h"
+#include "core/school/school_texts.h"
 #include "core/school/subject_hours.h"
 
 #include <QTextStream>
@@ -11,7 +12,12 @@ int writeSubjectHours(const QString &folder, QTextStream &out, QTextStream &err)
 {
     return guarded(err, [&] {
         const School school = readWorkingFolder(folder, err, Unreadable::LeftOut);
-        out << subjectHoursText(countSubjectHours(school.classes));
+        SubjectHours hours = countSubjectHours(school.classes);
+        for (QString &subject : hours.subjects)
+            subject = visibleText(subject);
+        for (SubjectHours::ClassHours &row : hours.classes)
+            row.className = visibleText(row.className);
+        out << subjectHoursText(hours);
         return doneCode(school);
     });
 }

@@ -16,14 +16,19 @@ int writeRoomWeek(const QString &room, const QString &folder, QTextStream &out, 
         const QList<RoomWeek> weeks = roomWeeks(school.classes);
         if (room.trimmed().isEmpty()) {
             for (const RoomWeek &week : weeks)
-                out << week.room << '\n';
+                out << visibleText(week.room) << '\n';
             return doneCode(school);
         }
         const auto week = std::ranges::find(weeks, schoolTextKey(room),
                                             [](const RoomWeek &candidate) { return schoolTextKey(candidate.room); });
         if (week == weeks.end())
             throw Failure{ExitFiles, QStringLiteral("żadna klasa nie ma lekcji w sali „%1”").arg(room)};
-        out << cellBlockToText(roomWeekBlock(*week, schoolHours(school.classes)));
+        CellBlock block = roomWeekBlock(*week, schoolHours(school.classes));
+        for (QStringList &row : block) {
+            for (QString &cell : row)
+                cell = visibleText(cell);
+        }
+        out << cellBlockToText(block);
         return doneCode(school);
     });
 }

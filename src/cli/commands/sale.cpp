@@ -11,11 +11,12 @@
 
 namespace {
 
+// Shown, never acted on by the terminal, whatever the cells and names hold.
 QString clashLine(const RoomClash &clash)
 {
-    return QStringLiteral("%1, lekcja %2, %3: %4")
-        .arg(dayName(clash.day), QString::number(clash.lesson), roomWithWord(clash.room, u"sala"),
-             roomUsesText(clash.uses));
+    return visibleText(QStringLiteral("%1, lekcja %2, %3: %4")
+                           .arg(dayName(clash.day), QString::number(clash.lesson), roomWithWord(clash.room, u"sala"),
+                                roomUsesText(clash.uses)));
 }
 
 } // namespace
@@ -31,6 +32,9 @@ int listRoomClashes(const QString &folder, QTextStream &out, QTextStream &err)
                                                 : "Brak kolizji sal wśród odczytanych planów.\n");
         for (const RoomClash &clash : clashes)
             out << clashLine(clash) << '\n';
+        // Two files for what reads as one class: one of them may hide a clash.
+        for (const QString &line : lookAlikeNames(school.classes))
+            tell(err, line);
         if (!school.unreadable.isEmpty())
             return int(ExitFiles);
         return clashes.isEmpty() ? int(ExitDone) : int(ExitRoomClashes);

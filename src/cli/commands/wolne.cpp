@@ -17,7 +17,8 @@ int listFreeRooms(const QString &dayText, const QString &lessonText, const QStri
     bool isNumber = false;
     const int lesson = lessonText.toInt(&isNumber);
     if (!isNumber || lesson < 1 || lesson > TPlanRecord::Rows)
-        return usageError(err, QStringLiteral("nieznana lekcja „%1” (1 do %2)").arg(lessonText).arg(TPlanRecord::Rows));
+        return usageError(
+            err, QStringLiteral("nieznana lekcja „%1” (1 do %2)").arg(lessonText, QString::number(TPlanRecord::Rows)));
     return guarded(err, [&] {
         const School school = readWorkingFolder(folder, err, Unreadable::LeftOut);
         const QStringList rooms = freeRooms(school.classes, *day, lesson);

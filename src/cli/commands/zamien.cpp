@@ -5,7 +5,8 @@
 #include "cli/plan_commands.h"
 #include "cli/working_folder.h"
 #include "core/school/school_model.h"
-#include "core/school/week_days.h"
+#include "core/school/school_rename.h"
+#include "core/school/school_texts.h"
 #include "core/timetable/plan_file.h"
 
 #include <QTextStream>
@@ -16,8 +17,8 @@ int renameAcrossSchool(const QString &from, const QString &to, const QString &fo
     if (!options.renamed)
         return usageError(err, QStringLiteral("zamien potrzebuje --sala albo --przedmiot"));
     if (to.size() > TPlanRecord::CellCapacity)
-        return usageError(err,
-                          QStringLiteral("„%1” jest dłuższe niż %2 znaków").arg(to).arg(TPlanRecord::CellCapacity));
+        return usageError(
+            err, QStringLiteral("„%1” jest dłuższe niż %2 znaków").arg(to, QString::number(TPlanRecord::CellCapacity)));
     if (const QString characters = unholdableInPlans(to); !characters.isEmpty())
         return usageError(err, "nowa nazwa ma znaki, których nie zapisze plik planu: " + characters);
     return guarded(err, [&] {
@@ -29,10 +30,7 @@ int renameAcrossSchool(const QString &from, const QString &to, const QString &fo
             return doneCode(school);
         }
         for (const RenamedCell &cell : renaming.cells)
-            out << QStringLiteral("%1, %2, lekcja %3: „%4” → „%5”\n")
-                       .arg(cell.className, dayName(cell.day))
-                       .arg(cell.lesson)
-                       .arg(cell.before, to);
+            out << renamedCellText(cell) << " → „" << visibleText(to) << "”\n";
         if (!options.writeChanges) {
             out << "Nic nie zapisano (--zapisz zapisuje te zmiany).\n";
             return doneCode(school);

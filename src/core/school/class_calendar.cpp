@@ -2,6 +2,7 @@
 
 #include "core/school/lesson_times.h"
 #include "core/school/room_weeks.h"
+#include "core/school/school_texts.h"
 #include "core/shared/version.h"
 
 #include <QUrl>
@@ -34,17 +35,15 @@ QDate lastSunday(int year, int month)
     return day.addDays(-(day.dayOfWeek() % 7));
 }
 
-// Backslash, semicolon, comma and line breaks escaped, as text values are.
+// Backslash, semicolon and comma escaped, as text values are. A text value
+// may hold no control but the tab; here none, as no output shows them
+// (visibleText), so that no line break of a cell splits the summary.
 QString calendarText(const QString &text)
 {
     QString escaped;
-    for (const QChar c : text) {
+    for (const QChar c : visibleText(text)) {
         if (c == u'\\' || c == u';' || c == u',')
             escaped += u'\\';
-        if (c == u'\n' || c == u'\r') {
-            escaped += QStringLiteral("\\n");
-            continue;
-        }
         escaped += c;
     }
     return escaped;
@@ -128,7 +127,10 @@ ClassCalendar classCalendar(const SchoolClass &schoolClass, QDate from, QDate to
             }
             const QDateTime lastStart(last, hours->start, Qt::OffsetFromUTC, polandUtcOffset(last, hours->start));
             ics += "BEGIN:VEVENT\r\n";
-            ics += contentLine(QStringLiteral("UID:%1-%2-%3@tabulo").arg(classId, DayCodes[day]).arg(lesson));
+            // Joined, not filled in: a class's percent-encoded name holds
+            // "%2B" and the like, which arg() would take for its own.
+            ics += contentLine("UID:" + classId + u'-' + QLatin1StringView(DayCodes[day]) + u'-'
+                               + QString::number(lesson) + QStringLiteral("@tabulo"));
             ics += contentLine("DTSTAMP:" + utcStamp(stamp));
             ics += contentLine("DTSTART;TZID=Europe/Warsaw:" + localStamp(first, hours->start));
             ics += contentLine("DTEND;TZID=Europe/Warsaw:" + localStamp(first, hours->end));

@@ -20,9 +20,10 @@ RoomBookings::RoomBookings(const QList<SchoolClass> &classes, const QString &lef
         for (int day = 0; day < DaysInWeek; ++day) {
             for (int lesson = 1; lesson <= TPlanRecord::Rows; ++lesson) {
                 const QString room = schoolClass->plan.cell(roomColumn(day), lesson).trimmed();
-                if (room.isEmpty())
+                const Slot slot = slotOf(day, lesson, room);
+                if (slot.room.isEmpty())
                     continue;
-                Booking &booking = m_bookings[slotOf(day, lesson, room)];
+                Booking &booking = m_bookings[slot];
                 if (booking.uses.isEmpty())
                     booking.room = room;
                 booking.uses.append({schoolClass->name, schoolClass->plan.cell(subjectColumn(day), lesson).trimmed()});
@@ -66,8 +67,7 @@ QString roomUsesText(const QList<RoomUse> &uses)
     QStringList holders;
     holders.reserve(uses.size());
     for (const RoomUse &use : uses)
-        holders.append(use.subject.isEmpty() ? use.className
-                                             : QStringLiteral("%1 (%2)").arg(use.className, use.subject));
+        holders.append(use.subject.isEmpty() ? use.className : use.className + " (" + use.subject + ")");
     return holders.join(QStringLiteral(", "));
 }
 
@@ -77,7 +77,7 @@ QString roomWithWord(QStringView room, QStringView word)
     const bool named = trimmed.startsWith(word, Qt::CaseInsensitive)
                        && (trimmed.size() == word.size() || trimmed[word.size()].isSpace()
                            || trimmed[word.size()] == u'.');
-    return named ? trimmed.toString() : QStringLiteral("%1 %2").arg(word, trimmed);
+    return named ? trimmed.toString() : word.toString() + u' ' + trimmed.toString();
 }
 
 QString roomTakenText(QStringView room, const QList<RoomUse> &others)
@@ -86,5 +86,5 @@ QString roomTakenText(QStringView room, const QList<RoomUse> &others)
         return QString();
     QString named = roomWithWord(room, u"Sala");
     named[0] = named[0].toUpper();
-    return QStringLiteral("%1 zajęta także przez: %2").arg(named, roomUsesText(others));
+    return named + QStringLiteral(" zajęta także przez: ") + roomUsesText(others);
 }

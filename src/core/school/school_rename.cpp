@@ -1,6 +1,7 @@
 #include "core/school/school_rename.h"
 
 #include "core/school/school_texts.h"
+#include "core/school/week_days.h"
 #include "core/shared/record_file.h"
 #include "core/shared/short_string.h"
 #include "core/timetable/plan_file.h"
@@ -44,6 +45,14 @@ QString unholdableInPlans(QStringView text)
         names << (visible ? QString::fromUcs4(&character, 1) + " (" + code + ")" : code);
     }
     return names.join(QStringLiteral(", "));
+}
+
+QString renamedCellText(const RenamedCell &cell)
+{
+    // Joined rather than filled in with arg(), which would read a "%1" in a
+    // class's name or a cell as a place for the next value.
+    return visibleText(cell.className + QStringLiteral(", ") + dayName(cell.day) + QStringLiteral(", lekcja ")
+                       + QString::number(cell.lesson) + QStringLiteral(": „") + cell.before + QStringLiteral("”"));
 }
 
 QList<SkippedPlan> whyLeftOut(const QString &workingFolder, const QStringList &leftOut)

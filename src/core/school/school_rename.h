@@ -32,6 +32,10 @@ Renaming planRenaming(const QList<SchoolClass> &classes, SchoolText text, const 
 // when the plans hold the text as it is.
 QString unholdableInPlans(QStringView text);
 
+// A cell the rename changes, as its preview shows it: "1A, Poniedziałek,
+// lekcja 3: „Sala 12”", the texts as they are, controls made visible.
+QString renamedCellText(const RenamedCell &cell);
+
 // A plan a rename left as it was, and why.
 struct SkippedPlan {
     QString fileName; // e.g. "3C.dat"

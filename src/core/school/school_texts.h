@@ -1,17 +1,42 @@
 #pragma once
 
+#include "core/school/school.h"
+
 #include <QCollator>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // The school's rooms and subjects are texts typed by many hands: they are
 // told apart with the blanks at both ends left out and letter case ignored
-// (" SALA GIM. " is "Sala gim."), and an empty text is none.
+// (" SALA GIM. " is "Sala gim."), and an empty text is none. What does not
+// show is ignored too: "1", a soft hyphen and "2" is room "12", and a
+// no-break space is a space.
 
-// What tells such a text apart: trimmed and case-folded.
+// What tells such a text apart: without the soft hyphen (U+00AD), the
+// zero-width characters (U+200B to U+200D, U+2060, U+FEFF), no-break spaces
+// (U+00A0, U+202F) as spaces, trimmed and case-folded.
 QString schoolTextKey(QStringView text);
+
+// Class names are file names, and a file system tells apart what a reader
+// cannot: "1A" with a Cyrillic "А", or with a zero-width space, is another
+// file beside "1A". Of the classes (each once, in the order given),
+// the groups of two or more that look alike: the same once invisible
+// characters are left out, compatibility forms (full-width letters) are
+// read as their letters, and the Cyrillic and Greek letters that look like
+// Latin ones as those. A line for each group: "Podobne nazwy klas: 1A, 1А
+// (U+0410)", each name with the characters that may tell it apart, those
+// neither printable ASCII nor Polish letters.
+QStringList lookAlikeNames(const QList<SchoolClass> &classes);
+
+// The text as an output shows it, where a control character would act on
+// the reader instead (a terminal's escapes, a calendar's or a table's line
+// breaks): a line break (CR LF, CR or LF) as one "␤" (U+2424), every other
+// control of C0 and DEL as its symbol (U+2400 to U+2421, "␉" for a tab),
+// and one of C1, which has no symbols, as the replacement character.
+QString visibleText(QStringView text);
 
 // Texts gathered into groups of one key, each group shown in the spelling
 // its texts use most often, of equal counts the one met first.

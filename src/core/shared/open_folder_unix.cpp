@@ -79,8 +79,9 @@ bool isStream(mode_t mode)
 int createTemporary(int folder, const QString &name, QByteArray &temporary)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = encoded(
-            QStringLiteral(".%1.%2").arg(name).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        // Joined, not filled in: a page's name holds "%2B" and the like.
+        temporary = encoded(u'.' + name + u'.'
+                            + QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, u'0'));
         const int handle = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                     0666);
         if (handle != -1 || errno != EEXIST)

@@ -11,10 +11,10 @@
 #include <optional>
 
 // The school's site as the rest of the program asks for it: the pages
-// (site_pages.h) written in the site's folder (site_folder.h). The file name
-// of a class's page, classPageFileName, is in site_files.h; the folder's
-// list, SiteListFileName, and what a check finds, SiteFolderCheck, in
-// site_list.h and site_folder.h.
+// (site_pages.h) written in the site's folder (site_folder.h). The pages'
+// file names, classPageFileName and SitePageNames, are in site_files.h; the
+// folder's list, SiteListFileName, and what a check finds, SiteFolderCheck,
+// in site_list.h and site_folder.h.
 
 // Looks at the folder, changing nothing; a missing folder is one to make.
 // With a term the site holds the classes' calendars too.

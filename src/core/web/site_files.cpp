@@ -3,26 +3,104 @@
 #include "core/school/school_texts.h"
 
 #include <QCryptographicHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+const QString PageExtension = QStringLiteral(".html");
+const QString CalendarExtension = QStringLiteral(".ics");
+const QString RoomPrefix = QStringLiteral("sala-");
+
+QString shortHash(const QString &text, int digits)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex().left(digits));
+}
+
+// The name without its extension, within SiteNameBytes with the longest
+// extension and a "~" and number after it: a longer one keeps what fits of
+// its beginning, a character never split, and ends in "~" and a hash of
+// `exact`.
+QString withinLimit(const QString &stem, const QString &exact)
+{
+    const int room = SiteNameBytes - int(PageExtension.size()) - 4;
+    if (stem.toUtf8().size() <= room)
+        return stem;
+    const QString hash = u'~' + shortHash(exact, 16);
+    QString kept;
+    int bytes = 0;
+    for (qsizetype i = 0; i < stem.size(); ++i) {
+        const qsizetype length = stem[i].isHighSurrogate() && i + 1 < stem.size() ? 2 : 1;
+        const QString character = stem.mid(i, length);
+        bytes += int(character.toUtf8().size());
+        if (bytes > room - hash.size())
+            break;
+        kept += character;
+        i += length - 1;
+    }
+    return kept + hash;
+}
+
+QString classPageStem(const QString &className)
+{
+    // "%" is the escape: "%25" itself, and the first letter of a name the
+    // site's own files or the rooms' pages take as "%" and its code.
+    QString name = className;
+    name.replace(u'%', QStringLiteral("%25"));
+    if (name.compare(QStringLiteral("index"), Qt::CaseInsensitive) == 0
+        || name.startsWith(RoomPrefix, Qt::CaseInsensitive))
+        name = QStringLiteral("%%1").arg(name[0].unicode(), 2, 16).toUpper() + name.sliced(1);
+    return withinLimit(name, className);
+}
+
+// Gives each page the name it has alone where no earlier page has it, else
+// the first variant that no page has alone nor was given. Names compare
+// case-folded.
+class NameClaims {
+public:
+    NameClaims(const QList<QStringList> &alone)
+    {
+        for (const QStringList &names : alone) {
+            for (const QString &name : names)
+                m_alone.insert(name.toCaseFolded());
+        }
+        for (const QString &own : {SiteIndexFileName, SiteStyleFileName})
+            m_given.insert(own.toCaseFolded());
+    }
+
+    // The stem for files of the extensions, taken for all of them.
+    QString claim(const QString &stem, const QStringList &extensions)
+    {
+        QString chosen = stem;
+        for (int variant = 2; !free(chosen, extensions, variant > 2); ++variant)
+            chosen = stem + u'~' + QString::number(variant);
+        for (const QString &extension : extensions)
+            m_given.insert((chosen + extension).toCaseFolded());
+        return chosen;
+    }
+
+private:
+    bool free(const QString &stem, const QStringList &extensions, bool variant) const
+    {
+        return std::ranges::none_of(extensions, [&](const QString &extension) {
+            const QString name = (stem + extension).toCaseFolded();
+            return m_given.contains(name) || (variant && m_alone.contains(name));
+        });
+    }
+
+    QSet<QString> m_alone;
+    QSet<QString> m_given;
+};
+
+} // namespace
 
 QString classPageFileName(const QString &className)
 {
-    // "%" is the escape: "%25" itself, and the first letter of a class named
-    // like the index (in any case, for file systems that ignore it) as "%69".
-    QString name = className;
-    name.replace(u'%', QStringLiteral("%25"));
-    if (name.compare(QStringLiteral("index"), Qt::CaseInsensitive) == 0)
-        name = QStringLiteral("%%1").arg(name[0].unicode(), 2, 16).toUpper() + name.sliced(1);
-    return name + QStringLiteral(".html");
+    return classPageStem(className) + PageExtension;
 }
 
-QString classCalendarFileName(const QString &className)
-{
-    QString name = classPageFileName(className);
-    name.chop(5);
-    return name + QStringLiteral(".ics");
-}
-
-QString roomPageFileName(const QString &room, const QSet<QString> &classFiles)
+QString roomPageFileName(const QString &room)
 {
     static const QString polish = QStringLiteral("ąćęłńóśźż");
     static const QString plain = QStringLiteral("acelnoszz");
@@ -41,14 +119,37 @@ QString roomPageFileName(const QString &room, const QSet<QString> &classFiles)
         else if (!slug.isEmpty() && !slug.endsWith(u'-'))
             slug += u'-';
     }
-    QString name = QStringLiteral("sala-") + slug;
-    if (!lossless || classFiles.contains(name.toLower() + QStringLiteral(".html"))) {
-        const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
-        if (!name.endsWith(u'-'))
-            name += u'-';
-        name += QString::fromLatin1(hash.left(8));
+    if (slug.endsWith(u'-'))
+        slug.chop(1);
+    // A lossless name holds no hyphen after the prefix; each other one ends
+    // in a hyphen and the hash.
+    const QString name = lossless ? RoomPrefix + slug : RoomPrefix + slug + u'-' + shortHash(key, 8);
+    return withinLimit(name, key) + PageExtension;
+}
+
+SitePageNames::SitePageNames(const QStringList &classNames, const QStringList &roomKeys)
+{
+    QStringList classStems;
+    QStringList classFiles;
+    for (const QString &name : classNames) {
+        classStems << classPageStem(name);
+        classFiles << classStems.last() + PageExtension << classStems.last() + CalendarExtension;
     }
-    return name + QStringLiteral(".html");
+    QStringList rooms = roomKeys;
+    std::ranges::sort(rooms);
+    QStringList roomFiles;
+    for (const QString &key : std::as_const(rooms))
+        roomFiles << roomPageFileName(key);
+    NameClaims claims({classFiles, roomFiles});
+    for (qsizetype i = 0; i < classNames.size(); ++i) {
+        if (!m_classes.contains(classNames[i]))
+            m_classes.insert(classNames[i], claims.claim(classStems[i], {PageExtension, CalendarExtension}));
+    }
+    for (qsizetype i = 0; i < rooms.size(); ++i) {
+        QString stem = roomFiles[i];
+        stem.chop(PageExtension.size());
+        m_rooms.insert(rooms[i], claims.claim(stem, {PageExtension}) + PageExtension);
+    }
 }
 
 QStringList SiteFiles::names() const

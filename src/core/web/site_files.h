@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -12,19 +12,52 @@
 inline const QString SiteIndexFileName = QStringLiteral("index.html");
 inline const QString SiteStyleFileName = QStringLiteral("styl.css");
 
-// The file name of a class's page: the name and ".html", but never the
-// index's name, and two classes never share one.
+// The file name a class's page has unless another page's takes it
+// (SitePageNames): the name and ".html", "%" as "%25", and the first letter
+// of a name like the index's or beginning with "sala-" (in any case, for
+// file systems that ignore it) as "%" and its code, so that a class page is
+// never named like the index or a room's page. A name too long for a file
+// system (SiteNameBytes) keeps its beginning and ends in a hash of the
+// whole name.
 QString classPageFileName(const QString &className);
 
-// The class's calendar file: its page's name with ".ics".
-QString classCalendarFileName(const QString &className);
+// The longest page or calendar name in bytes of UTF-8, and so in UTF-16
+// units: far below the 255 of file systems, so that the site's folder may
+// lie deep enough on Windows too.
+inline constexpr int SiteNameBytes = 120;
 
-// "sala-" and the room in lower-case letters and digits, Polish letters
-// without their marks and anything else as a hyphen; where that loses
-// something, or meets a class page's name (`classFiles`, in lower case), a
-// short hash of the room's key follows, so that no two rooms share a name
-// and a room keeps its own.
-QString roomPageFileName(const QString &room, const QSet<QString> &classFiles);
+// The names of a site's pages, each page its own whatever the classes and
+// rooms are called, letter case aside as some file systems ignore it: each
+// page has the name it would have alone but where an earlier page (classes
+// first, in the order given, then rooms by key) has that, and then the name
+// with "~2", "~3" and so on before the extension, the first that no page
+// would have alone. The same names and rooms give the same names at every
+// run.
+class SitePageNames {
+public:
+    // The rooms by their keys (school_texts.h).
+    SitePageNames(const QStringList &classNames, const QStringList &roomKeys);
+
+    QString classPage(const QString &className) const { return m_classes.value(className) + QStringLiteral(".html"); }
+    // The class's calendar file: its page's name with ".ics".
+    QString classCalendar(const QString &className) const
+    {
+        return m_classes.value(className) + QStringLiteral(".ics");
+    }
+    QString roomPage(const QString &roomKey) const { return m_rooms.value(roomKey); }
+
+private:
+    QHash<QString, QString> m_classes; // the name without its extension
+    QHash<QString, QString> m_rooms;
+};
+
+// The file name a room's page has unless another page's takes it: "sala-"
+// and the room in lower-case letters and digits; where that loses
+// something (Polish letters without their marks, anything else as a
+// hyphen), "-" and a short hash of the room's key follow ("sala--" and the
+// hash where nothing is left), so that two rooms share no such name but by
+// the hash.
+QString roomPageFileName(const QString &room);
 
 struct SiteFile {
     QString name;

@@ -1,5 +1,6 @@
 #include "core/web/site_html.h"
 
+#include "core/school/school_texts.h"
 #include "core/school/week_days.h"
 #include "core/timetable/plan_record.h"
 #include "core/web/site_files.h"
@@ -9,12 +10,7 @@
 
 QString htmlText(const QString &text)
 {
-    QString escaped = text.toHtmlEscaped().replace(u'\'', QStringLiteral("&#39;"));
-    for (QChar &c : escaped) {
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
-            c = QChar::ReplacementCharacter;
-    }
-    return escaped;
+    return visibleText(text).toHtmlEscaped().replace(u'\'', QStringLiteral("&#39;"));
 }
 
 QString htmlLink(const QString &file, const QString &text, const QString &attributes)

@@ -9,7 +9,7 @@
 // The pieces of HTML that the site's pages share.
 
 // Text from a plan file as HTML text or attribute value. Control characters,
-// which a page may not hold, show as the replacement character.
+// which a page may not hold, show as visibleText shows them.
 QString htmlText(const QString &text);
 
 // A link to a file of the site, its name percent-encoded; `text` is HTML

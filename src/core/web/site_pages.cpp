@@ -4,7 +4,6 @@
 #include "core/web/site_html.h"
 
 #include <QDateTime>
-#include <QSet>
 #include <QTime>
 
 namespace {
@@ -35,14 +34,14 @@ li { display: inline-block; margin: 0 1em 0.5em 0; }
 }
 )";
 
-QString classLink(const QString &className)
+QString classLink(const SiteContents &site, const QString &className)
 {
-    return htmlLink(classPageFileName(className), htmlText(className));
+    return htmlLink(site.names.classPage(className), htmlText(className));
 }
 
 QString roomFile(const SiteContents &site, const QString &room)
 {
-    return site.roomFiles.value(schoolTextKey(room));
+    return site.names.roomPage(schoolTextKey(room));
 }
 
 // The classes come in classOrder, so those of one level follow each other;
@@ -59,7 +58,7 @@ QString indexPage(const SiteContents &site)
                     .arg(level.isEmpty() ? QStringLiteral("Inne klasy") : "Klasy " + htmlText(level.toString()));
         qsizetype next = first;
         for (; next < classes.size() && classLevel(classes[next].name) == level; ++next)
-            body += "<li>" + classLink(classes[next].name) + "</li>\n";
+            body += "<li>" + classLink(site, classes[next].name) + "</li>\n";
         body += QStringLiteral("</ul>\n</section>\n");
         first = next;
     }
@@ -77,7 +76,7 @@ QString dayCell(const SiteContents &site, const TPlanRecord &plan, int day, int 
 {
     QString cell = htmlText(plan.cell(subjectColumn(day), lesson));
     const QString room = plan.cell(roomColumn(day), lesson);
-    if (!room.trimmed().isEmpty()) {
+    if (!schoolTextKey(room).isEmpty()) {
         const QString label = htmlText(roomWithWord(room, u"sala"));
         cell += " "
                 + htmlLink(roomFile(site, room), htmlText(room),
@@ -104,7 +103,7 @@ QString classPage(const SiteContents &site, const SchoolClass &schoolClass)
     QString calendar;
     if (site.calendars)
         calendar = "<p>"
-                   + htmlLink(classCalendarFileName(schoolClass.name),
+                   + htmlLink(site.names.classCalendar(schoolClass.name),
                               QStringLiteral("Kalendarz klasy (plik iCalendar)"), QStringLiteral(" download"))
                    + "</p>\n";
     QString body = siteNavigation() + QStringLiteral("<main>\n<h1>Klasa %1</h1>\n").arg(name)
@@ -117,11 +116,11 @@ QString classPage(const SiteContents &site, const SchoolClass &schoolClass)
 
 // Each class there, linked to its page, with its subject; two or more are
 // a clash, said in words as well as in colour.
-QString roomCell(const QList<RoomUse> &uses)
+QString roomCell(const SiteContents &site, const QList<RoomUse> &uses)
 {
     QStringList held;
     for (const RoomUse &use : uses)
-        held << classLink(use.className) + (use.subject.isEmpty() ? QString() : " " + htmlText(use.subject));
+        held << classLink(site, use.className) + (use.subject.isEmpty() ? QString() : " " + htmlText(use.subject));
     if (uses.size() > 1)
         return "<td class=\"kolizja\"><strong>Kolizja:</strong> " + held.join(QStringLiteral("<br>")) + "</td>";
     return "<td>" + held.join(QString()) + "</td>";
@@ -139,7 +138,7 @@ QString roomPage(const SiteContents &site, const RoomWeek &week)
     };
     QString body = siteNavigation() + "<main>\n<h1>" + title + "</h1>\n" + writtenLine(site.written)
                    + weekTable("Tydzień: " + title, used, site.hours,
-                               [&](int day, int lesson) { return roomCell(week.at(day, lesson)); })
+                               [&](int day, int lesson) { return roomCell(site, week.at(day, lesson)); })
                    + QStringLiteral("</main>\n");
     return htmlPage(title + QStringLiteral(" – plan lekcji"), body);
 }
@@ -148,22 +147,24 @@ QString roomPage(const SiteContents &site, const RoomWeek &week)
 
 SiteContents siteContents(const School &school, QDate written, const std::optional<CalendarTerm> &calendars)
 {
-    SiteContents site{school, roomWeeks(school.classes), {}, schoolHours(school.classes), written, calendars};
-    QSet<QString> classFiles;
+    QList<RoomWeek> rooms = roomWeeks(school.classes);
+    QStringList classNames;
     for (const SchoolClass &schoolClass : school.classes)
-        classFiles.insert(classPageFileName(schoolClass.name).toLower());
-    for (const RoomWeek &week : std::as_const(site.rooms))
-        site.roomFiles.insert(schoolTextKey(week.room), roomPageFileName(week.room, classFiles));
-    return site;
+        classNames << schoolClass.name;
+    QStringList roomKeys;
+    for (const RoomWeek &week : std::as_const(rooms))
+        roomKeys << schoolTextKey(week.room);
+    return {school,  std::move(rooms), SitePageNames(classNames, roomKeys), schoolHours(school.classes),
+            written, calendars};
 }
 
 QStringList siteFileNames(const SiteContents &site)
 {
     QStringList names;
     for (const SchoolClass &schoolClass : site.school.classes) {
-        names << classPageFileName(schoolClass.name);
+        names << site.names.classPage(schoolClass.name);
         if (site.calendars)
-            names << classCalendarFileName(schoolClass.name);
+            names << site.names.classCalendar(schoolClass.name);
     }
     for (const RoomWeek &week : site.rooms)
         names << roomFile(site, week.room);
@@ -175,9 +176,9 @@ SiteFiles siteFiles(const SiteContents &site)
     SiteFiles files;
     const QDateTime stamp(site.written, QTime(0, 0), Qt::UTC);
     for (const SchoolClass &schoolClass : site.school.classes) {
-        files.pages.append({classPageFileName(schoolClass.name), classPage(site, schoolClass).toUtf8()});
+        files.pages.append({site.names.classPage(schoolClass.name), classPage(site, schoolClass).toUtf8()});
         if (site.calendars)
-            files.pages.append({classCalendarFileName(schoolClass.name),
+            files.pages.append({site.names.classCalendar(schoolClass.name),
                                 classCalendar(schoolClass, site.calendars->first, site.calendars->last, stamp).ics});
     }
     for (const RoomWeek &week : site.rooms)

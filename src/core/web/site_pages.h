@@ -6,7 +6,6 @@
 #include "core/web/site_files.h"
 
 #include <QDate>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,7 +18,7 @@
 struct SiteContents {
     const School &school;
     QList<RoomWeek> rooms;
-    QHash<QString, QString> roomFiles; // by the room's key (school_texts.h)
+    SitePageNames names;
     QStringList hours;
     QDate written;
     std::optional<CalendarTerm> calendars;

@@ -1,6 +1,5 @@
 #include "core/school/school_model.h"
 #include "core/school/school_rename.h"
-#include "core/school/week_days.h"
 #include "windows/school/school_commands.h"
 #include "windows/shared/services.h"
 #include "windows/shared/user_dialogs.h"
@@ -12,10 +11,7 @@ QStringList previewLines(const Renaming &renaming)
 {
     QStringList lines;
     for (const RenamedCell &cell : renaming.cells)
-        lines << QStringLiteral("%1, %2, lekcja %3: „%4”")
-                     .arg(cell.className, dayName(cell.day))
-                     .arg(cell.lesson)
-                     .arg(cell.before);
+        lines << renamedCellText(cell);
     return lines;
 }
 

@@ -1,5 +1,6 @@
 #include "windows/school/room_clash_window.h"
 
+#include "core/school/school_texts.h"
 #include "core/school/week_days.h"
 #include "windows/school/school_commands.h"
 #include "windows/shared/controls.h"
@@ -49,7 +50,11 @@ void RoomClashWindow::showClashes(const School &school)
     m_boxes.clear();
     for (const SchoolClass &schoolClass : school.classes)
         m_boxes.insert(schoolClass.name, classBoxes(schoolClass));
-    summary->setText(m_clashes.isEmpty() ? "Brak kolizji sal." : QString("Kolizje sal: %1").arg(m_clashes.size()));
+    // Two files for what reads as one class: one of them may hide a clash.
+    const QStringList lines = QStringList{m_clashes.isEmpty() ? QStringLiteral("Brak kolizji sal.")
+                                                              : QString("Kolizje sal: %1").arg(m_clashes.size())}
+                              + lookAlikeNames(school.classes);
+    summary->setText(lines.join(u'\n'));
     table->setRowCount(m_clashes.size());
     for (int row = 0; row < m_clashes.size(); ++row) {
         const RoomClash &clash = m_clashes[row];

@@ -53,6 +53,17 @@ void RoomClashesTest::clashes_data()
     QTest::newRow("blanks inside count") << QList{schoolClass({"1A", {"0/1 X@s 1"}}),
                                                   schoolClass({"2B", {"0/1 Y@s  1"}})}
                                          << QStringList();
+    // A plan's cells hold what Windows-1250 does: of the invisible
+    // characters, the soft hyphen and the no-break space.
+    QTest::newRow("a soft hyphen does not count")
+        << QList{schoolClass({"1A", {"0/1 X@12"}}), schoolClass({"2B", {QString("0/1 Y@1\u00AD2")}})}
+        << QStringList{"0/1 12: 1A (X), 2B (Y)"};
+    QTest::newRow("a no-break space is a space")
+        << QList{schoolClass({"1A", {QString("0/1 X@Sala\u00A0gim.")}}), schoolClass({"2B", {"0/1 Y@sala gim."}})}
+        << QStringList{QString("0/1 Sala\u00A0gim.: 1A (X), 2B (Y)")};
+    QTest::newRow("a room of invisible characters is none")
+        << QList{schoolClass({"1A", {QString("0/1 X@\u00AD")}}), schoolClass({"2B", {QString("0/1 Y@\u00AD\u00AD")}})}
+        << QStringList();
     QTest::newRow("other room") << QList{schoolClass({"1A", {"0/1 X@12"}}), schoolClass({"2B", {"0/1 Y@12a"}})}
                                 << QStringList();
     QTest::newRow("empty rooms never clash")

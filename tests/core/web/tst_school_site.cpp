@@ -1,4 +1,5 @@
 #include "core/school/free_rooms.h"
+#include "core/school/room_weeks.h"
 #include "core/shared/io_error.h"
 #include "core/web/school_site.h"
 #include "core/web/site_pages.h"
@@ -27,7 +28,7 @@ ClassPlan markupClass()
             .hours = {"<i>8:00"},
             .cells = {{subjectColumn(0), 1, "<b>&amp;\"x'"},
                       {roomColumn(0), 1, "\"12\""},
-                      {subjectColumn(1), 2, QString("a") + QChar(1) + "b"}}};
+                      {subjectColumn(1), 2, QString("a") + QChar(1) + "b\r\nc\x7f"}}};
 }
 
 QString pageText(const WorkingFolder &folder, const QString &page)
@@ -104,6 +105,8 @@ private slots:
     void pageFileName_data();
     void pageFileName();
     void everyLinkLeadsToAWrittenFile();
+    void pagesApartWhateverTheNames_data();
+    void pagesApartWhateverTheNames();
     void onlyItsOwnFilesAreReplaced();
     void failingWriteRaises_data();
     void failingWriteRaises();
@@ -130,7 +133,7 @@ void SchoolSiteTest::textFromFilesIsEscaped()
         "<td>&lt;b&gt;&amp;amp;&quot;x&#39; <a href=\"sala-12-[0-9a-f]{8}\\.html\" class=\"sala\" "
         "aria-label=\"sala &quot;12&quot;\">&quot;12&quot;</a></td>");
     QVERIFY2(page.contains(roomCell), qPrintable(page));
-    QVERIFY(page.contains(QString("<td>a") + QChar::ReplacementCharacter + "b</td>"));
+    QVERIFY(page.contains(QString("<td>a\u2401b\u2424c\u2421</td>")));
     QVERIFY(!page.contains(QChar(1)));
 #ifndef Q_OS_WIN
     const QString odd = pageText(folder, "1<&'\">.html");
@@ -234,7 +237,7 @@ void SchoolSiteTest::roomPageFileName_data()
     QTest::newRow("Polish letters") << "ś. Łazienkowska"
                                     << "sala-s-lazienkowska-[0-9a-f]{8}\\.html";
     QTest::newRow("nothing but marks") << "***"
-                                       << "sala-[0-9a-f]{8}\\.html";
+                                       << "sala--[0-9a-f]{8}\\.html";
 }
 
 // Safe on every file system, the same from run to run whatever the
@@ -319,6 +322,83 @@ void SchoolSiteTest::everyLinkLeadsToAWrittenFile()
     }
     linked.removeDuplicates();
     QCOMPARE(linked.size(), pages.size() + 1); // each page and the stylesheet
+}
+
+namespace {
+
+// Two lossy rooms of one slug whose short hashes are the same.
+QStringList roomsOfOneShortHash()
+{
+    const QString marks = "#/.;:+=_!";
+    QHash<QString, QString> byName;
+    for (int n = 0;; ++n) {
+        QString between;
+        for (int rest = n; rest > 0 || between.isEmpty(); rest /= int(marks.size()))
+            between += marks[rest % marks.size()];
+        const QString room = "x" + between + "y";
+        const QString name = roomPageFileName(room);
+        if (byName.contains(name))
+            return {byName.value(name), room};
+        byName.insert(name, room);
+    }
+}
+
+} // namespace
+
+void SchoolSiteTest::pagesApartWhateverTheNames_data()
+{
+    QTest::addColumn<QList<ClassPlan>>("classes");
+    QTest::newRow("a room named like another's hash")
+        << QList<ClassPlan>{{"1A", {"0/1 @#", "0/2 @d08f88df", "0/3 @D08F88DF"}}};
+    const QStringList twins = roomsOfOneShortHash();
+    QTest::newRow("rooms of one short hash") << QList<ClassPlan>{{"1A", {"0/1 @" + twins[0], "0/2 @" + twins[1]}}};
+    QTest::newRow("a class named like a room's page")
+        << QList<ClassPlan>{{"1A", {"0/1 @12"}}, {"sala-12", {"0/2 @12"}}, {"SALA-12~2"}};
+    QTest::newRow("classes apart in case alone") << QList<ClassPlan>{{"1A"}, {"1a"}, {"1a~2"}, {"1A~2"}};
+    QTest::newRow("long names") << QList<ClassPlan>{{QString(100, '%')},
+                                                    {QString(100, '%') + "x"},
+                                                    {QString(300, QChar(0x0105))},
+                                                    {QString(130, 'a') + QString(200, QChar(0x0105))},
+                                                    {QString("😀").repeated(60)}};
+}
+
+// Each page its own file within the names' limits, each link leading to
+// the page of what it names, and the same names at every run.
+void SchoolSiteTest::pagesApartWhateverTheNames()
+{
+    QFETCH(QList<ClassPlan>, classes);
+    WorkingFolder folder;
+    const School school = schoolOf(classes);
+    const CalendarTerm term{QDate(2026, 9, 1), QDate(2027, 6, 25)};
+    writeSchoolSite(school, folder.path("strony"), QDate(2026, 9, 1), term);
+    const QDir site(folder.path("strony"));
+    const QStringList pages = site.entryList({"*.html"}, QDir::Files);
+    QCOMPARE(pages.size(), school.classes.size() + roomWeeks(school.classes).size() + 1);
+    QCOMPARE(site.entryList({"*.ics"}, QDir::Files).size(), school.classes.size());
+    QSet<QString> folded;
+    for (const QString &file : site.entryList(QDir::Files)) {
+        QVERIFY2(file.toUtf8().size() <= SiteNameBytes, qPrintable(file));
+        folded.insert(file.toCaseFolded());
+    }
+    QCOMPARE(folded.size(), site.entryList(QDir::Files).size());
+    static const QRegularExpression link("<a href=\"([^\"]*\\.html)\"[^>]*>([^<]*)</a>");
+    static const QRegularExpression heading("<h1>([^<]*)</h1>");
+    for (const QString &page : pages) {
+        for (const QRegularExpressionMatch &match : link.globalMatch(pageText(folder, page))) {
+            const QString file = QUrl::fromPercentEncoding(match.captured(1).toLatin1());
+            if (file == "index.html")
+                continue;
+            const QString text = match.captured(2);
+            const QString title = heading.match(pageText(folder, file)).captured(1);
+            // A room is shown in its commonest spelling, whatever case a cell has.
+            QVERIFY2(title == "Klasa " + text || title.compare("Sala " + text, Qt::CaseInsensitive) == 0
+                         || title.compare(text, Qt::CaseInsensitive) == 0,
+                     qPrintable(page + ": " + text + " leads to " + title));
+        }
+    }
+    WorkingFolder again;
+    writeSchoolSite(school, again.path("strony"), QDate(2026, 9, 1), term);
+    QCOMPARE(QDir(again.path("strony")).entryList(QDir::Files), site.entryList(QDir::Files));
 }
 
 // Writing beside files it did not write, as the user allowed: those of the
