@@ -43,7 +43,16 @@ int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStre
                           QStringLiteral("nic nie zapisano, bo w folderze %1 są pliki, których nie zapisał Tabulo: %2 "
                                          "(--do-niepustego zapisuje tam strony mimo to)")
                               .arg(shownPath(siteFolder), someNames(check.foreign))};
-        fileStep(what, [&] { writeSchoolSite(school, siteFolder, QDate::currentDate(), calendars); });
+        fileStep(what, [&] {
+            try {
+                writeSchoolSite(school, siteFolder, QDate::currentDate(), calendars);
+            } catch (const SiteFilesNotWritten &failure) {
+                // Failure passes the step's guard, which tells IoError alone.
+                throw Failure{ExitFiles,
+                              "strony zapisano w " + shownPath(siteFolder)
+                                  + " bez plików, których nie można zapisać lub usunąć: " + failure.message()};
+            }
+        });
         return doneCode(school);
     });
 }

@@ -110,7 +110,8 @@ void inspectOpened(SiteFolderInspection &inspection, const QStringList &names)
 
 // Replaces one of the site's files in the open folder. Its place was looked
 // at before: should it hold anything else now than a regular file that is
-// the site's or was allowed to be replaced, it is refused.
+// the site's or was allowed to be replaced, it is refused. The failure names
+// the file.
 void writeFile(const SiteFolderInspection &site, const QStringList &claimed, const SiteFile &file)
 {
     const OpenFolder::Entry entry = site.opened->entry(file.name);
@@ -118,34 +119,68 @@ void writeFile(const SiteFolderInspection &site, const QStringList &claimed, con
                        || site.check.replaced.contains(file.name, SiteFileNameCase);
     if (entry.kind != OpenFolder::Kind::Missing && (entry.kind != OpenFolder::Kind::File || !known))
         throw IoError(IoError::AccessDenied, notAFile(file.name));
-    site.opened->replace(file.name, file.bytes);
+    try {
+        site.opened->replace(file.name, file.bytes);
+    } catch (const IoError &error) {
+        throw IoError(error.code(), QStringLiteral("nie można zapisać ") + file.name + ": " + error.message());
+    }
+}
+
+// The files that could not be written or removed, each with why; a run goes
+// on past them, so that one page that cannot be written costs no other.
+class Failures {
+public:
+    void add(const QString &name, const IoError &error)
+    {
+        const QMutexLocker locker(&m_guard);
+        m_names << name;
+        m_errors << error;
+    }
+    bool contains(const QString &name) const { return m_names.contains(name, SiteFileNameCase); }
+    // Raises SiteFilesNotWritten naming the first few, when there are any.
+    void raise() const
+    {
+        if (m_errors.isEmpty())
+            return;
+        const qsizetype named = 5;
+        QStringList reasons;
+        for (qsizetype i = 0; i < std::min(m_errors.size(), named); ++i)
+            reasons << m_errors[i].message();
+        QString message = reasons.join(QStringLiteral("; "));
+        if (m_errors.size() > named)
+            message += QStringLiteral(" i %1 innych").arg(m_errors.size() - named);
+        throw SiteFilesNotWritten(m_errors.first().code(), message, m_names);
+    }
+
+private:
+    QMutex m_guard;
+    QStringList m_names;
+    QList<IoError> m_errors;
+};
+
+void writeNoted(const SiteFolderInspection &site, const QStringList &claimed, const SiteFile &file,
+                const SiteFileWatcher &watcher, Failures &failures)
+{
+    try {
+        writeFile(site, claimed, file);
+        if (watcher)
+            watcher(file.name);
+    } catch (const IoError &error) {
+        failures.add(file.name, error);
+    }
 }
 
 // Replaces the files several at a time: the syncs to the disk that make each
 // replacement crash-safe then overlap, which for a school's many pages takes
-// a fraction of the time. Once all are done, a failure among them is raised.
+// a fraction of the time.
 void writeFiles(const SiteFolderInspection &site, const QStringList &claimed, const QList<SiteFile> &files,
-                const SiteFileWatcher &watcher)
+                const SiteFileWatcher &watcher, Failures &failures)
 {
     QThreadPool pool;
     pool.setMaxThreadCount(16);
-    QMutex guard;
-    std::optional<IoError> failure;
-    for (const SiteFile &file : files) {
-        pool.start([&, file] {
-            try {
-                writeFile(site, claimed, file);
-                if (watcher)
-                    watcher(file.name);
-            } catch (const IoError &error) {
-                const QMutexLocker locker(&guard);
-                failure.emplace(error);
-            }
-        });
-    }
+    for (const SiteFile &file : files)
+        pool.start([&, file] { writeNoted(site, claimed, file, watcher, failures); });
     pool.waitForDone();
-    if (failure)
-        throw *failure;
 }
 
 // Removes the pages and calendars the list names that are no longer the
@@ -154,7 +189,7 @@ void writeFiles(const SiteFolderInspection &site, const QStringList &claimed, co
 // it is that file; an entry that is no file now is not the program's to
 // remove.
 QStringList removeFormerPages(const OpenFolder &site, const QStringList &listed, const QStringList &names,
-                              std::optional<IoError> &failure)
+                              Failures &failures)
 {
     QStringList kept;
     for (const QString &name : listed) {
@@ -167,7 +202,7 @@ QStringList removeFormerPages(const OpenFolder &site, const QStringList &listed,
         try {
             site.removeFile(name);
         } catch (const IoError &error) {
-            failure.emplace(error);
+            failures.add(name, IoError(error.code(), "nie można usunąć " + name + ": " + error.message()));
             kept << name;
         }
     }
@@ -214,17 +249,22 @@ void writeSiteFolder(const SiteFolderInspection &site, const SiteFiles &files, c
     }
     if (!site.listed || claimed.size() != before.size())
         writeSiteList(folder, claimed);
-    writeFiles(site, before, files.pages, watcher);
+    Failures failures;
+    writeFiles(site, before, files.pages, watcher, failures);
     // The index last, so that it links to pages already there.
-    for (const SiteFile &file : {files.style, files.index}) {
-        writeFile(site, before, file);
-        if (watcher)
-            watcher(file.name);
+    for (const SiteFile &file : {files.style, files.index})
+        writeNoted(site, before, file, watcher, failures);
+    // An index not replaced may still link to the former pages.
+    if (!failures.contains(files.index.name)) {
+        const QStringList kept = removeFormerPages(folder, claimed, names, failures);
+        if (kept != claimed)
+            writeSiteList(folder, kept);
     }
-    std::optional<IoError> failure;
-    const QStringList kept = removeFormerPages(folder, claimed, names, failure);
-    if (kept != claimed)
-        writeSiteList(folder, kept);
-    if (failure)
-        throw *failure;
+    failures.raise();
+}
+
+SiteFilesNotWritten::SiteFilesNotWritten(int code, const QString &message, const QStringList &names)
+    : IoError(code, message)
+    , m_names(names)
+{
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/io_error.h"
 #include "core/web/site_files.h"
 #include "core/web/site_list.h"
 
@@ -53,10 +54,23 @@ using SiteFileWatcher = std::function<void(const QString &name)>;
 // Writes the site's files in the folder that openSiteFolder opened, by name
 // within it: first the list with the files added, so that the files of a
 // run that fails on the way are still known as the site's, then the files,
-// each replaced whole or not at all; then removes the pages and calendars
-// the list names that are no longer the site's, and lists what stays.
-// Nothing else there is touched, and no link there is followed: a file's
-// place found held by anything but a regular file, or by a file neither
-// listed nor seen when the folder was inspected, is refused, naming it. A
-// failing step raises IoError.
+// each replaced whole or not at all; then, once the index is replaced,
+// removes the pages and calendars the list names that are no longer the
+// site's, and lists what stays. Nothing else there is touched, and no link
+// there is followed: a file's place found held by anything but a regular
+// file, or by a file neither listed nor seen when the folder was inspected,
+// is refused, naming it. A file that cannot be written or removed costs no
+// other: the run goes on and then raises SiteFilesNotWritten naming it. A
+// list that cannot be written raises IoError.
 void writeSiteFolder(const SiteFolderInspection &site, const SiteFiles &files, const SiteFileWatcher &watcher = {});
+
+// The site written but for the files named, which could not be written or
+// removed; the message says why, for the first few.
+class SiteFilesNotWritten : public IoError {
+public:
+    SiteFilesNotWritten(int code, const QString &message, const QStringList &names);
+    QStringList names() const { return m_names; }
+
+private:
+    QStringList m_names;
+};

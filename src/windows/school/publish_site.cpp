@@ -96,7 +96,14 @@ void publishSite(const SchoolCommandContext &context)
     if (!check.foreign.isEmpty()
         && !dialogs.askYesNo(&context.window, "Pytanie", foreignFilesQuestion(folder, check), false))
         return;
-    writeSchoolSite(school, folder, today, calendars);
+    try {
+        writeSchoolSite(school, folder, today, calendars);
+    } catch (const SiteFilesNotWritten &failure) {
+        dialogs.showError(&context.window, "Zapisano strony WWW planu szkoły w folderze " + shown(folder)
+                                               + " bez plików, których nie można zapisać lub usunąć:\n"
+                                               + failure.message() + ".");
+        return;
+    }
     QString text = "Zapisano strony WWW planu szkoły w folderze " + shown(folder) + ".";
     if (!school.unreadable.isEmpty())
         text += "\nPominięto plany, których nie można odczytać:\n" + unreadableText(school.unreadable);

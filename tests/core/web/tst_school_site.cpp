@@ -60,6 +60,9 @@ QStringList addresses(const QString &html)
 // soon as the file `after` of the site is in place.
 enum class Swap { LinkOverIndex, LinkOverFormerPage, FolderForLink };
 
+// What makes one file of the site unwritable once the folder was inspected.
+enum class Blocked { FolderInItsPlace, MadeReadOnly };
+
 // Every file under the folder with its bytes, links as where they lead.
 QMap<QString, QByteArray> contents(const QString &folder)
 {
@@ -87,6 +90,7 @@ void linkOver(const QString &path, const QString &target)
 } // namespace
 
 Q_DECLARE_METATYPE(Swap)
+Q_DECLARE_METATYPE(Blocked)
 
 class SchoolSiteTest : public QObject {
     Q_OBJECT
@@ -115,6 +119,8 @@ private slots:
     void rewrite_removesOnlyItsFormerPages();
     void swappedDuringTheRun_nothingOutsideChanges_data();
     void swappedDuringTheRun_nothingOutsideChanges();
+    void oneFileUnwritable_restWrittenAndItNamed_data();
+    void oneFileUnwritable_restWrittenAndItNamed();
 };
 
 void SchoolSiteTest::textFromFilesIsEscaped()
@@ -617,6 +623,70 @@ void SchoolSiteTest::swappedDuringTheRun_nothingOutsideChanges()
     const QString page = (swap == Swap::FolderForLink ? "przeniesione" : "strony") + QString("/1A.html");
     QVERIFY(QString::fromUtf8(folder.readFile(page)).contains("<h1>Klasa 1A</h1>"));
 #endif
+}
+
+void SchoolSiteTest::oneFileUnwritable_restWrittenAndItNamed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Blocked>("blocked");
+    QTest::addColumn<QString>("message");
+    // clang-format off
+    QTest::newRow("a folder at a class's page")  << "1A.html"     << Blocked::FolderInItsPlace
+                                                 << "1A.html nie jest zwykłym plikiem";
+    QTest::newRow("a folder at a calendar")      << "2B.ics"      << Blocked::FolderInItsPlace
+                                                 << "2B.ics nie jest zwykłym plikiem";
+    QTest::newRow("a read-only room's page")     << "sala-12.html" << Blocked::MadeReadOnly
+                                                 << "nie można zapisać sala-12.html: File access denied";
+    QTest::newRow("a read-only style sheet")     << "styl.css"    << Blocked::MadeReadOnly
+                                                 << "nie można zapisać styl.css: File access denied";
+    // clang-format on
+}
+
+// A file that cannot be written costs no other: the rest of the site, the
+// index and the list are written, a former class's files removed, and the
+// failure names the file, which stays as it was.
+void SchoolSiteTest::oneFileUnwritable_restWrittenAndItNamed()
+{
+    QFETCH(QString, name);
+    QFETCH(Blocked, blocked);
+    QFETCH(QString, message);
+    WorkingFolder folder;
+    const QString strony = folder.path("strony");
+    const CalendarTerm term{QDate(2026, 9, 1), QDate(2027, 6, 25)};
+    writeSchoolSite(schoolOf({{"1A", {"0/1 Fizyka@12"}}, {"2B"}, {"5E"}}), strony, QDate(2026, 9, 1), term);
+    const School school = schoolOf({{"1A", {"0/1 Fizyka@12"}}, {"2B"}});
+    const SiteContents contentsOfSite = siteContents(school, QDate(2026, 9, 2), term);
+    const SiteFolderInspection inspection = openSiteFolder(strony, siteFileNames(contentsOfSite));
+    const QString place = strony + "/" + name;
+    if (blocked == Blocked::FolderInItsPlace) {
+        QVERIFY(QFile::remove(place));
+        QVERIFY(QDir().mkdir(place));
+    } else {
+        folder.makeReadOnly("strony/" + name);
+    }
+    const QMap<QString, QByteArray> before = contents(strony);
+
+    QStringList failed;
+    QString raised;
+    const SiteFiles files = siteFiles(contentsOfSite);
+    try {
+        writeSiteFolder(inspection, files);
+    } catch (const SiteFilesNotWritten &failure) {
+        failed = failure.names();
+        raised = failure.message();
+    }
+
+    QCOMPARE(failed, QStringList{name});
+    QCOMPARE(raised, message);
+    for (const SiteFile &file : files.pages + QList<SiteFile>{files.style, files.index}) {
+        if (file.name == name)
+            QCOMPARE(contents(strony).value(place), before.value(place));
+        else
+            QCOMPARE(folder.readFile("strony/" + file.name), file.bytes);
+    }
+    QCOMPARE(folder.readFile("strony/.tabulo-strony"), (siteFileNames(contentsOfSite).join('\n') + '\n').toUtf8());
+    QVERIFY(!QFileInfo::exists(strony + "/5E.html"));
+    QVERIFY(!QFileInfo::exists(strony + "/5E.ics"));
 }
 
 void SchoolSiteTest::calendars_offeredForTheTermAndRemovedWhenNotAsked()
