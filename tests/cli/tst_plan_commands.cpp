@@ -569,16 +569,19 @@ void PlanCommandsTest::wolne()
 void PlanCommandsTest::tsv_writesTheClassAsTheGridCopiesIt()
 {
     const SchoolFolder school(Clashing);
-    // 2B's lessons, with hours that hold a tab and quotes.
-    writeSchool(school.path(), {.classes = {{"2B", {"0/3 Fizyka@12", "2/1 Biologia@LAB"}, {"8:00\t\"A\""}}}});
+    // 2B's lessons, with hours that hold a tab and quotes, and a subject with
+    // a terminal's escape and bell.
+    writeSchool(
+        school.path(),
+        {.classes = {{"2B", {"0/3 Fizyka@12", "2/1 Biologia@LAB", "4/2 Fi\x1b]0;x\x07z@12"}, {"8:00\t\"A\""}}}});
 
     const Run run([&](QTextStream &o, QTextStream &e) { return writeClassTsv("2B", school.path(), o, e); });
 
     QCOMPARE(run.code, 0);
     QCOMPARE(run.err, QString());
     const QString emptyRow(TPlanRecord::Columns - 1, u'\t');
-    QStringList lines = {"\"8:00\t\"\"A\"\"\"\t\t\t\t\tBiologia\tLAB" + QString(8, u'\t'), emptyRow,
-                         "\tFizyka\t12" + QString(12, u'\t')};
+    QStringList lines = {"\"8:00\t\"\"A\"\"\"\t\t\t\t\tBiologia\tLAB" + QString(8, u'\t'),
+                         QString(9, u'\t') + "Fi␛]0;x␇z\t12" + QString(4, u'\t'), "\tFizyka\t12" + QString(12, u'\t')};
     while (lines.size() < TPlanRecord::Rows)
         lines << emptyRow;
     QCOMPARE(run.out, lines.join(u'\n') + u'\n');
