@@ -170,17 +170,16 @@ void writeNoted(const SiteFolderInspection &site, const QStringList &claimed, co
     }
 }
 
-// Makes and replaces the pages several at a time, each written before its
-// thread makes the next, so that only as many pages as threads are held at
-// once; the syncs to the disk that make each replacement crash-safe then
-// overlap, which for a school's many pages takes a fraction of the time.
-void writePages(const SiteFolderInspection &site, const QStringList &claimed, const SiteFiles &files,
+// Replaces the files several at a time: the syncs to the disk that make each
+// replacement crash-safe then overlap, which for a school's many pages takes
+// a fraction of the time.
+void writeFiles(const SiteFolderInspection &site, const QStringList &claimed, const QList<SiteFile> &files,
                 const SiteFileWatcher &watcher, Failures &failures)
 {
     QThreadPool pool;
     pool.setMaxThreadCount(16);
-    for (qsizetype i = 0; i < files.pageNames.size(); ++i)
-        pool.start([&, i] { writeNoted(site, claimed, {files.pageNames[i], files.page(i)}, watcher, failures); });
+    for (const SiteFile &file : files)
+        pool.start([&, file] { writeNoted(site, claimed, file, watcher, failures); });
     pool.waitForDone();
 }
 
@@ -251,7 +250,7 @@ void writeSiteFolder(const SiteFolderInspection &site, const SiteFiles &files, c
     if (!site.listed || claimed.size() != before.size())
         writeSiteList(folder, claimed);
     Failures failures;
-    writePages(site, before, files, watcher, failures);
+    writeFiles(site, before, files.pages, watcher, failures);
     // The index last, so that it links to pages already there.
     for (const SiteFile &file : {files.style, files.index})
         writeNoted(site, before, file, watcher, failures);

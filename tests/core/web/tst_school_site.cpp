@@ -678,10 +678,7 @@ void SchoolSiteTest::oneFileUnwritable_restWrittenAndItNamed()
 
     QCOMPARE(failed, QStringList{name});
     QCOMPARE(raised, message);
-    QList<SiteFile> written{files.style, files.index};
-    for (qsizetype i = 0; i < files.pageNames.size(); ++i)
-        written.append({files.pageNames[i], files.page(i)});
-    for (const SiteFile &file : std::as_const(written)) {
+    for (const SiteFile &file : files.pages + QList<SiteFile>{files.style, files.index}) {
         if (file.name == name)
             QCOMPARE(contents(strony).value(place), before.value(place));
         else
