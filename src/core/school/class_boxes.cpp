@@ -2,14 +2,6 @@
 
 namespace {
 
-qsizetype leadingDigits(QStringView name)
-{
-    qsizetype digits = 0;
-    while (digits < name.size() && name[digits] >= u'0' && name[digits] <= u'9')
-        ++digits;
-    return digits;
-}
-
 // Whether a save of the boxes would write the record's level and section,
 // each cut as the record cuts it.
 bool agreesWithRecord(const ClassBoxes &boxes, const TPlanRecord &plan)

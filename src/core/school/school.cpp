@@ -23,14 +23,6 @@ constexpr Qt::CaseSensitivity PlanNameCase = Qt::CaseInsensitive;
 constexpr Qt::CaseSensitivity PlanNameCase = Qt::CaseSensitive;
 #endif
 
-qsizetype leadingDigits(QStringView name)
-{
-    qsizetype digits = 0;
-    while (digits < name.size() && name[digits] >= u'0' && name[digits] <= u'9')
-        ++digits;
-    return digits;
-}
-
 // A fifo, socket or device at a plan's name would make the read wait or
 // read endlessly, so it is refused as a folder there is.
 void refuseSpecialFile(const QFileInfo &entry)
@@ -64,6 +56,14 @@ QStringList undecodablePlanNames(const QString &folder)
 }
 
 } // namespace
+
+qsizetype leadingDigits(QStringView name)
+{
+    qsizetype digits = 0;
+    while (digits < name.size() && name[digits] >= u'0' && name[digits] <= u'9')
+        ++digits;
+    return digits;
+}
 
 QStringView classLevel(QStringView name)
 {

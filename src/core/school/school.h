@@ -49,6 +49,9 @@ bool classOrder(const QString &a, const QString &b);
 // on screen beside its saved plan, say) the first plan counts.
 QList<const SchoolClass *> eachClassOnce(const QList<SchoolClass> &classes);
 
+// How many ASCII digits the name begins with.
+qsizetype leadingDigits(QStringView name);
+
 // A class's level as classOrder counts it: the name's leading digits without
 // leading zeros, "" for none (or 0); a view into `name`.
 QStringView classLevel(QStringView name);
