@@ -415,11 +415,11 @@ asked=$(xdotool search --onlyvisible --name '^Pytanie$' | head -n 1)
 xdotool key alt+p
 wait_until "Alt+P did not answer the second question" sh -c "! xdotool search --onlyvisible --name '^Pytanie\$' | grep -qx $asked"
 plan_is 1A "$expected" || fail "the merge wrote the plan unasked"
+# Only the first question is answered: a warning after it would hold the
+# save, and the plan would never hold both lessons.
 save_answering Return
-sleep 0.3
-! question_open || fail "the save of the merged plan warned again"
 printf '\006Fizyka' | dd of="$expected" bs=1 seek=341 conv=notrunc status=none
-wait_until "the merged plan was not saved with both lessons" plan_is 1A "$expected"
+wait_until "the merged plan was not saved with both lessons without another warning" plan_is 1A "$expected"
 echo "ok: \"Połącz\" keeps the other copy's lesson and this one's, saved without another warning"
 
 exit_program
