@@ -7,6 +7,8 @@
 #include "core/web/school_site.h"
 #include "sample_plan.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -53,6 +55,53 @@ void writeAllPages(benchmark::State &state)
     state.counters["classes"] = double(school.classes.size());
 }
 BENCHMARK(writeAllPages)->Name("writeSchoolSite (200 class pages)")->Unit(benchmark::kMillisecond);
+
+// 500 classes, each of whose 91 room cells names a room no other cell
+// names: a school of 45,500 rooms, and so of as many pages.
+School manyRoomsSchool()
+{
+    School school;
+    for (int i = 0; i < 500; ++i) {
+        TPlanRecord plan = samplePlan();
+        for (int day = 0; day < DaysInWeek; ++day) {
+            for (int row = 1; row <= TPlanRecord::Rows; ++row)
+                plan.setCell(roomColumn(day), row, QStringLiteral("s%1-%2-%3").arg(i).arg(day).arg(row));
+        }
+        school.classes.append({QString::number(i / 26 + 1) + QChar(u'A' + i % 26), plan});
+    }
+    return school;
+}
+
+// The process's peak memory so far in MiB (Linux), 0 where not told.
+double peakMemoryMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+
+// Run alone (--benchmark_filter=rooms) for a peak that is this case's own.
+void writeManyRoomsSite(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const School school = manyRoomsSchool();
+    for (auto _ : state)
+        writeSchoolSite(school, folder.path());
+    qsizetype files = 0;
+    for (QDirIterator entries(folder.path(), QDir::Files | QDir::Hidden); entries.hasNext(); entries.next())
+        ++files;
+    state.counters["files"] = double(files);
+    state.counters["peak MiB"] = peakMemoryMiB();
+}
+BENCHMARK(writeManyRoomsSite)
+    ->Name("writeSchoolSite (500 classes, 45,500 rooms)")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 } // namespace
 

@@ -151,11 +151,3 @@ SitePageNames::SitePageNames(const QStringList &classNames, const QStringList &r
         m_rooms.insert(rooms[i], claims.claim(stem, {PageExtension}) + PageExtension);
     }
 }
-
-QStringList SiteFiles::names() const
-{
-    QStringList names;
-    for (const SiteFile &page : pages)
-        names << page.name;
-    return names << style.name << index.name;
-}

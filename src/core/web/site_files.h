@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The names of the site's files, and the files with their bytes as the
 // folder is given them to write.
 
@@ -66,12 +68,15 @@ struct SiteFile {
 
 // The site's files but the list, as they are written: the pages together,
 // then the style sheet, then the index, last so that it links to pages
-// already there.
+// already there. The pages are made one by one as they are written, so that
+// a school of many rooms never holds every page's bytes at once.
 struct SiteFiles {
-    QList<SiteFile> pages; // the classes' pages, their calendars, the rooms' pages
+    QStringList pageNames; // the classes' pages, their calendars, the rooms' pages
+    // The bytes of pageNames[i], made when asked for.
+    std::function<QByteArray(qsizetype i)> page;
     SiteFile style;
     SiteFile index;
 
     // The files' names in the order they are written.
-    QStringList names() const;
+    QStringList names() const { return QStringList(pageNames) << style.name << index.name; }
 };

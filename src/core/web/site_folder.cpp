@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+#include <QSemaphore>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -170,16 +171,25 @@ void writeNoted(const SiteFolderInspection &site, const QStringList &claimed, co
     }
 }
 
-// Replaces the files several at a time: the syncs to the disk that make each
-// replacement crash-safe then overlap, which for a school's many pages takes
-// a fraction of the time.
-void writeFiles(const SiteFolderInspection &site, const QStringList &claimed, const QList<SiteFile> &files,
+// Makes the pages one at a time on this thread and replaces them several at
+// a time, holding no more pages than are being written, so that memory
+// follows the school and not the bytes of all its pages; the syncs to the
+// disk that make each replacement crash-safe then overlap, which for a
+// school's many pages takes a fraction of the time.
+void writePages(const SiteFolderInspection &site, const QStringList &claimed, const SiteFiles &files,
                 const SiteFileWatcher &watcher, Failures &failures)
 {
+    constexpr int Writers = 16;
+    QSemaphore held(2 * Writers);
     QThreadPool pool;
-    pool.setMaxThreadCount(16);
-    for (const SiteFile &file : files)
-        pool.start([&, file] { writeNoted(site, claimed, file, watcher, failures); });
+    pool.setMaxThreadCount(Writers);
+    for (qsizetype i = 0; i < files.pageNames.size(); ++i) {
+        held.acquire();
+        pool.start([&, page = SiteFile{files.pageNames[i], files.page(i)}] {
+            writeNoted(site, claimed, page, watcher, failures);
+            held.release();
+        });
+    }
     pool.waitForDone();
 }
 
@@ -250,7 +260,7 @@ void writeSiteFolder(const SiteFolderInspection &site, const SiteFiles &files, c
     if (!site.listed || claimed.size() != before.size())
         writeSiteList(folder, claimed);
     Failures failures;
-    writeFiles(site, before, files.pages, watcher, failures);
+    writePages(site, before, files, watcher, failures);
     // The index last, so that it links to pages already there.
     for (const SiteFile &file : {files.style, files.index})
         writeNoted(site, before, file, watcher, failures);

@@ -174,15 +174,20 @@ QStringList siteFileNames(const SiteContents &site)
 SiteFiles siteFiles(const SiteContents &site)
 {
     SiteFiles files;
-    const QDateTime stamp(site.written, QTime(0, 0), Qt::UTC);
-    for (const SchoolClass &schoolClass : site.school.classes) {
-        files.pages.append({site.names.classPage(schoolClass.name), classPage(site, schoolClass).toUtf8()});
-        if (site.calendars)
-            files.pages.append({site.names.classCalendar(schoolClass.name),
-                                classCalendar(schoolClass, site.calendars->first, site.calendars->last, stamp).ics});
-    }
-    for (const RoomWeek &week : site.rooms)
-        files.pages.append({roomFile(site, week.room), roomPage(site, week).toUtf8()});
+    files.pageNames = siteFileNames(site);
+    files.pageNames.resize(files.pageNames.size() - 2); // the style sheet and the index
+    // Each class's page, then its calendar when there is one; then the rooms.
+    const qsizetype perClass = site.calendars ? 2 : 1;
+    const qsizetype classFiles = site.school.classes.size() * perClass;
+    files.page = [&site, perClass, classFiles](qsizetype i) {
+        if (i >= classFiles)
+            return roomPage(site, site.rooms[i - classFiles]).toUtf8();
+        const SchoolClass &schoolClass = site.school.classes[i / perClass];
+        if (i % perClass == 0)
+            return classPage(site, schoolClass).toUtf8();
+        const QDateTime stamp(site.written, QTime(0, 0), Qt::UTC);
+        return classCalendar(schoolClass, site.calendars->first, site.calendars->last, stamp).ics;
+    };
     files.style = {SiteStyleFileName, QByteArray(Style)};
     files.index = {SiteIndexFileName, indexPage(site).toUtf8()};
     return files;

@@ -34,5 +34,6 @@ QStringList siteFileNames(const SiteContents &site);
 // (each room cell linking to the room's page) and, with a term, its calendar
 // (classCalendar, stamped at midnight UTC of the day written), one page per
 // room with its week (each class linking to the class's page), every page
-// dated "Stan na" the day written, and the style sheet styl.css.
+// dated "Stan na" the day written, and the style sheet styl.css. The pages
+// are made from `site` when asked for, so it must outlive the files.
 SiteFiles siteFiles(const SiteContents &site);

@@ -678,7 +678,10 @@ void SchoolSiteTest::oneFileUnwritable_restWrittenAndItNamed()
 
     QCOMPARE(failed, QStringList{name});
     QCOMPARE(raised, message);
-    for (const SiteFile &file : files.pages + QList<SiteFile>{files.style, files.index}) {
+    QList<SiteFile> written{files.style, files.index};
+    for (qsizetype i = 0; i < files.pageNames.size(); ++i)
+        written.append({files.pageNames[i], files.page(i)});
+    for (const SiteFile &file : std::as_const(written)) {
         if (file.name == name)
             QCOMPARE(contents(strony).value(place), before.value(place));
         else
