@@ -3,6 +3,7 @@
 #include "core/school/school_texts.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -45,11 +46,14 @@ QString withinLimit(const QString &stem, const QString &exact)
 QString classPageStem(const QString &className)
 {
     // "%" is the escape: "%25" itself, and the first letter of a name the
-    // site's own files or the rooms' pages take as "%" and its code.
+    // site's own files or the rooms' pages take, or that Windows keeps for a
+    // device whatever its extension ("CON.html" is the console there), as
+    // "%" and its code.
+    static const QRegularExpression taken(QStringLiteral("^(index|con|prn|aux|nul|com[1-9]|lpt[1-9])$"),
+                                          QRegularExpression::CaseInsensitiveOption);
     QString name = className;
     name.replace(u'%', QStringLiteral("%25"));
-    if (name.compare(QStringLiteral("index"), Qt::CaseInsensitive) == 0
-        || name.startsWith(RoomPrefix, Qt::CaseInsensitive))
+    if (taken.match(name).hasMatch() || name.startsWith(RoomPrefix, Qt::CaseInsensitive))
         name = QStringLiteral("%%1").arg(name[0].unicode(), 2, 16).toUpper() + name.sliced(1);
     return withinLimit(name, className);
 }

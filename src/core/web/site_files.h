@@ -16,9 +16,10 @@ inline const QString SiteStyleFileName = QStringLiteral("styl.css");
 
 // The file name a class's page has unless another page's takes it
 // (SitePageNames): the name and ".html", "%" as "%25", and the first letter
-// of a name like the index's or beginning with "sala-" (in any case, for
+// of a name like the index's or a Windows device's (CON, PRN, AUX, NUL,
+// COM1 to COM9, LPT1 to LPT9) or beginning with "sala-" (in any case, for
 // file systems that ignore it) as "%" and its code, so that a class page is
-// never named like the index or a room's page. A name too long for a file
+// never named like the index, a device or a room's page. A name too long for a file
 // system (SiteNameBytes) keeps its beginning and ends in a hash of the
 // whole name.
 QString classPageFileName(const QString &className);

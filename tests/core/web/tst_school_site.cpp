@@ -294,6 +294,12 @@ void SchoolSiteTest::pageFileName_data()
                              << "50%25.html";
     QTest::newRow("longer than the index") << "index2"
                                            << "index2.html";
+    QTest::newRow("a Windows device") << "con"
+                                      << "%63on.html";
+    QTest::newRow("a numbered Windows device") << "LPT1"
+                                               << "%4CPT1.html";
+    QTest::newRow("longer than a device") << "COM10"
+                                          << "COM10.html";
 }
 
 void SchoolSiteTest::pageFileName()
