@@ -109,6 +109,7 @@ WINDOWS_CORE_HEADERS = {
     "core/shared/short_date_format.h",
     "core/shared/short_string.h",
     "core/shared/version.h",
+    "core/teachers/teacher_tables.h",
     "core/timetable/cell_block_text.h",
     "core/timetable/plan_record.h",
     "core/today/name_days.h",
