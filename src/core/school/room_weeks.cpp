@@ -49,7 +49,7 @@ QStringList schoolHours(const QList<SchoolClass> &classes)
     return hours;
 }
 
-CellBlock roomWeekBlock(const RoomWeek &week, const QStringList &hours)
+CellBlock weekBlock(const QStringList &hours, const std::function<QString(int day, int lesson)> &cell)
 {
     CellBlock block;
     QStringList &header = block.emplaceBack(QStringList{QStringLiteral("Lekcja"), QStringLiteral("Godziny")});
@@ -58,9 +58,14 @@ CellBlock roomWeekBlock(const RoomWeek &week, const QStringList &hours)
     for (int lesson = 1; lesson <= TPlanRecord::Rows; ++lesson) {
         QStringList &line = block.emplaceBack(QStringList{QString::number(lesson), hours.value(lesson - 1)});
         for (int day = 0; day < DaysInWeek; ++day)
-            line.append(roomUsesText(week.at(day, lesson)));
+            line.append(cell(day, lesson));
     }
     return block;
+}
+
+CellBlock roomWeekBlock(const RoomWeek &week, const QStringList &hours)
+{
+    return weekBlock(hours, [&](int day, int lesson) { return roomUsesText(week.at(day, lesson)); });
 }
 
 QString roomTitle(const QString &room)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 // A room's week: who is in it at each lesson of each day, with the subject;
 // two or more classes at one lesson are a clash.
@@ -27,6 +28,11 @@ QList<RoomWeek> roomWeeks(const QList<SchoolClass> &classes);
 // class's own: the hours-column text of the first class in classOrder that
 // writes it readably as a lesson's time (lesson_times.h), or "".
 QStringList schoolHours(const QList<SchoolClass> &classes);
+
+// A week as a spreadsheet takes it: a line "Lekcja", "Godziny" and the
+// days' names, then a line per lesson: its number, the school's hours and
+// each day's cell.
+CellBlock weekBlock(const QStringList &hours, const std::function<QString(int day, int lesson)> &cell);
 
 // The week as a spreadsheet takes it: a line "Lekcja", "Godziny" and the
 // days' names, then a line per lesson: its number, the school's hours and
