@@ -48,6 +48,7 @@ QList<QStringList> assignmentRows(const QList<AssignmentRow> &assignment);
 struct TeacherTablesRead {
     TeacherTables tables;
     QStringList problems;
+    bool filesRead = true; // false when a file could not be read at all
 };
 TeacherTablesRead teacherTablesFromFiles(QByteArrayView teachersFile, QByteArrayView assignmentFile,
                                          const QStringList &classNames);

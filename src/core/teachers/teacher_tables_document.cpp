@@ -85,6 +85,7 @@ TeacherTablesRead TeacherTablesDocument::read(const School &school)
     m_read = true;
     TeacherTablesRead read = teacherTablesFromFiles(m_teachers.value_or(QByteArray()),
                                                     m_assignment.value_or(QByteArray()), namesOf(school));
+    read.filesRead = problems.isEmpty();
     read.problems = problems + read.problems;
     return read;
 }
