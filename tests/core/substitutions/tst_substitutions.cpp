@@ -1,7 +1,12 @@
+#include "core/shared/io_error.h"
 #include "core/substitutions/cover_candidates.h"
+#include "core/substitutions/substitution_file.h"
 #include "core/substitutions/substitution_month.h"
 #include "support/core/school_builder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -71,6 +76,10 @@ private slots:
     void candidates_data();
     void candidates();
     void monthCount();
+    void dayFile_roundTrip();
+    void dayFile_problems_data();
+    void dayFile_problems();
+    void dayFile_twoEditors();
 };
 
 void SubstitutionsTest::lessonsToCover_listsTheAbsentsLessons()
@@ -139,6 +148,77 @@ void SubstitutionsTest::monthCount()
                                     "IH\t\t0\t1\n"
                                     "XY\t\t0\t1\n");
     QCOMPARE(substitutionsTaken({first, second}), (QHash<QString, int>{{"bf", 2}}));
+}
+
+void SubstitutionsTest::dayFile_roundTrip()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("PLAN"));
+    SubstitutionDay day{Monday, {{"AB", {}}, {"IH", {3, 4}}}, {{"2B", {}}, {"1D", {3}}}, {}};
+    day.lessons = {{3, "AB", {"1A"}, "Fizyka", "12", {Cover::Kind::Substitute, "BF", {}}},
+                   {3, "IH", {"1C", "1D"}, "Historia", "20", {Cover::Kind::Joined, {}, "2A"}},
+                   {4, "IH", {"1D"}, "Historia, \"nowa\"", "", {Cover::Kind::Cancelled, {}, {}}},
+                   {5, "AB", {"1A"}, "Fizyka", "12", {}}};
+    SubstitutionDays days(folder.path());
+    days.save(day);
+    QVERIFY(QFile::exists(folder.filePath("PLAN/zastepstwa-2026-12-14.txt")));
+
+    QStringList problems;
+    QCOMPARE(SubstitutionDays(folder.path()).read(Monday, problems), day);
+    QCOMPARE(problems, QStringList());
+    QCOMPARE(SubstitutionDays(folder.path()).readMonth(2026, 12, problems), QList<SubstitutionDay>{day});
+    // A day without a file is empty; nothing is created.
+    const SubstitutionDay none = SubstitutionDays(folder.path()).read(Monday.addDays(1), problems);
+    QCOMPARE(none, (SubstitutionDay{Monday.addDays(1), {}, {}, {}}));
+    QCOMPARE(QDir(folder.filePath("PLAN")).entryList(QDir::Files).size(), 1);
+}
+
+void SubstitutionsTest::dayFile_problems_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a lesson beyond the grid") << QByteArray("lekcja\t14\t1A\tFizyka\t12\tAB\tBF")
+                                              << "zastepstwa-2026-12-14.txt, wiersz 2: lekcje „14” nie są numerami "
+                                                 "od 1 do 13";
+    QTest::newRow("an unknown kind") << QByteArray("urlop\t\t\t\t\tAB")
+                                     << "zastepstwa-2026-12-14.txt, wiersz 2: wiersz nie jest nieobecnością, klasą "
+                                        "poza szkołą ani lekcją: „urlop, AB”";
+    QTest::newRow("a lesson without its class") << QByteArray("lekcja\t3\t\tFizyka\t12\tAB")
+                                                << "zastepstwa-2026-12-14.txt, wiersz 2: wiersz nie jest "
+                                                   "nieobecnością, klasą poza szkołą ani lekcją: „lekcja, 3, Fizyka, "
+                                                   "12, AB”";
+}
+
+void SubstitutionsTest::dayFile_problems()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, problem);
+    const QByteArray bytes = "Rodzaj\tLekcja\tKlasa\tPrzedmiot\tSala\tNauczyciel\tZast\xC4\x99pstwo\r\n" + line
+                             + "\r\nnieobecny\t\t\t\t\tKW\r\n";
+    QStringList problems;
+    const SubstitutionDay day = substitutionDayFromFile(Monday, bytes, problems);
+    QCOMPARE(problems, QStringList{problem});
+    // The lines that can be read are kept.
+    QCOMPARE(day.absences, (QList<TeacherAbsence>{{"KW", {}}}));
+}
+
+void SubstitutionsTest::dayFile_twoEditors()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("PLAN"));
+    SubstitutionDays here(folder.path());
+    SubstitutionDays there(folder.path());
+    QStringList problems;
+    here.read(Monday, problems);
+    there.read(Monday, problems);
+    QVERIFY(!here.changedOnDisk(Monday));
+    there.save({Monday, {{"AB", {}}}, {}, {}});
+    QVERIFY(here.changedOnDisk(Monday));
+    QVERIFY(!there.changedOnDisk(Monday));
+    here.read(Monday, problems);
+    QVERIFY(!here.changedOnDisk(Monday));
+    QVERIFY(QFile::remove(folder.filePath("PLAN/zastepstwa-2026-12-14.txt")));
+    QVERIFY(here.changedOnDisk(Monday));
 }
 
 QTEST_GUILESS_MAIN(SubstitutionsTest)
