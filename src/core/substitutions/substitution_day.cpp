@@ -24,3 +24,26 @@ bool SubstitutionDay::away(QStringView className, int lesson) const
     return std::ranges::any_of(
         classesAway, [&](const ClassAway &away) { return classKey(away.className) == key && away.at(lesson); });
 }
+
+QString substitutionsTitle(QDate date)
+{
+    // The day as "na" takes it.
+    static const QString days[] = {"poniedziałek", "wtorek", "środę", "czwartek", "piątek", "sobotę", "niedzielę"};
+    return QStringLiteral("Zastępstwa na ") + days[date.dayOfWeek() - 1] + u' '
+           + date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString coverText(const Cover &cover)
+{
+    switch (cover.kind) {
+    case Cover::Kind::Substitute:
+        return cover.teacher;
+    case Cover::Kind::Cancelled:
+        return CancelledCover;
+    case Cover::Kind::Joined:
+        return JoinedCoverPrefix + cover.joinedWith;
+    case Cover::Kind::Open:
+        break;
+    }
+    return {};
+}

@@ -64,3 +64,12 @@ struct SubstitutionDay {
     bool away(QStringView className, int lesson) const;
     friend bool operator==(const SubstitutionDay &, const SubstitutionDay &) = default;
 };
+
+// How a cover is written in the day's file and on its list: the
+// substitute's short name, "odwołana", "łączona z 2B", or "".
+inline const QString CancelledCover = QStringLiteral("odwołana");
+inline const QString JoinedCoverPrefix = QStringLiteral("łączona z ");
+QString coverText(const Cover &cover);
+
+// The day's list's title: "Zastępstwa na środę 16.12.2026".
+QString substitutionsTitle(QDate date);

@@ -11,8 +11,6 @@ namespace {
 const QString Absent = QStringLiteral("nieobecny");
 const QString Away = QStringLiteral("klasa poza szkołą");
 const QString Lesson = QStringLiteral("lekcja");
-const QString Cancelled = QStringLiteral("odwołana");
-const QString JoinedWith = QStringLiteral("łączona z ");
 const QString Separator = QStringLiteral(", ");
 
 QString lessonsText(const QList<int> &lessons)
@@ -50,10 +48,10 @@ Cover coverFrom(const QString &field)
 {
     if (field.isEmpty())
         return {};
-    if (schoolTextKey(field) == schoolTextKey(Cancelled))
+    if (schoolTextKey(field) == schoolTextKey(CancelledCover))
         return {Cover::Kind::Cancelled, {}, {}};
-    if (schoolTextKey(field).startsWith(schoolTextKey(JoinedWith) + u' '))
-        return {Cover::Kind::Joined, {}, field.sliced(JoinedWith.size()).trimmed()};
+    if (schoolTextKey(field).startsWith(schoolTextKey(JoinedCoverPrefix) + u' '))
+        return {Cover::Kind::Joined, {}, field.sliced(JoinedCoverPrefix.size()).trimmed()};
     return {Cover::Kind::Substitute, field, {}};
 }
 
@@ -62,21 +60,6 @@ Cover coverFrom(const QString &field)
 QString substitutionFileName(QDate date)
 {
     return QStringLiteral("zastepstwa-") + date.toString(Qt::ISODate) + QStringLiteral(".txt");
-}
-
-QString coverText(const Cover &cover)
-{
-    switch (cover.kind) {
-    case Cover::Kind::Substitute:
-        return cover.teacher;
-    case Cover::Kind::Cancelled:
-        return Cancelled;
-    case Cover::Kind::Joined:
-        return JoinedWith + cover.joinedWith;
-    case Cover::Kind::Open:
-        break;
-    }
-    return {};
 }
 
 QByteArray substitutionFileBytes(const SubstitutionDay &day)

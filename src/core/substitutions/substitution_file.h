@@ -31,10 +31,6 @@ QByteArray substitutionFileBytes(const SubstitutionDay &day);
 // among the problems and left out.
 SubstitutionDay substitutionDayFromFile(QDate date, QByteArrayView bytes, QStringList &problems);
 
-// How a cover is written in the file and on the printed list: the
-// substitute's short name, "odwołana", "łączona z 2B", or "".
-QString coverText(const Cover &cover);
-
 // The days kept in the working folder's PLAN, each file remembered as read
 // or saved, so that a save over another editor's is never unasked.
 class SubstitutionDays {
