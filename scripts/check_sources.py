@@ -109,6 +109,7 @@ WINDOWS_CORE_HEADERS = {
     "core/shared/short_date_format.h",
     "core/shared/short_string.h",
     "core/shared/version.h",
+    "core/teachers/school_teachers.h",
     "core/teachers/teacher_clashes.h",
     "core/teachers/teacher_hours.h",
     "core/teachers/teacher_tables.h",
