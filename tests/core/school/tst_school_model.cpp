@@ -10,14 +10,20 @@
 
 namespace {
 
-// Every room booking the model gives the grid, in order.
+// Every room booking the model gives the grid, in order, and the class of
+// each teachers' booking given before it.
 struct Bookings {
     explicit Bookings(SchoolModel &school)
     {
         QObject::connect(&school, &SchoolModel::roomBookingsChanged,
                          [this](const RoomBookings &bookings) { given.push_back(bookings); });
+        QObject::connect(&school, &SchoolModel::teacherBookingsChanged,
+                         [this](const TeacherBookings &, const QString &className) {
+                             teachersFor.append(className + " before room booking " + QString::number(given.size()));
+                         });
     }
     std::vector<RoomBookings> given;
+    QStringList teachersFor;
 };
 
 // The classes that hold the room at Monday's first lesson, as the marks
@@ -72,6 +78,7 @@ void SchoolModelTest::openAndSave_theClassAsADocument()
     QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::None);
     QCOMPARE(bookings.given.size(), size_t(2));
     QCOMPARE(holdersOfMondayFirst(bookings, "12"), QStringList{"2B"});
+    QCOMPARE(bookings.teachersFor, QStringList({"1A before room booking 0", "1A before room booking 1"}));
 }
 
 void SchoolModelTest::read_gridInPlaceOfItsFile_data()
@@ -117,6 +124,7 @@ void SchoolModelTest::marksLater_followTheReadBesideIt()
 
     QTRY_COMPARE(bookings.given.size(), size_t(1));
     QCOMPARE(holdersOfMondayFirst(bookings, "12"), QStringList{"2B"});
+    QCOMPARE(bookings.teachersFor, QStringList{" before room booking 0"});
 }
 
 // A command's read of the school leaves the grid's marks alone and keeps
