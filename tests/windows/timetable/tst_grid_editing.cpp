@@ -404,7 +404,7 @@ void GridEditingTest::menu_holdsCommandsAndPreview()
             texts << withoutMnemonic(action->text());
     QCOMPARE(texts,
              QStringList({"Cofnij", "Ponów", "Wytnij", "Kopiuj", "Wklej", "Usuń", "Podgląd wydruku",
-                          "Sprawdź sale we wszystkich klasach...", "Drukuj wszystkie klasy...",
+                          "Sprawdź kolizje w całej szkole...", "Drukuj wszystkie klasy...",
                           "Zapisz plan szkoły jako strony WWW...", "Plan sali...", "Drukuj plany wszystkich sal...",
                           "Wolne sale...", "Godziny przedmiotów...", "Zamień w całej szkole..."}));
     QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);

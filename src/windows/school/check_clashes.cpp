@@ -1,6 +1,5 @@
-#include "core/school/room_clashes.h"
 #include "core/school/school_model.h"
-#include "windows/school/room_clash_window.h"
+#include "windows/school/school_clash_window.h"
 #include "windows/school/school_commands.h"
 #include "windows/shared/services.h"
 
@@ -9,11 +8,12 @@
 // The class on screen counts as the grid holds it, not as saved. The window
 // is made once and shown again; its rows open their classes in the window
 // the command runs in.
-void checkRooms(const SchoolCommandContext &context)
+void checkClashes(const SchoolCommandContext &context)
 {
     const School school = context.school.read(context.classOnScreen);
-    showCommandWindow<RoomClashWindow>(
+    const SchoolTeachers teachers = context.school.readTeachers(school);
+    showCommandWindow<SchoolClashWindow>(
         context.window,
-        [&] { return new RoomClashWindow(context.services.dialogs, context.openClassAt, &context.window); },
-        [&](RoomClashWindow &window) { window.showClashes(school); });
+        [&] { return new SchoolClashWindow(context.services.dialogs, context.openClassAt, &context.window); },
+        [&](SchoolClashWindow &window) { window.showClashes(school, teachers); });
 }
