@@ -11,6 +11,7 @@ Command tsvCommand();
 Command salaCommand();
 Command wolneCommand();
 Command godzinyCommand();
+Command nauczycieleCommand();
 
 const QList<Command> &commandTable()
 {
@@ -26,6 +27,7 @@ const QList<Command> &commandTable()
         salaCommand(),
         wolneCommand(),
         godzinyCommand(),
+        nauczycieleCommand(),
     };
     // clang-format on
     return table;

@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/plan_commands.h"
+#include "core/teachers/teacher_tables_document.h"
 #include "support/core/command_run.h"
 #include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
@@ -10,12 +11,12 @@ namespace {
 
 // KW teaches physics in 1A and 2B, NB religion in 1A and 1B (joined in one
 // room) and in 3C.
-const SchoolTeachers Teachers{{{{"KW", "Anna Kowalska"}, {"NB", "Jan Nowak"}},
-                               {{"1A", "Fizyka", "KW"},
-                                {"2B", "Fizyka", "KW"},
-                                {"1A", "Religia", "NB"},
-                                {"1B", "Religia", "NB"},
-                                {"3C", "Religia", "NB"}}}};
+const TeacherTablesRead Teachers{{{{"KW", "Anna Kowalska"}, {"NB", "Jan Nowak"}},
+                                  {{"1A", "Fizyka", "KW"},
+                                   {"2B", "Fizyka", "KW"},
+                                   {"1A", "Religia", "NB"},
+                                   {"1B", "Religia", "NB"},
+                                   {"3C", "Religia", "NB"}}}};
 
 // 1A and 1B have religion together in room 5 at Monday's second lesson.
 const ClassPlan Joined1A{"1A", {"0/2 Religia@5"}};
@@ -90,20 +91,27 @@ void ClashCommandTest::kolizje()
     QCOMPARE(run.code, code);
 }
 
-// From the command line, as sale: the plans of the working folder, each
-// one that cannot be read named and left out.
+// From the command line: the plans and the teachers' tables of the working
+// folder, the planted teacher's clash found and the joined lesson not, each
+// plan that cannot be read named and left out, each line of the tables
+// that cannot be taken named.
 void ClashCommandTest::kolizje_readsTheWorkingFolder()
 {
     const WorkingFolder folder;
-    writeSchool(folder.path(),
-                {.classes = {{"1A", {"0/3 Matematyka@12"}}, {"2B", {"0/3 Fizyka@12"}}}, .unreadable = {"1B"}});
+    writeSchool(
+        folder.path(),
+        {.classes = {{"1A", {"0/1 Fizyka@12", "0/2 Religia@5"}}, {"1B", {"0/2 Religia@5"}}, {"2B", {"0/1 Fizyka@14"}}},
+         .unreadable = {"3C"}});
+    TeacherTablesDocument(folder.path())
+        .save({Teachers.tables.teachers, Teachers.tables.assignment + QList<AssignmentRow>{{"9Z", "Fizyka", "KW"}}});
 
     const Run run([&](QTextStream &o, QTextStream &e) {
         return runTabuloPlan({"tabulo-plan", "kolizje", folder.path()}, o, e);
     });
 
-    QCOMPARE(run.out, QStringLiteral("Poniedziałek, lekcja 3, sala 12: 1A (Matematyka), 2B (Fizyka)\n"));
-    QCOMPARE(run.err, QStringLiteral("tabulo-plan: pominięto PLAN/1B.dat: Read beyond end of file\n"));
+    QCOMPARE(run.out, QStringLiteral("Nauczyciel KW, Poniedziałek, lekcja 1: 1A Fizyka (12); 2B Fizyka (14)\n"));
+    QCOMPARE(run.err, QStringLiteral("tabulo-plan: pominięto PLAN/3C.dat: Read beyond end of file\n"
+                                     "tabulo-plan: przydzial.txt, wiersz 7: nie ma klasy 9Z\n"));
     QCOMPARE(run.code, 3);
 }
 

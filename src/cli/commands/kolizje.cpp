@@ -22,15 +22,16 @@ QString teacherClashLine(const TeacherClash &clash)
 
 } // namespace
 
-int listSchoolClashes(const School &school, const SchoolTeachers &teachers, QTextStream &out, QTextStream &err)
+int listSchoolClashes(const School &school, const TeacherTablesRead &teachers, QTextStream &out, QTextStream &err)
 {
     for (const QString &problem : teachers.problems)
         tell(err, visibleText(problem));
     const SchoolClashes clashes = findSchoolClashes(school.classes, TeacherAssignment(teachers.tables));
     const bool none = clashes.rooms.isEmpty() && clashes.teachers.isEmpty();
-    // Among some of the classes, no clash is no all-clear.
+    const bool allRead = school.unreadable.isEmpty() && teachers.filesRead;
+    // Among some of the classes, or without a teachers' file, no clash is no all-clear.
     if (none)
-        out << (school.unreadable.isEmpty() ? "Brak kolizji.\n" : "Brak kolizji wśród odczytanych planów.\n");
+        out << (allRead ? "Brak kolizji.\n" : "Brak kolizji wśród odczytanych planów.\n");
     for (const RoomClash &clash : clashes.rooms)
         out << roomClashLine(clash) << '\n';
     for (const TeacherClash &clash : clashes.teachers)
@@ -38,7 +39,7 @@ int listSchoolClashes(const School &school, const SchoolTeachers &teachers, QTex
     // Two files for what reads as one class: one of them may hide a clash.
     for (const QString &line : lookAlikeNames(school.classes))
         tell(err, line);
-    if (!school.unreadable.isEmpty())
+    if (!allRead)
         return int(ExitFiles);
     return none ? int(ExitDone) : int(ExitRoomClashes);
 }

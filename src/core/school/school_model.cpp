@@ -2,6 +2,7 @@
 
 #include "core/shared/io_error.h"
 #include "core/shared/record_file.h"
+#include "core/teachers/teacher_tables_document.h"
 #include "core/timetable/plan_file.h"
 
 #include <QFileInfo>
@@ -100,7 +101,7 @@ void SchoolModel::markRoomsTakenElsewhereLater(const QString &className)
     m_scan.reset(QThread::create([this, folder = m_workingFolder, className, generation] {
         const School school = ::readSchool(folder);
         const RoomBookings rooms(school.classes, className);
-        const TeacherBookings teachers(school.classes, readSchoolTeachers(folder, school).tables, className);
+        const TeacherBookings teachers(school.classes, TeacherTablesDocument(folder).read(school).tables, className);
         QMetaObject::invokeMethod(
             this,
             [this, rooms, teachers, className, generation] {
@@ -112,9 +113,9 @@ void SchoolModel::markRoomsTakenElsewhereLater(const QString &className)
     m_scan->start(QThread::IdlePriority);
 }
 
-SchoolTeachers SchoolModel::readTeachers(const School &school) const
+TeacherTablesRead SchoolModel::readTeachers(const School &school) const
 {
-    return readSchoolTeachers(m_workingFolder, school);
+    return TeacherTablesDocument(m_workingFolder).read(school);
 }
 
 School SchoolModel::readSaved() const

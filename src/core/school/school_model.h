@@ -5,8 +5,8 @@
 #include "core/school/school.h"
 #include "core/school/school_rename.h"
 #include "core/shared/record_file.h"
-#include "core/teachers/school_teachers.h"
 #include "core/teachers/teacher_clashes.h"
+#include "core/teachers/teacher_files.h"
 #include "core/timetable/plan_watch.h"
 
 #include <QObject>
@@ -81,7 +81,7 @@ public:
     RenamingWrite writeRenaming(const Renaming &renaming, const recordfile::SaveWatcher &watcher = {});
 
     // The teachers' tables beside the school's plans, read anew.
-    SchoolTeachers readTeachers(const School &school) const;
+    TeacherTablesRead readTeachers(const School &school) const;
 
 signals:
     // The rooms the other classes hold, read anew.

@@ -11,7 +11,7 @@
 void checkClashes(const SchoolCommandContext &context)
 {
     const School school = context.school.read(context.classOnScreen);
-    const SchoolTeachers teachers = context.school.readTeachers(school);
+    const TeacherTablesRead teachers = context.school.readTeachers(school);
     showCommandWindow<SchoolClashWindow>(
         context.window,
         [&] { return new SchoolClashWindow(context.services.dialogs, context.openClassAt, &context.window); },

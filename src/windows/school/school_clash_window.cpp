@@ -71,7 +71,7 @@ SchoolClashWindow::SchoolClashWindow(UserDialogs &dialogs, OpenClassAt openClass
     layout->addWidget(buttons);
 }
 
-void SchoolClashWindow::showClashes(const School &school, const SchoolTeachers &teachers)
+void SchoolClashWindow::showClashes(const School &school, const TeacherTablesRead &teachers)
 {
     const SchoolClashes clashes = findSchoolClashes(school.classes, TeacherAssignment(teachers.tables));
     m_clashes.clear();
@@ -93,7 +93,8 @@ void SchoolClashWindow::showClashes(const School &school, const SchoolTeachers &
     showUnreadable(unreadableList, school.unreadable);
     if (!teachers.problems.isEmpty()) {
         const QString plans = school.unreadable.isEmpty() ? QString() : unreadableList->text() + u'\n';
-        unreadableList->setText(plans + QStringLiteral("W tabelach nauczycieli:\n") + teachers.problems.join(u'\n'));
+        unreadableList->setText(plans + QStringLiteral("Błędy w plikach nauczycieli:\n")
+                                + teachers.problems.join(u'\n'));
         unreadableList->show();
     }
 }

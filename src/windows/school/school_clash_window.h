@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/school/class_boxes.h"
-#include "core/teachers/school_teachers.h"
+#include "core/teachers/teacher_files.h"
 
 #include <QDialog>
 #include <QHash>
@@ -30,7 +30,7 @@ public:
     SchoolClashWindow(UserDialogs &dialogs, OpenClassAt openClassAt, QWidget *parent = nullptr);
 
     // The clashes among the school's classes, each row's visits anew.
-    void showClashes(const School &school, const SchoolTeachers &teachers);
+    void showClashes(const School &school, const TeacherTablesRead &teachers);
 
     QTableWidget *table;
     QLabel *summary;

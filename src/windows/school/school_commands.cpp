@@ -33,6 +33,7 @@ const QList<SchoolCommand> &schoolCommands()
         {QStringLiteral("&Wolne sale..."), showFreeRooms},
         {QStringLiteral("&Godziny przedmiotów..."), showSubjectHours},
         {QStringLiteral("Za&mień w całej szkole..."), renameInSchool},
+        {QStringLiteral("Nauczyciele i p&rzydział..."), showTeachers},
     };
     return all;
 }

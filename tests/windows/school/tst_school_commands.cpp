@@ -570,7 +570,7 @@ void SchoolCommandsTest::clashWindow_teachersAfterRoomsEachOpeningItsClasses()
     QCOMPARE(clashes.summary->text(), QStringLiteral("Kolizje sal: 1, nauczycieli: 1"));
     QVERIFY(!clashes.unreadableList->isHidden());
     QCOMPARE(clashes.unreadableList->text(),
-             QStringLiteral("W tabelach nauczycieli:\nprzydzial.txt, wiersz 7: nieznany nauczyciel XY"));
+             QStringLiteral("Błędy w plikach nauczycieli:\nprzydzial.txt, wiersz 7: nieznany nauczyciel XY"));
     activateRow(clashes.table, 1, false);
     activateRow(clashes.table, 1, true);
     activateRow(clashes.table, 1, false);

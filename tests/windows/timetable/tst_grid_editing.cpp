@@ -1,3 +1,4 @@
+#include "core/teachers/teacher_tables_document.h"
 #include "core/timetable/cell_block_text.h"
 #include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
@@ -29,8 +30,9 @@ QStringList row(int row, int fromColumn, int toColumn, const PlanGrid *grid)
 }
 
 // Class 1A read into a shown window, while class 2B has physics in room 12
-// at Monday's first lesson (cells 1, 1 and 2, 1), which KW teaches both
-// classes: the same subject in room 12 is one lesson taught together.
+// at Monday's first lesson (cells 1, 1 and 2, 1), which the teachers' tables
+// give KW in both classes: the same subject in room 12 is one lesson taught
+// together.
 struct Room12TakenBy2B {
     Room12TakenBy2B()
     {
@@ -39,15 +41,15 @@ struct Room12TakenBy2B {
             qWarning("the window did not become active");
         QTest::keyClicks(control<QComboBox>(window, "levelBox")->lineEdit(), "1");
         QTest::keyClicks(control<QComboBox>(window, "sectionBox")->lineEdit(), "A");
-        const TeacherTables tables{{{"KW", "Anna Kowalska"}}, {{"1A", "Fizyka", "KW"}, {"2B", "Fizyka", "KW"}}};
-        grid->setTeacherBookings(TeacherBookings({schoolClass(plan2B)}, tables, "1A"), "1A");
         grid->setFocus();
     }
 
     WorkingFolder folder{{"Admini", "PLAN"}};
-    const ClassPlan plan2B{"2B", {"0/1 Fizyka@12"}};
     // Written before the window reads the school.
-    bool written = (writeSchool(folder.path(), {.classes = {plan2B}}), true);
+    bool written = (writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka@12"}}}}),
+                    TeacherTablesDocument(folder.path())
+                        .save({{{"KW", "Anna Kowalska"}}, {{"1A", "Fizyka", "KW"}, {"2B", "Fizyka", "KW"}}}),
+                    true);
     TestProgram t;
     TestMainWindow window{t};
     PlanGrid *grid = control<PlanGrid>(window, "grid");
@@ -402,11 +404,11 @@ void GridEditingTest::menu_holdsCommandsAndPreview()
     for (const QAction *action : grid->actions())
         if (!action->isSeparator())
             texts << withoutMnemonic(action->text());
-    QCOMPARE(texts,
-             QStringList({"Cofnij", "Ponów", "Wytnij", "Kopiuj", "Wklej", "Usuń", "Podgląd wydruku",
-                          "Sprawdź kolizje w całej szkole...", "Drukuj wszystkie klasy...",
-                          "Zapisz plan szkoły jako strony WWW...", "Plan sali...", "Drukuj plany wszystkich sal...",
-                          "Wolne sale...", "Godziny przedmiotów...", "Zamień w całej szkole..."}));
+    QCOMPARE(texts, QStringList({"Cofnij", "Ponów", "Wytnij", "Kopiuj", "Wklej", "Usuń", "Podgląd wydruku",
+                                 "Sprawdź kolizje w całej szkole...", "Drukuj wszystkie klasy...",
+                                 "Zapisz plan szkoły jako strony WWW...", "Plan sali...",
+                                 "Drukuj plany wszystkich sal...", "Wolne sale...", "Godziny przedmiotów...",
+                                 "Zamień w całej szkole...", "Nauczyciele i przydział..."}));
     QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 

@@ -1,6 +1,0 @@
-#include "core/teachers/school_teachers.h"
-
-SchoolTeachers readSchoolTeachers(const QString &, const School &)
-{
-    return {};
-}
