@@ -32,14 +32,14 @@ public:
 
     const QString &workingFolder() const { return m_workingFolder; }
 
-    // When the room marks follow a read: at once, or once the other classes
+    // When the marks follow a read: at once, or once the other classes
     // are read on a thread of their own (the start-up's read, so that the
     // first frame does not wait for the school).
     enum class Marks { Now, Later };
 
     // Reads the class's plan, creating its file with the empty plan when
     // missing (SciezkaPlanu, CzytajPlan), remembers its bytes and reads the
-    // other classes for the room marks.
+    // other classes and the teachers' tables for the marks.
     TPlanRecord openClass(const QString &level, const QString &section, Marks marks = Marks::Now);
 
     // What another copy of the program, or anyone, did to the class's plan
@@ -61,7 +61,7 @@ public:
     void takeAsRead(const QString &level, const QString &section, const TPlanRecord &saved);
 
     // Saves the class crash-safely (ZapiszPlan), remembers its bytes and
-    // reads the other classes for the room marks again.
+    // reads the other classes and the teachers' tables for the marks again.
     void save(const QString &level, const QString &section, const TPlanRecord &record);
 
     // Every class in classOrder, `onScreen` (the class on screen as the grid

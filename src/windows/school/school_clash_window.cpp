@@ -16,18 +16,12 @@
 
 namespace {
 
-QStringList classesOf(const QList<RoomUse> &uses)
+// The classes of a clash's room uses or lessons, in their order.
+template<typename Lesson>
+QStringList classesOf(const QList<Lesson> &lessons)
 {
     QStringList classes;
-    for (const RoomUse &use : uses)
-        classes.append(use.className);
-    return classes;
-}
-
-QStringList classesOf(const QList<TeacherLesson> &lessons)
-{
-    QStringList classes;
-    for (const TeacherLesson &lesson : lessons)
+    for (const Lesson &lesson : lessons)
         classes.append(lesson.className);
     return classes;
 }
