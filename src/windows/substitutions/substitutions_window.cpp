@@ -6,6 +6,7 @@
 #include "windows/school/school_commands.h"
 #include "windows/shared/controls.h"
 #include "windows/shared/handler_guard.h"
+#include "windows/shared/unsaved_question.h"
 #include "windows/shared/user_dialogs.h"
 #include "windows/substitutions/absence_list.h"
 
@@ -156,7 +157,7 @@ bool SubstitutionsWindow::openDate(QDate date)
 {
     if (date == m_day.date)
         return true;
-    if (!settleUnsavedEdits())
+    if (!settleUnsavedDay())
         return false;
     readDay(date);
     return true;
@@ -312,26 +313,15 @@ bool SubstitutionsWindow::saveAsked()
     return true;
 }
 
-bool SubstitutionsWindow::settleUnsavedEdits()
+// Shown again after "Nie", the window reads the day anew.
+bool SubstitutionsWindow::settleUnsavedDay()
 {
-    if (!m_unsaved)
-        return true;
-    switch (m_dialogs.ask(this, "Pytanie", "Zapisać zmiany w zastępstwach na " + dateText(m_day.date) + " ?",
-                          {UserDialogs::Answer::Yes, UserDialogs::Answer::No, UserDialogs::Answer::Cancel},
-                          UserDialogs::Answer::Yes)) {
-    case UserDialogs::Answer::Yes:
-        return runGuarded(m_dialogs, this, [this] { saveAsked(); }) && !m_unsaved;
-    case UserDialogs::Answer::No:
-        // Shown again, the window reads the day anew.
-        m_unsaved = false;
-        return true;
-    default:
-        return false;
-    }
+    return settleUnsavedEdits(m_dialogs, this, "Zapisać zmiany w zastępstwach na " + dateText(m_day.date) + " ?",
+                              m_unsaved, [this] { saveAsked(); });
 }
 
 void SubstitutionsWindow::reject()
 {
-    if (settleUnsavedEdits())
+    if (settleUnsavedDay())
         QDialog::reject();
 }

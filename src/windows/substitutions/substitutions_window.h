@@ -70,7 +70,7 @@ private:
     void showChoices();
     void takeAbsences();
     bool saveAsked();
-    bool settleUnsavedEdits();
+    bool settleUnsavedDay();
 
     UserDialogs &m_dialogs;
     SubstitutionDays m_days;

@@ -5,6 +5,7 @@
 #include "support/core/working_folder.h"
 #include "support/windows/scripted_dialogs.h"
 #include "support/windows/test_program.h"
+#include "support/windows/widget_texts.h"
 #include "windows/school/whole_table.h"
 #include "windows/substitutions/absence_list.h"
 #include "windows/substitutions/substitution_month_window.h"
@@ -55,26 +56,6 @@ TeacherTablesRead teachersOf(const School &school)
     for (const SchoolClass &schoolClass : school.classes)
         names << schoolClass.name;
     return teacherTablesFromFiles(TeachersFile, AssignmentFile, names);
-}
-
-QStringList rowsOf(const QTableWidget *table)
-{
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList texts;
-        for (int column = 0; column < table->columnCount(); ++column)
-            texts << table->item(row, column)->text();
-        rows << texts.join(" | ");
-    }
-    return rows;
-}
-
-QStringList itemsOf(const QListWidget *list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
-    return texts;
 }
 
 // Ticks or unticks an entry as the user does: made current, then Space.
@@ -174,7 +155,7 @@ void SubstitutionsWindowTest::absences_listTheirLessons()
     QFETCH(QStringList, lessons);
     QFETCH(QString, hint);
     ShownWindow shown;
-    QCOMPARE(itemsOf(shown.window.teacherList->list).first(), "Anna Bąk (AB)");
+    QCOMPARE(listTexts(shown.window.teacherList->list).first(), "Anna Bąk (AB)");
     QCOMPARE(shown.window.dateField->date(), Monday);
 
     toggle(shown.window.teacherList, 0);
@@ -182,7 +163,7 @@ void SubstitutionsWindowTest::absences_listTheirLessons()
     QCOMPARE(QApplication::focusWidget(), shown.window.teacherList->lessonsField);
     QTest::keyClicks(shown.window.teacherList->lessonsField, typed);
 
-    QCOMPARE(rowsOf(shown.window.lessonTable), lessons);
+    QCOMPARE(tableRows(shown.window.lessonTable), lessons);
     QCOMPARE(shown.window.teacherList->lessonsHint->text(), hint);
     QCOMPARE(shown.window.teacherList->lessonsField->accessibleDescription(), hint);
     QVERIFY(shown.window.holdsUnsavedEdits());
@@ -196,7 +177,7 @@ void SubstitutionsWindowTest::candidates_rankedWithReasonsAndPicked()
     toggle(shown.window.teacherList, 0);
 
     QCOMPARE(shown.window.choiceHeading->text(), "Lekcja 3: 1A Fizyka, za AB");
-    QCOMPARE(itemsOf(shown.window.choiceList),
+    QCOMPARE(listTexts(shown.window.choiceList),
              (QStringList{"Barbara Fik (BF): lekcje przed i po; uczy: Fizyka; zastępstw w miesiącu: 0",
                           "Cezary Cis (CC): lekcje przed i po; zastępstw w miesiącu: 0", "odwołana", "łączona z 1B",
                           "łączona z 2B"}));
@@ -208,16 +189,16 @@ void SubstitutionsWindowTest::candidates_rankedWithReasonsAndPicked()
     shown.window.choiceList->setCurrentRow(0);
     QTest::keyClick(shown.window.choiceList, Qt::Key_Return);
     QCOMPARE(shown.window.lessonTable->currentRow(), 1);
-    QCOMPARE(itemsOf(shown.window.choiceList).first(),
+    QCOMPARE(listTexts(shown.window.choiceList).first(),
              "Barbara Fik (BF): lekcje przed i po; uczy: Fizyka; zastępstw w miesiącu: 1");
-    QCOMPARE(itemsOf(shown.window.choiceList).mid(1, 2),
+    QCOMPARE(listTexts(shown.window.choiceList).mid(1, 2),
              (QStringList{"Filip Mak (FM): zastępstw w miesiącu: 0", "Grażyna Pyka (GP): zastępstw w miesiącu: 0"}));
     shown.window.choiceList->setCurrentRow(int(shown.window.choiceList->count()) - 1 - 1);
     QSignalSpy picked(shown.window.pickButton, &QPushButton::clicked);
     QTest::keyClick(shown.window.choiceList, Qt::Key_W, Qt::AltModifier);
     QVERIFY(picked.wait());
 
-    QCOMPARE(rowsOf(shown.window.lessonTable), (QStringList{LessonOfAB3 + "BF", LessonOfAB4 + "odwołana"}));
+    QCOMPARE(tableRows(shown.window.lessonTable), (QStringList{LessonOfAB3 + "BF", LessonOfAB4 + "odwołana"}));
     QCOMPARE(shown.window.day().lessons[0].cover, (Cover{Cover::Kind::Substitute, "BF", {}}));
     // Back on a covered lesson, its cover is the current choice.
     shown.window.lessonTable->setCurrentCell(0, 0);
@@ -228,11 +209,11 @@ void SubstitutionsWindowTest::classAway_freesItsTeacherAndNeedsNoCover()
 {
     ShownWindow shown;
     toggle(shown.window.teacherList, 0);
-    const QStringList classes = itemsOf(shown.window.classList->list);
+    const QStringList classes = listTexts(shown.window.classList->list);
     QCOMPARE(classes, (QStringList{"1A", "1B", "2A", "2B", "3A"}));
 
     toggle(shown.window.classList, 3);
-    QCOMPARE(itemsOf(shown.window.choiceList),
+    QCOMPARE(listTexts(shown.window.choiceList),
              (QStringList{"Barbara Fik (BF): lekcje przed i po; uczy: Fizyka; zastępstw w miesiącu: 0",
                           "Cezary Cis (CC): lekcje przed i po; zastępstw w miesiącu: 0",
                           "Grażyna Pyka (GP): zastępstw w miesiącu: 0", "odwołana", "łączona z 1B"}));
@@ -240,7 +221,7 @@ void SubstitutionsWindowTest::classAway_freesItsTeacherAndNeedsNoCover()
     shown.window.classList->list->setCurrentRow(0);
     shown.window.classList->lessonsField->setFocus();
     QTest::keyClicks(shown.window.classList->lessonsField, "4");
-    QCOMPARE(rowsOf(shown.window.lessonTable), QStringList{LessonOfAB3});
+    QCOMPARE(tableRows(shown.window.lessonTable), QStringList{LessonOfAB3});
     QCOMPARE(shown.window.day().classesAway, (QList<ClassAway>{{"1A", {4}}, {"2B", {}}}));
 }
 
@@ -260,7 +241,7 @@ void SubstitutionsWindowTest::savedDay_shownAgain()
     SubstitutionsWindow again(shown.dialogs, shown.folder.path());
     shown.showAt(again);
     QCOMPARE(again.day(), shown.window.day());
-    QCOMPARE(rowsOf(again.lessonTable), (QStringList{LessonOfAB3 + "BF", LessonOfAB4}));
+    QCOMPARE(tableRows(again.lessonTable), (QStringList{LessonOfAB3 + "BF", LessonOfAB4}));
     QCOMPARE(again.teacherList->list->item(0)->checkState(), Qt::Checked);
     // Another date and back: the stored day again.
     again.dateField->setDate(Monday.addDays(1));
@@ -378,7 +359,7 @@ void SubstitutionsWindowTest::month_countsStoredDaysAndCopies()
     QCOMPARE(window.monthBox->currentText(), "grudzień");
     QCOMPARE(window.yearBox->value(), 2026);
     // Counted by hand: BF took two lessons, AB missed two, CC one.
-    QCOMPARE(rowsOf(window.table),
+    QCOMPARE(tableRows(window.table),
              (QStringList{"AB | Anna Bąk | 0 | 2", "BF | Barbara Fik | 2 | 0", "CC | Cezary Cis | 0 | 1",
                           "FM | Filip Mak | 0 | 0", "GP | Grażyna Pyka | 0 | 0"}));
     window.table->setFocus();
@@ -390,7 +371,7 @@ void SubstitutionsWindowTest::month_countsStoredDaysAndCopies()
 
     window.monthBox->setFocus();
     QTest::keyClick(window.monthBox, Qt::Key_Up);
-    QCOMPARE(rowsOf(window.table).mid(3), (QStringList{"FM | Filip Mak | 1 | 0", "GP | Grażyna Pyka | 0 | 1"}));
+    QCOMPARE(tableRows(window.table).mid(3), (QStringList{"FM | Filip Mak | 1 | 0", "GP | Grażyna Pyka | 0 | 1"}));
     QCOMPARE(window.table->accessibleName(), "Zastępstwa w miesiącu");
 }
 
@@ -415,7 +396,7 @@ void SubstitutionsWindowTest::commands_openAtTodayAndThisMonth()
     auto *day = window.findChild<SubstitutionsWindow *>();
     QVERIFY(day && day->isVisible());
     QCOMPARE(day->dateField->date(), QDate(2024, 3, 5));
-    QCOMPARE(itemsOf(day->teacherList->list).size(), 5);
+    QCOMPARE(listTexts(day->teacherList->list).size(), 5);
     auto *month = window.findChild<SubstitutionMonthWindow *>();
     QVERIFY(month && month->isVisible());
     QCOMPARE(month->monthBox->currentText(), "marzec");
