@@ -10,9 +10,9 @@
 #include "windows/shared/user_dialogs.h"
 #include "windows/substitutions/absence_list.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -63,11 +63,14 @@ SubstitutionsWindow::SubstitutionsWindow(UserDialogs &dialogs, const QString &wo
     , m_days(workingFolder)
 {
     setWindowTitle("Zastępstwa");
-    resize(1100, 640);
+    resize(1180, 640);
     dateField = new QDateEdit(this);
-    dateField->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
+    const QLocale polish(QLocale::Polish, QLocale::Poland);
+    dateField->setLocale(polish);
     dateField->setDisplayFormat("dddd, dd.MM.yyyy");
     dateField->setCalendarPopup(true);
+    dateField->calendarWidget()->setLocale(polish);
+    dateField->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     // A typed date counts once it is whole: Enter or leaving the field.
     dateField->setKeyboardTracking(false);
     dateField->setAccessibleName("Data");
@@ -91,8 +94,12 @@ SubstitutionsWindow::SubstitutionsWindow(UserDialogs &dialogs, const QString &wo
     buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     saveButton = buttons->addButton("&Zapisz", QDialogButtonBox::ActionRole);
 
-    auto *dateRow = new QFormLayout;
-    dateRow->addRow("Da&ta:", dateField);
+    auto *dateLabel = new QLabel("Da&ta:", this);
+    dateLabel->setBuddy(dateField);
+    auto *dateRow = new QHBoxLayout;
+    dateRow->addWidget(dateLabel);
+    dateRow->addWidget(dateField, 1);
+    dateRow->addStretch(3);
     auto *absences = new QVBoxLayout;
     absences->addWidget(teacherList, 3);
     absences->addWidget(classList, 2);
@@ -111,7 +118,7 @@ SubstitutionsWindow::SubstitutionsWindow(UserDialogs &dialogs, const QString &wo
     auto *day = new QHBoxLayout;
     day->addLayout(absences, 2);
     day->addLayout(lessons, 5);
-    day->addLayout(choices, 3);
+    day->addLayout(choices, 4);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(dateRow);
     layout->addLayout(day);
