@@ -34,6 +34,8 @@ const QList<SchoolCommand> &schoolCommands()
         {QStringLiteral("&Godziny przedmiotów..."), showSubjectHours},
         {QStringLiteral("Za&mień w całej szkole..."), renameInSchool},
         {QStringLiteral("Nauczyciele i p&rzydział..."), showTeachers},
+        {QStringLiteral("Zast&ępstwa..."), showSubstitutions},
+        {QStringLiteral("Zastępstwa w m&iesiącu..."), showSubstitutionMonth},
     };
     return all;
 }

@@ -1,61 +1,23 @@
 #include "windows/school/subject_hours_window.h"
 
 #include "windows/school/school_commands.h"
+#include "windows/school/whole_table.h"
 #include "windows/shared/controls.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-// A table whose Ctrl+C copies the whole table: Qt's own copies the current
-// cell alone, and takes the key before any shortcut.
-class WholeTable : public QTableWidget {
-public:
-    WholeTable(QWidget *parent, std::function<void()> copy)
-        : QTableWidget(parent)
-        , m_copy(std::move(copy))
-    {
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event->matches(QKeySequence::Copy))
-            m_copy();
-        else
-            QTableWidget::keyPressEvent(event);
-    }
-
-private:
-    std::function<void()> m_copy;
-};
-
-} // namespace
 
 SubjectHoursWindow::SubjectHoursWindow(QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle("Godziny przedmiotów");
     resize(720, 400);
-    table = new WholeTable(this, [this] { copyTable(); });
-    table->setAccessibleName("Godziny przedmiotów");
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Its key is the table's own (above), shown in the menu.
-    auto *copy = new QAction("Kopiuj", table);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    table->addAction(copy);
-    table->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(copy, &QAction::triggered, this, &SubjectHoursWindow::copyTable);
+    table = new WholeTable(
+        "Godziny przedmiotów", [this] { copyTable(); }, this);
     unreadableList = controls::plainLabel(this);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

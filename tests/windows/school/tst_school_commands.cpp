@@ -5,6 +5,7 @@
 #include "support/core/working_folder.h"
 #include "support/windows/scripted_dialogs.h"
 #include "support/windows/test_program.h"
+#include "support/windows/widget_texts.h"
 #include "windows/main_window/plan_f.h"
 #include "windows/school/free_rooms_window.h"
 #include "windows/school/room_week_window.h"
@@ -97,18 +98,6 @@ int darkPixels(const QImage &grey)
         for (int x = 0; x < grey.width(); ++x)
             dark += qGray(grey.pixel(x, y)) < 80;
     return dark;
-}
-
-QStringList tableRows(const QTableWidget *table)
-{
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList texts;
-        for (int column = 0; column < table->columnCount(); ++column)
-            texts << table->item(row, column)->text();
-        rows << texts.join(" | ");
-    }
-    return rows;
 }
 
 // Class 1A read into a shown window. On Monday's first lesson 2B and 3C
