@@ -58,14 +58,19 @@ QList<TeacherWeek> teacherWeeks(const QList<SchoolClass> &classes, const Teacher
     return weeks;
 }
 
+QString lessonGivenText(const QList<TeacherLesson> &given)
+{
+    QStringList classes;
+    for (const TeacherLesson &lesson : given)
+        classes.append(lesson.className);
+    return classes.join(QStringLiteral(", ")) + u' ' + given.first().subject;
+}
+
 QString teacherLessonsText(const QList<TeacherLesson> &lessons)
 {
     QStringList texts;
     for (const QList<TeacherLesson> &group : lessonsGiven(lessons)) {
-        QStringList classes;
-        for (const TeacherLesson &lesson : group)
-            classes.append(lesson.className);
-        QString text = classes.join(QStringLiteral(", ")) + u' ' + group.first().subject;
+        QString text = lessonGivenText(group);
         if (!group.first().room.isEmpty())
             text += QStringLiteral(" (") + group.first().room + u')';
         texts.append(text);
