@@ -13,7 +13,7 @@ class QTextStream;
 // commands that show teachers.
 struct SchoolTeachers {
     School school;
-    TeacherTables tables;
+    TeacherTables tables = {};
     bool tablesWhole = true; // the tables were read without a problem
 };
 

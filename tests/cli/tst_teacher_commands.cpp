@@ -4,6 +4,7 @@
 #include "support/core/working_folder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +115,7 @@ private slots:
     void calendar_eachLessonGivenOnce();
     void calendar_sameIdentifiersAtEveryExportNoneShared();
     void unreadablePlan_namedLeftOutAndTold();
+    void www_teachersPagesWhenAsked();
 };
 
 void TeacherCommandsTest::commands_data()
@@ -281,6 +283,26 @@ void TeacherCommandsTest::unreadablePlan_namedLeftOutAndTold()
         QCOMPARE(ran.code, 3);
         QVERIFY2(!ran.out.contains("1B"), qPrintable(ran.out));
     }
+}
+
+void TeacherCommandsTest::www_teachersPagesWhenAsked()
+{
+    const TeacherFolder school(Teachers, Assignment + "1A\tFizyka\tXY\r\n");
+    const QString site = school.current.path("strony");
+
+    const Ran without = tabuloPlan({"www", site, school.working.path()});
+    QCOMPARE(without.code, 0);
+    QVERIFY(!QFileInfo::exists(site + "/nauczyciel-kw.html"));
+
+    const Ran with = tabuloPlan(
+        {"www", "--nauczyciele", "--od", "2026-09-01", "--do", "2027-06-25", site, school.working.path()});
+    QCOMPARE(with.err, "tabulo-plan: PLAN/przydzial.txt, wiersz 9: nie ma nauczyciela XY\n");
+    QCOMPARE(with.code, 3);
+    for (const char *file : {"nauczyciel-kw.html", "nauczyciel-kw.ics", "nauczyciel-ks.html", "nauczyciel-an.ics"})
+        QVERIFY2(QFileInfo::exists(site + "/" + file), file);
+    QFile index(site + "/index.html");
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    QVERIFY(index.readAll().contains("<h2>Nauczyciele</h2>"));
 }
 
 QTEST_GUILESS_MAIN(TeacherCommandsTest)
