@@ -26,10 +26,15 @@ void forEachTaughtLesson(const QList<SchoolClass> &classes, const TeacherAssignm
                          const TaughtLessonVisitor &visit)
 {
     for (const SchoolClass *schoolClass : eachClassOnce(classes)) {
+        // A week writes a few subjects many times: each looked up once.
+        QHash<QString, QStringList> teachersOf;
         for (int day = 0; day < DaysInWeek; ++day) {
             for (int lesson = 1; lesson <= TPlanRecord::Rows; ++lesson) {
                 const QString subject = schoolClass->plan.cell(subjectColumn(day), lesson);
-                const QStringList teachers = assignment.teachersOf(schoolClass->name, subject);
+                auto known = teachersOf.constFind(subject);
+                if (known == teachersOf.cend())
+                    known = teachersOf.insert(subject, assignment.teachersOf(schoolClass->name, subject));
+                const QStringList &teachers = *known;
                 if (!teachers.isEmpty())
                     visit(day, lesson, teachers,
                           {schoolClass->name, subject.trimmed(),
