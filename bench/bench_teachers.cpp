@@ -39,12 +39,23 @@ TeacherTables sampleTeachers(const QList<SchoolClass> &classes)
     return tables;
 }
 
+// The school and its assignment, made once for every benchmark.
+struct SampleTeachers {
+    QList<SchoolClass> classes = sampleSchool();
+    TeacherTables tables = sampleTeachers(classes);
+    TeacherAssignment assignment{tables};
+};
+
+const SampleTeachers &sample()
+{
+    static const SampleTeachers made;
+    return made;
+}
+
 void everyTeacherWeek(benchmark::State &state)
 {
-    const QList<SchoolClass> classes = sampleSchool();
-    const TeacherAssignment assignment(sampleTeachers(classes));
     for (auto _ : state)
-        benchmark::DoNotOptimize(teacherWeeks(classes, assignment));
+        benchmark::DoNotOptimize(teacherWeeks(sample().classes, sample().assignment));
 }
 BENCHMARK(everyTeacherWeek)->Name("teacherWeeks (200 classes, 300 teachers)")->Unit(benchmark::kMillisecond);
 
@@ -52,9 +63,8 @@ BENCHMARK(everyTeacherWeek)->Name("teacherWeeks (200 classes, 300 teachers)")->U
 // were looked up once, when the school was read.
 void typedSubjectMark(benchmark::State &state)
 {
-    const QList<SchoolClass> classes = sampleSchool();
-    const SchoolClass &onScreen = classes[7];
-    const TeacherBookings bookings(classes, sampleTeachers(classes), onScreen.name);
+    const SchoolClass &onScreen = sample().classes[7];
+    const TeacherBookings bookings(sample().classes, sample().tables, onScreen.name);
     const QString subject = onScreen.plan.cell(subjectColumn(2), 4);
     const QString room = onScreen.plan.cell(roomColumn(2), 4);
     for (auto _ : state)
@@ -64,10 +74,8 @@ BENCHMARK(typedSubjectMark)->Name("busyText, one typed subject (200 classes)")->
 
 void wholeSchoolClashes(benchmark::State &state)
 {
-    const QList<SchoolClass> classes = sampleSchool();
-    const TeacherAssignment assignment(sampleTeachers(classes));
     for (auto _ : state)
-        benchmark::DoNotOptimize(findSchoolClashes(classes, assignment));
+        benchmark::DoNotOptimize(findSchoolClashes(sample().classes, sample().assignment));
 }
 BENCHMARK(wholeSchoolClashes)->Name("findSchoolClashes (200 classes, 300 teachers)")->Unit(benchmark::kMillisecond);
 
@@ -75,10 +83,9 @@ BENCHMARK(wholeSchoolClashes)->Name("findSchoolClashes (200 classes, 300 teacher
 // make it.
 void teachersHoursTable(benchmark::State &state)
 {
-    const QList<SchoolClass> classes = sampleSchool();
-    const TeacherAssignment assignment(sampleTeachers(classes));
     for (auto _ : state)
-        benchmark::DoNotOptimize(teacherHoursText(countTeacherHours(teacherWeeks(classes, assignment))));
+        benchmark::DoNotOptimize(
+            teacherHoursText(countTeacherHours(teacherWeeks(sample().classes, sample().assignment))));
 }
 BENCHMARK(teachersHoursTable)->Name("teachers' hours table (200 classes, 300 teachers)")->Unit(benchmark::kMillisecond);
 
