@@ -2,6 +2,7 @@
 
 // Each made in its own file under commands/.
 Command saleCommand();
+Command kolizjeCommand();
 Command pdfCommand();
 Command wwwCommand();
 Command icsCommand();
@@ -11,12 +12,14 @@ Command salaCommand();
 Command wolneCommand();
 Command godzinyCommand();
 Command nauczycielCommand();
+Command nauczycieleCommand();
 
 const QList<Command> &commandTable()
 {
     // clang-format off
     static const QList<Command> table = {
         saleCommand(),
+        kolizjeCommand(),
         pdfCommand(),
         wwwCommand(),
         icsCommand(),
@@ -26,6 +29,7 @@ const QList<Command> &commandTable()
         wolneCommand(),
         godzinyCommand(),
         nauczycielCommand(),
+        nauczycieleCommand(),
     };
     // clang-format on
     return table;

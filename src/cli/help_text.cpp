@@ -150,11 +150,12 @@ QString helpText()
         u'\n'
         + paragraph(
             QStringLiteral(
-                "Kod wyjścia: 0, gdy wykonano i odczytano wszystkie plany (sale: brak kolizji), 1, "
-                "gdy są kolizje sal, 2 przy błędnym wywołaniu (także przy skrócie nauczyciela, którego nie ma), 3, "
-                "gdy planu którejś klasy nie można odczytać (tsv i ics: planu tej klasy; sale wypisuje wtedy kolizje "
-                "pozostałych klas, a z --%1 %2 pomijają te klasy), gdy tabele nauczycieli mają błędy, gdy ics "
-                "pomija lekcje, a zamien "
+                "Kod wyjścia: 0, gdy wykonano i odczytano wszystkie plany (sale i kolizje: brak kolizji), 1, "
+                "gdy są kolizje sal (kolizje: także nauczycieli), 2 przy błędnym wywołaniu (także przy skrócie "
+                "nauczyciela, którego nie ma), 3, gdy planu którejś klasy nie można odczytać (tsv i ics: planu tej "
+                "klasy; polecenia nauczycieli i kolizje: także pliku nauczycieli albo przydziału; sale i kolizje "
+                "wypisują wtedy kolizje "
+                "pozostałych klas, a z --%1 %2 pomijają te klasy), gdy ics pomija lekcje, a zamien "
                 "plany zmienione w międzyczasie, albo przy błędzie folderu lub pliku (także standardowego wyjścia).")
                 .arg(LeaveOutUnreadable, listed(commandsTaking(LeaveOutUnreadable))));
     return text;

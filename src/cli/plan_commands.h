@@ -2,6 +2,8 @@
 
 #include "cli/command_line.h"
 #include "cli/plan_options.h"
+#include "core/school/room_clashes.h"
+#include "core/teachers/teacher_files.h"
 
 #include <QString>
 
@@ -18,6 +20,19 @@ class QTextStream;
 // "Brak kolizji sal."; the clashes among the plans read are told even when
 // some cannot be read.
 int listRoomClashes(const QString &folder, QTextStream &out, QTextStream &err);
+// A room's clash as sale writes it: "Poniedziałek, lekcja 3, sala 12: 1A
+// (Matematyka), 2B (Fizyka)".
+QString roomClashLine(const RoomClash &clash);
+
+// kolizje: as sale, but for the rooms shared by one lesson taught together,
+// then each teacher due in two places at one lesson, "Nauczyciel KW,
+// Poniedziałek, lekcja 1: 1A Fizyka (12); 2B Fizyka (14)", or "Brak
+// kolizji."; what the teachers' tables hold that cannot be read is told on
+// `err`. The code is 1 for any clash, as sale's, and 3 when a plan or a
+// teachers' file cannot be read.
+int listSchoolClashes(const QString &folder, QTextStream &out, QTextStream &err);
+// The same for a school read, with its teachers' tables.
+int listSchoolClashes(const School &school, const TeacherTablesRead &teachers, QTextStream &out, QTextStream &err);
 
 // pdf: every class, one landscape A4 page each, into the output at `pdfPath`
 // (see outputfile::write), or to `out`'s device for "-".
@@ -60,3 +75,10 @@ int writeSubjectHours(const QString &folder, QTextStream &out, QTextStream &err)
 // (see freeRooms), or "Brak wolnych sal."; the day as dayFromText reads it.
 int listFreeRooms(const QString &dayText, const QString &lessonText, const QString &folder, QTextStream &out,
                   QTextStream &err);
+
+// nauczyciele: the teachers' table, a blank line, the assignment (both with
+// their headers), a blank line, then "Lekcje bez nauczyciela:" and each
+// lesson of the plans read whose class and subject the assignment gives no
+// teacher, tab-separated: the class, the day, the lesson and the subject.
+// The files' problems are told on `err`; a file that cannot be read is 3.
+int listTeacherTables(const QString &folder, QTextStream &out, QTextStream &err);

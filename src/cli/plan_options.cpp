@@ -30,7 +30,7 @@ const QList<OptionEntry> &commandOptions()
         {RoomText, {}, {}, QStringLiteral("zmienia salę")},
         {SubjectText, {}, {}, QStringLiteral("zmienia przedmiot")},
         {WriteChanges, {}, {}, QStringLiteral("zapisuje zmiany")},
-        {Teachers,
+        {WithTeachers,
          {},
          {},
          QStringLiteral(
@@ -53,6 +53,6 @@ PlanOptions readPlanOptions(const QCommandLineParser &parser)
             .renamed = room == parser.isSet(SubjectText) ? std::nullopt
                                                          : std::optional(room ? SchoolText::Room : SchoolText::Subject),
             .writeChanges = parser.isSet(WriteChanges),
-            .teachers = parser.isSet(Teachers),
+            .teachers = parser.isSet(WithTeachers),
             .ofTeacher = parser.isSet(OfTeacher)};
 }

@@ -41,7 +41,7 @@ inline const QString LastDay = QStringLiteral("do");
 inline const QString RoomText = QStringLiteral("sala");
 inline const QString SubjectText = QStringLiteral("przedmiot");
 inline const QString WriteChanges = QStringLiteral("zapisz");
-inline const QString Teachers = QStringLiteral("nauczyciele");
+inline const QString WithTeachers = QStringLiteral("nauczyciele");
 inline const QString OfTeacher = QStringLiteral("nauczyciel");
 
 // An option as the parser takes it and the help tells it.

@@ -1,24 +1,27 @@
 #include "cli/school_teachers.h"
 
 #include "cli/failure.h"
+#include "core/school/school_model.h"
+#include "core/school/school_texts.h"
 #include "core/teachers/teacher_files.h"
-#include "core/teachers/teacher_tables_document.h"
 #include "core/timetable/plan_file.h"
 
 #include <QTextStream>
 
 SchoolTeachers readSchoolTeachers(const QString &folder, QTextStream &err, Unreadable unreadable)
 {
-    School school = readWorkingFolder(folder, err, unreadable);
-    TeacherTablesRead tables = TeacherTablesDocument(folder).read(school);
+    SchoolModel model(folder);
+    School school = readWorkingFolder(model, err, unreadable);
+    TeacherTablesRead tables = model.readTeachers(school);
+    // Shown, never acted on by the terminal, whatever the tables hold.
     for (const QString &problem : std::as_const(tables.problems))
-        tell(err, PlanFolderName + u'/' + problem);
-    return {std::move(school), std::move(tables.tables), tables.problems.isEmpty()};
+        tell(err, visibleText(problem));
+    return {std::move(school), std::move(tables.tables), tables.filesRead};
 }
 
 int doneCode(const SchoolTeachers &read)
 {
-    return read.tablesWhole ? doneCode(read.school) : int(ExitFiles);
+    return read.tablesRead ? doneCode(read.school) : int(ExitFiles);
 }
 
 const TeacherWeek &teacherWeekOf(const QList<TeacherWeek> &weeks, const QString &shortName)

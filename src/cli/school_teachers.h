@@ -14,15 +14,15 @@ class QTextStream;
 struct SchoolTeachers {
     School school;
     TeacherTables tables = {};
-    bool tablesWhole = true; // the tables were read without a problem
+    bool tablesRead = true; // both files could be read (or are not there)
 };
 
 // The school as readWorkingFolder reads it, and the tables of its PLAN
-// (nauczyciele.txt, przydzial.txt), each problem with them told on `err`
-// after "PLAN/", as an unreadable plan is.
+// (nauczyciele.txt, przydzial.txt), each problem with them told on `err`,
+// as an unreadable plan is.
 SchoolTeachers readSchoolTeachers(const QString &folder, QTextStream &err, Unreadable unreadable);
 
-// Done: 0 only when every plan and both tables were read whole.
+// Done: 0 only when every plan and both tables' files were read.
 int doneCode(const SchoolTeachers &read);
 
 // The week of the teacher of that short name (letter case and blanks at the

@@ -10,7 +10,8 @@ class QTextStream;
 // line, as plan_commands.h tells of the others. Each reads the working
 // folder's plans and its teachers' tables (readSchoolTeachers), the plans
 // that cannot be read left out and named; each problem with the tables is
-// named on `err`, and the code is 3 then. A teacher's short name that the
+// named on `err`, and a table's file that cannot be read gives 3, as a plan
+// does. A teacher's short name that the
 // table lacks is a wrong command line (2).
 
 // nauczyciel: the teacher's week as teacherWeekBlock gives it,

@@ -148,8 +148,8 @@ void TeacherCommandsTest::commands_data()
         << "";
     QTest::newRow("a problem with the tables is named, the rest shown")
         << QStringList{"godziny", "--nauczyciele", "%1"} << Assignment + "5Z\tFizyka\tKW\r\n"
-        << 3 << "Nauczyciel\tImię i nazwisko\tLekcje\tPensum\tRóżnica\t1A\t1B\t2B\nKW\tAnna Kowalska\t3\t"
-        << "tabulo-plan: PLAN/przydzial.txt, wiersz 9: nie ma klasy 5Z\n";
+        << 0 << "Nauczyciel\tImię i nazwisko\tLekcje\tPensum\tRóżnica\t1A\t1B\t2B\nKW\tAnna Kowalska\t3\t"
+        << "tabulo-plan: przydzial.txt, wiersz 9: nie ma klasy 5Z\n";
     QTest::newRow("without an assignment no lesson is taught")
         << QStringList{"godziny", "--nauczyciele", "%1"} << QByteArray() << 0
         << "Nauczyciel\tImię i nazwisko\tLekcje\tPensum\tRóżnica\nKW\tAnna Kowalska\t0\t18\t-18\n"
@@ -267,10 +267,20 @@ void TeacherCommandsTest::calendar_sameIdentifiersAtEveryExportNoneShared()
     QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), all.size());
 }
 
-// The teachers' commands show what the plans that can be read hold, and
-// tell the rest as the school's other commands do.
+// The teachers' commands show what the plans and tables that can be read
+// hold, and tell the rest as the school's other commands do.
 void TeacherCommandsTest::unreadablePlan_namedLeftOutAndTold()
 {
+    const TeacherFolder noAssignment(Teachers, QByteArray());
+    QVERIFY(QDir(noAssignment.working.path()).mkpath("PLAN/przydzial.txt"));
+    for (const QStringList &command : {QStringList{"nauczyciel", ""}, {"godziny", "--nauczyciele"}}) {
+        const Ran ran = tabuloPlan(command + QStringList{noAssignment.working.path()});
+        QCOMPARE(ran.err, "tabulo-plan: przydzial.txt: nie można odczytać: File access denied\n");
+        QCOMPARE(ran.code, 3);
+        QVERIFY2(ran.out.startsWith("KW\tAnna Kowalska\t18\n") || ran.out.contains("\nKW\tAnna Kowalska\t0\t"),
+                 qPrintable(ran.out));
+    }
+
     const TeacherFolder school;
     writePlanFile(school.working.path(), "1B", "krótki");
 
@@ -296,8 +306,8 @@ void TeacherCommandsTest::www_teachersPagesWhenAsked()
 
     const Ran with = tabuloPlan(
         {"www", "--nauczyciele", "--od", "2026-09-01", "--do", "2027-06-25", site, school.working.path()});
-    QCOMPARE(with.err, "tabulo-plan: PLAN/przydzial.txt, wiersz 9: nie ma nauczyciela XY\n");
-    QCOMPARE(with.code, 3);
+    QCOMPARE(with.err, "tabulo-plan: przydzial.txt, wiersz 9: nie ma nauczyciela XY\n");
+    QCOMPARE(with.code, 0);
     for (const char *file : {"nauczyciel-kw.html", "nauczyciel-kw.ics", "nauczyciel-ks.html", "nauczyciel-an.ics"})
         QVERIFY2(QFileInfo::exists(site + "/" + file), file);
     QFile index(site + "/index.html");

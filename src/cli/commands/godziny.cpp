@@ -44,7 +44,7 @@ int writeTeacherHours(const QString &folder, QTextStream &out, QTextStream &err)
 Command godzinyCommand()
 {
     return {.name = QStringLiteral("godziny"),
-            .options = {Teachers},
+            .options = {WithTeachers},
             .help = QStringLiteral("wypisuje liczbę lekcji każdego przedmiotu w tygodniu w każdej klasie i ich sumę, "
                                    "pola rozdzielone tabulatorami (do arkusza); z --nauczyciele lekcje każdego "
                                    "nauczyciela w tygodniu, jego pensum, różnicę (nadgodziny ze znakiem +, brakujące "

@@ -66,7 +66,7 @@ Command wwwCommand()
 {
     return {.name = QStringLiteral("www"),
             .arguments = {QStringLiteral("KATALOG")},
-            .options = {LeaveOutUnreadable, BesideForeignFiles, FirstDay, LastDay, Teachers},
+            .options = {LeaveOutUnreadable, BesideForeignFiles, FirstDay, LastDay, WithTeachers},
             .help = QStringLiteral(
                 "zapisuje plany jako strony WWW w katalogu (index.html, strona każdej klasy "
                 "i sali, styl.css i ich spis .tabulo-strony); usuwa strony klas i sal, których "

@@ -25,7 +25,7 @@ void showUnreadable(QLabel *list, const QList<UnreadableFile> &unreadable, const
 const QList<SchoolCommand> &schoolCommands()
 {
     static const QList<SchoolCommand> all = {
-        {QStringLiteral("&Sprawdź sale we wszystkich klasach..."), checkRooms},
+        {QStringLiteral("&Sprawdź kolizje w całej szkole..."), checkClashes},
         {QStringLiteral("&Drukuj wszystkie klasy..."), printAll},
         {QStringLiteral("&Zapisz plan szkoły jako strony WWW..."), publishSite},
         {QStringLiteral("Pla&n sali..."), showRoomWeek},
@@ -33,6 +33,7 @@ const QList<SchoolCommand> &schoolCommands()
         {QStringLiteral("&Wolne sale..."), showFreeRooms},
         {QStringLiteral("&Godziny przedmiotów..."), showSubjectHours},
         {QStringLiteral("Za&mień w całej szkole..."), renameInSchool},
+        {QStringLiteral("Nauczyciele i p&rzydział..."), showTeachers},
     };
     return all;
 }

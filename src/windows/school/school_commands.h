@@ -46,7 +46,7 @@ struct SchoolCommand {
 };
 
 // What the commands run, each in a file of its own.
-void checkRooms(const SchoolCommandContext &context);
+void checkClashes(const SchoolCommandContext &context);
 void printAll(const SchoolCommandContext &context);
 void publishSite(const SchoolCommandContext &context);
 void showSubjectHours(const SchoolCommandContext &context);
@@ -54,6 +54,7 @@ void showFreeRooms(const SchoolCommandContext &context);
 void showRoomWeek(const SchoolCommandContext &context);
 void printAllRooms(const SchoolCommandContext &context);
 void renameInSchool(const SchoolCommandContext &context);
+void showTeachers(const SchoolCommandContext &context);
 
 // Asks whether to go on without the classes whose plans cannot be read,
 // naming them; "Nie" is the default. True at once when there are none.
