@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 #include "core/timetable/plan_file.h"
+#include "support/core/command_run.h"
 #include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
 
@@ -53,22 +54,12 @@ struct TeacherFolder {
     }
 };
 
-// A command line run with its output caught.
-struct Ran {
-    QString out;
-    QString err;
-    int code = -1;
-};
-
-Ran tabuloPlan(const QStringList &arguments)
+// The command line's run with its output caught.
+Run tabuloPlan(const QStringList &arguments)
 {
-    Ran ran;
-    QTextStream out(&ran.out);
-    QTextStream err(&ran.err);
-    ran.code = runTabuloPlan(QStringList{"tabulo-plan"} + arguments, out, err);
-    out.flush();
-    err.flush();
-    return ran;
+    return Run([&](QTextStream &out, QTextStream &err) {
+        return runTabuloPlan(QStringList{"tabulo-plan"} + arguments, out, err);
+    });
 }
 
 // The week's line of a lesson: its number, hours and the seven days.
@@ -179,7 +170,7 @@ void TeacherCommandsTest::commands()
     const TeacherFolder school(Teachers, assignment);
     arguments.replaceInStrings("%1", school.working.path());
 
-    const Ran ran = tabuloPlan(arguments);
+    const Run ran = tabuloPlan(arguments);
 
     QCOMPARE(ran.err, QString(err).replace("%2", QDir::toNativeSeparators(school.working.filePath("nic/PLAN"))));
     QCOMPARE(ran.out.left(out.size()), out);
@@ -192,9 +183,9 @@ void TeacherCommandsTest::teacherWeek_againstTheFixture()
 {
     const TeacherFolder school;
 
-    const Ran kw = tabuloPlan({"nauczyciel", "KW", school.working.path()});
-    const Ran ks = tabuloPlan({"nauczyciel", "KS", school.working.path()});
-    const Ran an = tabuloPlan({"nauczyciel", "AN", school.working.path()});
+    const Run kw = tabuloPlan({"nauczyciel", "KW", school.working.path()});
+    const Run ks = tabuloPlan({"nauczyciel", "KS", school.working.path()});
+    const Run an = tabuloPlan({"nauczyciel", "AN", school.working.path()});
 
     const QString header = "Lekcja\tGodziny\tPoniedziałek\tWtorek\tŚroda\tCzwartek\tPiątek\tSobota\tNiedziela\n";
     QCOMPARE(kw.out.left(kw.out.indexOf("\n4\t") + 1),
@@ -274,7 +265,7 @@ void TeacherCommandsTest::unreadablePlan_namedLeftOutAndTold()
     const TeacherFolder noAssignment(Teachers, QByteArray());
     QVERIFY(QDir(noAssignment.working.path()).mkpath("PLAN/przydzial.txt"));
     for (const QStringList &command : {QStringList{"nauczyciel", ""}, {"godziny", "--nauczyciele"}}) {
-        const Ran ran = tabuloPlan(command + QStringList{noAssignment.working.path()});
+        const Run ran = tabuloPlan(command + QStringList{noAssignment.working.path()});
         QCOMPARE(ran.err, "tabulo-plan: przydzial.txt: nie można odczytać: File access denied\n");
         QCOMPARE(ran.code, 3);
         QVERIFY2(ran.out.startsWith("KW\tAnna Kowalska\t18\n") || ran.out.contains("\nKW\tAnna Kowalska\t0\t"),
@@ -288,7 +279,7 @@ void TeacherCommandsTest::unreadablePlan_namedLeftOutAndTold()
          {QStringList{"nauczyciel", "KW"},
           {"godziny", "--nauczyciele"},
           {"ics", "--nauczyciel", "KW", school.current.path("kw.ics"), "--od", "2026-09-07", "--do", "2026-09-13"}}) {
-        const Ran ran = tabuloPlan(command + QStringList{school.working.path()});
+        const Run ran = tabuloPlan(command + QStringList{school.working.path()});
         QCOMPARE(ran.err, "tabulo-plan: pominięto PLAN/1B.dat: Read beyond end of file\n");
         QCOMPARE(ran.code, 3);
         QVERIFY2(!ran.out.contains("1B"), qPrintable(ran.out));
@@ -300,11 +291,11 @@ void TeacherCommandsTest::www_teachersPagesWhenAsked()
     const TeacherFolder school(Teachers, Assignment + "1A\tFizyka\tXY\r\n");
     const QString site = school.current.path("strony");
 
-    const Ran without = tabuloPlan({"www", site, school.working.path()});
+    const Run without = tabuloPlan({"www", site, school.working.path()});
     QCOMPARE(without.code, 0);
     QVERIFY(!QFileInfo::exists(site + "/nauczyciel-kw.html"));
 
-    const Ran with = tabuloPlan(
+    const Run with = tabuloPlan(
         {"www", "--nauczyciele", "--od", "2026-09-01", "--do", "2027-06-25", site, school.working.path()});
     QCOMPARE(with.err, "tabulo-plan: przydzial.txt, wiersz 9: nie ma nauczyciela XY\n");
     QCOMPARE(with.code, 0);
