@@ -1,34 +1,43 @@
 #include "core/teachers/teacher_hours.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
+#include <numeric>
 
 TeacherHours countTeacherHours(const QList<TeacherWeek> &weeks)
 {
+    // Counted by class as first met; the classes' order is known at the end.
+    QHash<QString, qsizetype> met;
+    QStringList classes;
+    QList<QList<int>> counted;
     TeacherHours hours;
-    QList<QHash<QString, int>> counted;
-    QSet<QString> taught;
     for (const TeacherWeek &week : weeks) {
         TeacherHours::Row &row = hours.teachers.emplaceBack();
         row.teacher = week.teacher;
-        QHash<QString, int> &perClass = counted.emplaceBack();
+        QList<int> &perClass = counted.emplaceBack();
         for (const QList<TeacherLesson> &lessons : week.lessons) {
-            row.lessons += int(lessonsGiven(lessons).size());
+            row.lessons += int(lessons.size() < 2 ? lessons.size() : lessonsGiven(lessons).size());
             for (const TeacherLesson &lesson : lessons) {
-                if (!taught.contains(lesson.className)) {
-                    taught.insert(lesson.className);
-                    hours.classes.append(lesson.className);
+                auto column = met.constFind(lesson.className);
+                if (column == met.cend()) {
+                    column = met.insert(lesson.className, classes.size());
+                    classes.append(lesson.className);
                 }
-                ++perClass[lesson.className];
+                if (perClass.size() <= *column)
+                    perClass.resize(*column + 1);
+                ++perClass[*column];
             }
         }
     }
-    std::ranges::sort(hours.classes, classOrder);
+    QList<qsizetype> order(classes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, [&](qsizetype a, qsizetype b) { return classOrder(classes[a], classes[b]); });
+    for (const qsizetype column : std::as_const(order))
+        hours.classes.append(classes[column]);
     for (qsizetype i = 0; i < hours.teachers.size(); ++i) {
-        for (const QString &className : std::as_const(hours.classes))
-            hours.teachers[i].perClass.append(counted[i].value(className));
+        for (const qsizetype column : std::as_const(order))
+            hours.teachers[i].perClass.append(counted[i].value(column));
     }
     return hours;
 }

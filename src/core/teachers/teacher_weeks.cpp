@@ -11,13 +11,22 @@ bool sameLessonTogether(const TeacherLesson &a, const TeacherLesson &b)
 QList<QList<TeacherLesson>> lessonsGiven(const QList<TeacherLesson> &lessons)
 {
     QList<QList<TeacherLesson>> given;
+    if (lessons.size() < 2) {
+        if (!lessons.isEmpty())
+            given.append(lessons);
+        return given;
+    }
+    // Each lesson's texts told apart once, not at every comparison.
+    QList<std::pair<QString, QString>> keys; // of each group's first lesson
     for (const TeacherLesson &lesson : lessons) {
-        auto group = std::ranges::find_if(
-            given, [&](const QList<TeacherLesson> &other) { return sameLessonTogether(other.first(), lesson); });
-        if (group == given.end())
+        const std::pair key(schoolTextKey(lesson.subject), schoolTextKey(lesson.room));
+        const qsizetype group = keys.indexOf(key);
+        if (group < 0) {
+            keys.append(key);
             given.append({lesson});
-        else
-            group->append(lesson);
+        } else {
+            given[group].append(lesson);
+        }
     }
     return given;
 }
@@ -47,16 +56,17 @@ void forEachTaughtLesson(const QList<SchoolClass> &classes, const TeacherAssignm
 QList<TeacherWeek> teacherWeeks(const QList<SchoolClass> &classes, const TeacherAssignment &assignment)
 {
     QList<TeacherWeek> weeks(assignment.teachers().size());
-    QHash<QString, qsizetype> byKey;
+    // teachersOf gives a teacher of the table as the table writes the name.
+    QHash<QString, qsizetype> byName;
     for (qsizetype i = 0; i < weeks.size(); ++i) {
         weeks[i].teacher = assignment.teachers()[i];
-        byKey.insert(teacherKey(weeks[i].teacher.shortName), i);
+        byName.insert(weeks[i].teacher.shortName, i);
     }
     forEachTaughtLesson(classes, assignment,
                         [&](int day, int lesson, const QStringList &teachers, const TeacherLesson &given) {
                             for (const QString &teacher : teachers) {
-                                const auto week = byKey.constFind(teacherKey(teacher));
-                                if (week != byKey.cend())
+                                const auto week = byName.constFind(teacher);
+                                if (week != byName.cend())
                                     weeks[*week].at(day, lesson).append(given);
                             }
                         });
