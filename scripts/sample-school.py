@@ -68,7 +68,7 @@ def assignment():
             able = [t for t in TEACHERS if subject in t[3]]
             turn = turns.get(subject, 0)
             turns[subject] = turn + 1
-            rows.append((name, subject, able[(turn + CLASSES.index(name)) % len(able)]))
+            rows.append((name, subject, able[turn % len(able)]))
     return rows
 
 

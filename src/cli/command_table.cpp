@@ -13,6 +13,7 @@ Command wolneCommand();
 Command godzinyCommand();
 Command nauczycielCommand();
 Command nauczycieleCommand();
+Command zastepstwaCommand();
 
 const QList<Command> &commandTable()
 {
@@ -29,6 +30,7 @@ const QList<Command> &commandTable()
         wolneCommand(),
         godzinyCommand(),
         nauczycielCommand(),
+        zastepstwaCommand(),
         nauczycieleCommand(),
     };
     // clang-format on

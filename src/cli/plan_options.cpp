@@ -39,6 +39,14 @@ const QList<OptionEntry> &commandOptions()
          {},
          {},
          QStringLiteral("zamiast klasy skrót nauczyciela (np. KW): kalendarz jego lekcji według przydziału")},
+        {AbsentTeachers,
+         {},
+         QStringLiteral("SKRÓTY"),
+         QStringLiteral("nieobecni tego dnia przez cały dzień (np. KW,JN): lekcje do zastąpienia i kandydaci")},
+        {CountedMonth,
+         {},
+         QStringLiteral("RRRR-MM"),
+         QStringLiteral("zastępstwa w miesiącu: godziny każdego nauczyciela")},
     };
     return options;
 }
@@ -54,5 +62,7 @@ PlanOptions readPlanOptions(const QCommandLineParser &parser)
                                                          : std::optional(room ? SchoolText::Room : SchoolText::Subject),
             .writeChanges = parser.isSet(WriteChanges),
             .teachers = parser.isSet(WithTeachers),
-            .ofTeacher = parser.isSet(OfTeacher)};
+            .ofTeacher = parser.isSet(OfTeacher),
+            .absentTeachers = parser.value(AbsentTeachers).split(u',', Qt::SkipEmptyParts),
+            .month = parser.value(CountedMonth)};
 }

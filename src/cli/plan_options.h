@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -31,6 +32,10 @@ struct PlanOptions {
     bool teachers = false;
     // --nauczyciel: ics takes a teacher's short name for the class's name.
     bool ofTeacher = false;
+    // --nieobecni: the teachers zastepstwa finds covers for, by short name.
+    QStringList absentTeachers;
+    // --miesiac: the month zastepstwa counts, "RRRR-MM"; empty when not given.
+    QString month;
 };
 
 // The long options that commands take, as the command line spells them.
@@ -43,6 +48,8 @@ inline const QString SubjectText = QStringLiteral("przedmiot");
 inline const QString WriteChanges = QStringLiteral("zapisz");
 inline const QString WithTeachers = QStringLiteral("nauczyciele");
 inline const QString OfTeacher = QStringLiteral("nauczyciel");
+inline const QString AbsentTeachers = QStringLiteral("nieobecni");
+inline const QString CountedMonth = QStringLiteral("miesiac");
 
 // An option as the parser takes it and the help tells it.
 struct OptionEntry {

@@ -29,3 +29,12 @@ int writeTeacherHours(const QString &folder, QTextStream &out, QTextStream &err)
 // code is 3 then.
 int writeTeacherCalendar(const QString &shortName, const QString &icsPath, const QString &folder, QTextStream &out,
                          QTextStream &err, const PlanOptions &options);
+
+// zastepstwa: the day's stored substitutions, one a line: the lesson, its
+// hours, the classes, the subject, the room, the absent teacher and the
+// cover; with --nieobecni, the day's lessons of those teachers (and of the
+// stored absences) with their stored cover and the candidates ranked,
+// nothing written; with --miesiac, monthCountText of the month's stored
+// days. A day's file not read whole gives 3.
+int writeSubstitutions(const QString &dateText, const QString &folder, const PlanOptions &options, QTextStream &out,
+                       QTextStream &err);
