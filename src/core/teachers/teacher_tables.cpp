@@ -2,15 +2,6 @@
 
 #include "core/school/school_texts.h"
 
-namespace {
-
-QString lessonKey(QStringView className, QStringView subject)
-{
-    return classKey(className) + u'\n' + schoolTextKey(subject);
-}
-
-} // namespace
-
 QString teacherKey(QStringView shortName)
 {
     return schoolTextKey(shortName);
@@ -19,6 +10,11 @@ QString teacherKey(QStringView shortName)
 QString classKey(QStringView className)
 {
     return schoolTextKey(className);
+}
+
+QString lessonKey(QStringView className, QStringView subject)
+{
+    return classKey(className) + u'\n' + schoolTextKey(subject);
 }
 
 TeacherAssignment::TeacherAssignment(const TeacherTables &tables)

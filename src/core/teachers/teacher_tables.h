@@ -45,6 +45,8 @@ struct TeacherTables {
 // (schoolTextKey).
 QString teacherKey(QStringView shortName);
 QString classKey(QStringView className);
+// What tells a class's subject apart: the class's key and the subject's.
+QString lessonKey(QStringView className, QStringView subject);
 
 // The assignment looked up in constant time: which teachers teach a class's
 // subject, the subject matched as the school's texts are (school_texts.h),
