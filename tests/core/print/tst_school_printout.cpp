@@ -60,6 +60,13 @@ QList<QStringList> pagesOf(const QStringList &calls)
     return pages;
 }
 
+// The header band's calls: from its first box to the lesson rows' style.
+QStringList headerBand(const QStringList &page)
+{
+    const qsizetype firstBox = page.indexOf(QRegularExpression("box .*"));
+    return page.mid(firstBox, page.indexOf("style 0") + 1 - firstBox);
+}
+
 } // namespace
 
 class SchoolPrintoutTest : public QObject {
@@ -73,6 +80,7 @@ private slots:
     void rooms_aPageEachInTheClassPagesStyle();
     void roomTitle_data();
     void roomTitle();
+    void teachers_aPageEachInTheClassPagesStyle();
 };
 
 void SchoolPrintoutTest::pagesAsPrintPlanDrawsEachClass()
@@ -163,13 +171,7 @@ void SchoolPrintoutTest::rooms_aPageEachInTheClassPagesStyle()
     QVERIFY(pages[0].contains("text 1224,576 1A (Matematyka), 2B (Fizyka)"));
     QVERIFY(pages[0].contains("text 5544,2304 3C"));
     QVERIFY(pages[1].contains("text 264,120 Sala 1A sala"));
-    // The header band as a class page draws it.
-    const auto header = [](const QStringList &page) {
-        const qsizetype firstBox = page.indexOf(QRegularExpression("box .*"));
-        return page.mid(firstBox, page.indexOf("style 0") + 1 - firstBox);
-    };
-    const QStringList classPage = pagesOf(planCalls(Classes[0], font)).value(0);
-    QCOMPARE(header(pages[0]), header(classPage));
+    QCOMPARE(headerBand(pages[0]), headerBand(pagesOf(planCalls(Classes[0], font)).value(0)));
     // Set up and left as a class's printout.
     QCOMPARE(canvas.calls.mid(canvas.calls.size() - 2), QStringList({"end", "portrait"}));
     RecordingCanvas none;
@@ -194,6 +196,33 @@ void SchoolPrintoutTest::roomTitle()
     QFETCH(QString, room);
     QFETCH(QString, title);
     QCOMPARE(::roomTitle(room), title);
+}
+
+// A clash's lessons and classes taught together as the teacher's window
+// shows them; a teacher without a full name or lessons has a page too.
+void SchoolPrintoutTest::teachers_aPageEachInTheClassPagesStyle()
+{
+    const PrintFontState font = italicSerif();
+    TeacherWeek kowalska;
+    kowalska.teacher = {"KW", "Anna Kowalska", 18};
+    kowalska.at(0, 1) = {{"1A", "Fizyka", "12"}, {"2B", "Fizyka", "14"}};
+    kowalska.at(6, 13) = {{"1B", "Religia", ""}, {"3C", "Religia", ""}};
+    TeacherWeek idle;
+    idle.teacher = {"WS", "", 2};
+    RecordingCanvas canvas;
+
+    QVERIFY(printTeachers(canvas, font, {kowalska, idle}, schoolHours(Classes)));
+
+    const QList<QStringList> pages = pagesOf(canvas.calls);
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(pages[0].contains("text 264,120 Nauczyciel: Anna Kowalska (KW)"));
+    QVERIFY(pages[0].contains("text 504,576 8:00-8:45"));
+    QVERIFY(pages[0].contains("text 1224,576 1A Fizyka (12); 2B Fizyka (14)"));
+    QVERIFY(pages[0].contains("text 5544,2304 1B, 3C Religia"));
+    QVERIFY(pages[1].contains("text 264,120 Nauczyciel: WS"));
+    QCOMPARE(headerBand(pages[1]), headerBand(pagesOf(planCalls(Classes[0], font)).value(0)));
+    QCOMPARE(canvas.calls.count("begin"), 1);
+    QCOMPARE(canvas.calls.mid(canvas.calls.size() - 2), QStringList({"end", "portrait"}));
 }
 
 QTEST_MAIN(SchoolPrintoutTest)
