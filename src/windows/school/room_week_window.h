@@ -1,21 +1,14 @@
 #pragma once
 
 #include "core/school/room_weeks.h"
-
-#include <QDialog>
+#include "windows/school/week_window.h"
 
 #include <functional>
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QTableWidget;
-
-// A room's week: a room to choose, the lessons as rows and the days as
-// columns after the school's hours, each cell the classes there with their
+// A room's week: a room to choose, each cell the classes there with their
 // subjects, a clash marked; "Drukuj" prints the room on one page. Below, the
 // plan files that could not be read.
-class RoomWeekWindow : public QDialog {
+class RoomWeekWindow : public WeekWindow {
     Q_OBJECT
 public:
     using Print = std::function<void(const RoomWeek &week, const QStringList &hours)>;
@@ -24,15 +17,10 @@ public:
     // Shows the rooms, keeping the room chosen before where it still is.
     void showRooms(const QList<RoomWeek> &weeks, const QStringList &hours, const QList<UnreadableFile> &unreadable);
 
-    QComboBox *roomBox;
-    QTableWidget *table;
-    QPushButton *printButton;
-    QLabel *unreadableList;
-
 private:
-    void showWeek();
+    Cell cell(int chosen, int day, int lesson) const override;
+    void print(int chosen) const override;
 
     Print m_print;
     QList<RoomWeek> m_weeks;
-    QStringList m_hours;
 };

@@ -583,8 +583,8 @@ void SchoolCommandsTest::roomWeekWindow_showsAndPrintsTheChosenRoom()
     QVERIFY(rooms);
     QVERIFY(rooms->isVisible());
     QStringList listed;
-    for (int i = 0; i < rooms->roomBox->count(); ++i)
-        listed << rooms->roomBox->itemText(i);
+    for (int i = 0; i < rooms->chooser->count(); ++i)
+        listed << rooms->chooser->itemText(i);
     QCOMPARE(listed, QStringList({"7", "Sala gim."})); // 12 is no longer written
     QCOMPARE(rooms->table->item(0, 0)->text(), QStringLiteral("8:00-8:45"));
     QTableWidgetItem *clash = rooms->table->item(0, 1);
@@ -593,12 +593,12 @@ void SchoolCommandsTest::roomWeekWindow_showsAndPrintsTheChosenRoom()
     QVERIFY(rooms->table->item(0, 2)->toolTip().isEmpty());
     QVERIFY(rooms->unreadableList->text().contains("9Z.dat"));
 
-    rooms->roomBox->setCurrentIndex(1);
+    rooms->chooser->setCurrentIndex(1);
     QCOMPARE(rooms->table->item(1, 2)->text(), QStringLiteral("2B (WF)"));
     QCOMPARE(rooms->table->item(0, 1)->text(), QString());
     trigger(grid, RoomWeekCommand);
     QCOMPARE(window.findChild<RoomWeekWindow *>(), rooms);
-    QCOMPARE(rooms->roomBox->currentText(), QStringLiteral("Sala gim."));
+    QCOMPARE(rooms->chooser->currentText(), QStringLiteral("Sala gim."));
 
     rooms->printButton->click();
     QCOMPARE(t.printDialogs.printDialogsShown, 1);
