@@ -112,6 +112,7 @@ WINDOWS_CORE_HEADERS = {
     "core/teachers/teacher_clashes.h",
     "core/teachers/teacher_hours.h",
     "core/teachers/teacher_tables.h",
+    "core/teachers/teacher_tables_document.h",
     "core/teachers/teacher_weeks.h",
     "core/timetable/cell_block_text.h",
     "core/timetable/plan_record.h",

@@ -32,6 +32,9 @@ const QList<SchoolCommand> &schoolCommands()
         {QStringLiteral("Drukuj plany wszystkich s&al..."), printAllRooms},
         {QStringLiteral("&Wolne sale..."), showFreeRooms},
         {QStringLiteral("&Godziny przedmiotów..."), showSubjectHours},
+        {QStringLiteral("&Plan nauczyciela..."), showTeacherWeek},
+        {QStringLiteral("Drukuj plany wszystkich nau&czycieli..."), printAllTeachers},
+        {QStringLiteral("Godziny nauczyci&eli..."), showTeacherHours},
         {QStringLiteral("Za&mień w całej szkole..."), renameInSchool},
     };
     return all;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QStringList>
+
+#include <functional>
 
 class QComboBox;
 class QDialogButtonBox;
@@ -46,4 +49,32 @@ private:
     void showWeek();
 
     QStringList m_hours;
+};
+
+// A week window over weeks of one kind, each printed by the `Print` given.
+template<typename Week>
+class WeeksWindow : public WeekWindow {
+public:
+    using Print = std::function<void(const Week &week, const QStringList &hours)>;
+
+protected:
+    WeeksWindow(const QString &title, const QString &choice, Print print, QWidget *parent)
+        : WeekWindow(title, choice, parent)
+        , m_print(std::move(print))
+    {
+    }
+
+    // Shows the weeks by their titles, as showChoices does.
+    void showWeeks(const QList<Week> &weeks, const QStringList &titles, const QStringList &hours)
+    {
+        m_weeks = weeks;
+        showChoices(titles, hours);
+    }
+    const Week &week(int chosen) const { return m_weeks[chosen]; }
+
+private:
+    void print(int chosen) const override { m_print(m_weeks[chosen], hours()); }
+
+    Print m_print;
+    QList<Week> m_weeks;
 };

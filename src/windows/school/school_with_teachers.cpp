@@ -1,0 +1,25 @@
+#include "windows/school/school_with_teachers.h"
+
+#include "core/school/school_model.h"
+#include "core/teachers/teacher_tables_document.h"
+#include "windows/school/school_commands.h"
+
+#include <QLabel>
+
+SchoolWithTeachers readSchoolWithTeachers(const SchoolCommandContext &context)
+{
+    School school = context.school.read(context.classOnScreen);
+    TeacherTablesRead teachers = TeacherTablesDocument(context.school.workingFolder()).read(school);
+    return {std::move(school), std::move(teachers.tables), std::move(teachers.problems)};
+}
+
+void showReadProblems(QLabel *list, const QList<UnreadableFile> &unreadable, const QStringList &problems)
+{
+    QStringList parts;
+    if (!unreadable.isEmpty())
+        parts << "Nie odczytano planów:\n" + unreadableText(unreadable);
+    if (!problems.isEmpty())
+        parts << "Błędy w plikach nauczycieli:\n" + problems.join(u'\n');
+    list->setText(parts.join("\n\n"));
+    list->setVisible(!parts.isEmpty());
+}
