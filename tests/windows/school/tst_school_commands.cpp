@@ -3,6 +3,7 @@
 #include "support/core/school_builder.h"
 #include "support/core/site_folders.h"
 #include "support/core/working_folder.h"
+#include "support/windows/school_command_steps.h"
 #include "support/windows/test_program.h"
 #include "windows/main_window/plan_f.h"
 #include "windows/school/free_rooms_window.h"
@@ -36,26 +37,10 @@
 
 namespace {
 
-void openClass(Tplan_f &window, const QString &level, const QString &section)
-{
-    QTest::keyClicks(control<QComboBox>(window, "levelBox")->lineEdit(), level);
-    QTest::keyClicks(control<QComboBox>(window, "sectionBox")->lineEdit(), section);
-}
-
 void showActive(QWidget &window)
 {
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-void trigger(PlanGrid *grid, const QString &text)
-{
-    for (QAction *action : grid->actions())
-        if (withoutMnemonic(action->text()) == text) {
-            action->trigger();
-            return;
-        }
-    QFAIL(qPrintable("no grid command " + text));
 }
 
 QString markOf(const PlanGrid *grid, int column, int row)
@@ -98,22 +83,10 @@ int darkPixels(const QImage &grey)
     return dark;
 }
 
-QStringList tableRows(const QTableWidget *table)
-{
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList texts;
-        for (int column = 0; column < table->columnCount(); ++column)
-            texts << table->item(row, column)->text();
-        rows << texts.join(" | ");
-    }
-    return rows;
-}
-
 // Class 1A read into a shown window. On Monday's first lesson 2B and 3C
 // (written with blanks) hold room 12, and so does 1A's own file, which
 // holds it on Tuesday too.
-struct Class1AOnScreen {
+struct Class1AOnScreen : ProgramOnFolder {
     Class1AOnScreen()
     {
         writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka@12"}},
@@ -122,11 +95,6 @@ struct Class1AOnScreen {
         showActive(window);
         openClass(window, "1", "A");
     }
-
-    WorkingFolder folder{{"Admini", "PLAN"}};
-    TestProgram t;
-    TestMainWindow window{t};
-    PlanGrid *grid = control<PlanGrid>(window, "grid");
 };
 
 const QString Taken = QStringLiteral("Sala 12 zajęta także przez: 2B (Fizyka), 3C (Chemia)");
@@ -555,12 +523,7 @@ QStringList printedClasses(const QStringList &calls)
 // The titles of the rooms' pages printed, in their order.
 QStringList printedRooms(const QStringList &calls)
 {
-    QStringList titles;
-    static const QRegularExpression title("^text 264,120 (Sala .*)$");
-    for (const QString &call : calls)
-        if (const auto match = title.match(call); match.hasMatch())
-            titles << match.captured(1);
-    return titles;
+    return printedTitles(calls, "Sala");
 }
 
 // The grid's unsaved room counts; a clash is marked; the room chosen stays
