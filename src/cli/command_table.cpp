@@ -10,6 +10,7 @@ Command tsvCommand();
 Command salaCommand();
 Command wolneCommand();
 Command godzinyCommand();
+Command nauczycieleCommand();
 
 const QList<Command> &commandTable()
 {
@@ -24,6 +25,7 @@ const QList<Command> &commandTable()
         salaCommand(),
         wolneCommand(),
         godzinyCommand(),
+        nauczycieleCommand(),
     };
     // clang-format on
     return table;

@@ -152,7 +152,8 @@ QString helpText()
             QStringLiteral(
                 "Kod wyjścia: 0, gdy wykonano i odczytano wszystkie plany (sale: brak kolizji), 1, "
                 "gdy są kolizje sal, 2 przy błędnym wywołaniu, 3, gdy planu którejś klasy nie "
-                "można odczytać (tsv i ics: planu tej klasy; sale wypisuje wtedy kolizje "
+                "można odczytać (tsv i ics: planu tej klasy; nauczyciele: także pliku nauczycieli albo "
+                "przydziału; sale wypisuje wtedy kolizje "
                 "pozostałych klas, a z --%1 %2 pomijają te klasy), gdy ics pomija lekcje, a zamien "
                 "plany zmienione w międzyczasie, albo przy błędzie folderu lub pliku (także standardowego wyjścia).")
                 .arg(LeaveOutUnreadable, listed(commandsTaking(LeaveOutUnreadable))));

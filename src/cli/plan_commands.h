@@ -60,3 +60,10 @@ int writeSubjectHours(const QString &folder, QTextStream &out, QTextStream &err)
 // (see freeRooms), or "Brak wolnych sal."; the day as dayFromText reads it.
 int listFreeRooms(const QString &dayText, const QString &lessonText, const QString &folder, QTextStream &out,
                   QTextStream &err);
+
+// nauczyciele: the teachers' table, a blank line, the assignment (both with
+// their headers), a blank line, then "Lekcje bez nauczyciela:" and each
+// lesson of the plans read whose class and subject the assignment gives no
+// teacher, tab-separated: the class, the day, the lesson and the subject.
+// The files' problems are told on `err`; a file that cannot be read is 3.
+int listTeacherTables(const QString &folder, QTextStream &out, QTextStream &err);

@@ -113,12 +113,15 @@ void PlanPrinter::Pogrub(quint8 flag)
         m_canvas.setFontStyle(0);
 }
 
-void printJob(PrintCanvas &canvas, const PrintFontState &font, const std::function<void()> &drawPages)
+void printJob(PrintCanvas &canvas, const PrintFontState &font, const std::function<void()> &drawPages, bool landscape)
 {
     PlanPrinter printer(canvas);
     canvas.setFontStyle(font.record.style());
     canvas.setFontColour(colourvalue::toColour(font.record.colour()));
-    printer.Poziomo();
+    if (landscape)
+        printer.Poziomo();
+    else
+        printer.Pionowo();
     canvas.beginJob();
     drawPages();
     canvas.endJob();

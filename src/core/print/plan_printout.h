@@ -50,9 +50,10 @@ void printPlan(PrintCanvas &canvas, const PrintFontState &font, const QString &c
                const std::function<QString(int column, int row)> &cell);
 
 // One printout job of any number of pages: in the print font's style and
-// colour, in landscape, `drawPages` drawing between the job's start and end.
-// The printer is left in portrait.
-void printJob(PrintCanvas &canvas, const PrintFontState &font, const std::function<void()> &drawPages);
+// colour, in landscape unless asked otherwise, `drawPages` drawing between
+// the job's start and end. The printer is left in portrait.
+void printJob(PrintCanvas &canvas, const PrintFontState &font, const std::function<void()> &drawPages,
+              bool landscape = true);
 
 // A week's page (a room's, a teacher's), drawn inside a job begun by
 // printJob in the style of a class's: the title, the same header band, and per lesson its number, the

@@ -1,106 +1,20 @@
 #include "core/teachers/teacher_files.h"
 
 #include "core/school/school_texts.h"
-#include "core/shared/short_string.h"
+#include "core/shared/table_file.h"
 #include "core/timetable/cell_block_text.h"
 
 #include <QHash>
 #include <QSet>
-#include <QStringDecoder>
 
 namespace {
 
-constexpr QByteArrayView ByteOrderMark = "\xEF\xBB\xBF";
-
-// A row of a table's file: its fields, blanks at their ends left out, and
-// the line it begins on.
-struct FileRow {
-    int line;
-    QStringList fields;
-
-    QString field(qsizetype index) const { return fields.value(index); }
-};
-
-// The line breaks inside a row's quoted fields: CR LF, CR or LF each one.
-int lineBreaksIn(const QStringList &fields)
-{
-    int breaks = 0;
-    for (const QString &field : fields)
-        breaks += int(field.count(u'\n') + field.count(u'\r') - field.count(QStringLiteral("\r\n")));
-    return breaks;
-}
-
-// The rows of the text that are not blank, the header among them.
-QList<FileRow> fileRows(const QString &text)
-{
-    QList<FileRow> rows;
-    int line = 1;
-    for (const QStringList &cells : cellBlockFromText(text)) {
-        FileRow row{line, {}};
-        for (const QString &cell : cells)
-            row.fields << cell.trimmed();
-        while (!row.fields.isEmpty() && row.fields.last().isEmpty())
-            row.fields.removeLast();
-        if (!row.fields.isEmpty())
-            rows << row;
-        line += 1 + lineBreaksIn(cells);
-    }
-    return rows;
-}
-
-bool isHeader(const FileRow &row, const QStringList &header)
-{
-    if (row.fields.size() != header.size())
-        return false;
-    for (qsizetype i = 0; i < header.size(); ++i) {
-        if (schoolTextKey(row.fields[i]) != schoolTextKey(header[i]))
-            return false;
-    }
-    return true;
-}
-
-// Tells the problems of one file, each with its line.
-class FileProblems {
-public:
-    FileProblems(QString fileName, QStringList &problems)
-        : m_fileName(std::move(fileName))
-        , m_problems(problems)
-    {
-    }
-
-    void add(int line, const QString &problem)
-    {
-        m_problems << QStringLiteral("%1, wiersz %2: %3").arg(m_fileName, QString::number(line), problem);
-    }
-
-private:
-    QString m_fileName;
-    QStringList &m_problems;
-};
-
-// The rows of a table's file after its header; a wrong header is named and
-// the rows read by the fields' places all the same, so that a save keeps them.
-QList<FileRow> tableRows(QByteArrayView bytes, const QStringList &header, FileProblems &problems)
-{
-    QList<FileRow> rows = fileRows(tableFileText(bytes));
-    if (rows.isEmpty())
-        return rows;
-    const FileRow first = rows.takeFirst();
-    if (!isHeader(first, header))
-        problems.add(first.line, "nagłówek powinien brzmieć: " + header.join(QStringLiteral(", ")));
-    for (const FileRow &row : std::as_const(rows)) {
-        if (row.fields.size() > header.size())
-            problems.add(row.line, QStringLiteral("pola po %1. zostaną pominięte").arg(header.size()));
-    }
-    return rows;
-}
-
 QList<Teacher> readTeachers(QByteArrayView bytes, QStringList &problems)
 {
-    FileProblems named(TeachersFileName, problems);
+    TableProblems named(TeachersFileName, problems);
     QList<Teacher> teachers;
     QHash<QString, int> lines; // each short name's first line
-    for (const FileRow &row : tableRows(bytes, TeachersHeader, named)) {
+    for (const TableRow &row : tableRows(bytes, TeachersHeader, named)) {
         Teacher &teacher = teachers.emplaceBack(Teacher{row.field(0), row.field(1)});
         const QString key = teacherKey(teacher.shortName);
         if (key.isEmpty())
@@ -130,14 +44,14 @@ QSet<QString> keysOf(const QStringList &texts, QString (*key)(QStringView))
 QList<AssignmentRow> readAssignment(QByteArrayView bytes, const QList<Teacher> &teachers, const QStringList &classNames,
                                     QStringList &problems)
 {
-    FileProblems named(AssignmentFileName, problems);
+    TableProblems named(AssignmentFileName, problems);
     QStringList shortNames;
     for (const Teacher &teacher : teachers)
         shortNames << teacher.shortName;
     const QSet<QString> knownTeachers = keysOf(shortNames, teacherKey);
     const QSet<QString> knownClasses = keysOf(classNames, classKey);
     QList<AssignmentRow> assignment;
-    for (const FileRow &row : tableRows(bytes, AssignmentHeader, named)) {
+    for (const TableRow &row : tableRows(bytes, AssignmentHeader, named)) {
         const AssignmentRow &added = assignment.emplaceBack(AssignmentRow{row.field(0), row.field(1), row.field(2)});
         if (added.className.isEmpty())
             named.add(row.line, QStringLiteral("brak klasy"));
@@ -153,27 +67,6 @@ QList<AssignmentRow> readAssignment(QByteArrayView bytes, const QList<Teacher> &
 }
 
 } // namespace
-
-QString tableFileText(QByteArrayView bytes)
-{
-    if (bytes.startsWith(ByteOrderMark))
-        bytes = bytes.sliced(ByteOrderMark.size());
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? win1250::decode(bytes) : text;
-}
-
-QByteArray tableFileBytes(const QStringList &header, const QList<QStringList> &rows)
-{
-    QByteArray bytes = ByteOrderMark.toByteArray();
-    for (const QStringList &row : QList<QStringList>{header} + rows) {
-        // A line break inside a quoted field stays as it is.
-        QString line = cellBlockToText({row});
-        line.chop(1);
-        bytes += line.toUtf8() + "\r\n";
-    }
-    return bytes;
-}
 
 std::optional<int> loadFromText(QStringView text)
 {

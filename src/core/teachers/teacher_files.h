@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/table_file.h"
 #include "core/teachers/teacher_tables.h"
 
 #include <QByteArray>
@@ -24,14 +25,6 @@ inline const QStringList AssignmentHeader = {QStringLiteral("Klasa"), QStringLit
 // The highest weekly load a table may give.
 inline constexpr int MaxTeachingLoad = 60;
 
-// The bytes as text: UTF-8 (a byte-order mark left out) when they are valid
-// UTF-8, else Windows-1250, as a spreadsheet on a Polish Windows saves text.
-QString tableFileText(QByteArrayView bytes);
-
-// The file of a table: UTF-8 with a byte-order mark and CR LF line ends, as
-// spreadsheets on Windows recognise it.
-QByteArray tableFileBytes(const QStringList &header, const QList<QStringList> &rows);
-
 // A load as a table writes it: blank is the default load, else a whole
 // number from 0 to MaxTeachingLoad; none for any other text.
 std::optional<int> loadFromText(QStringView text);
@@ -48,6 +41,7 @@ QList<QStringList> assignmentRows(const QList<AssignmentRow> &assignment);
 struct TeacherTablesRead {
     TeacherTables tables;
     QStringList problems;
+    bool filesRead = true; // false when a file could not be read at all
 };
 TeacherTablesRead teacherTablesFromFiles(QByteArrayView teachersFile, QByteArrayView assignmentFile,
                                          const QStringList &classNames);

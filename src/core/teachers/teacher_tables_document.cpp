@@ -1,50 +1,21 @@
 #include "core/teachers/teacher_tables_document.h"
 
 #include "core/shared/io_error.h"
-#include "core/shared/shared_file.h"
 #include "core/timetable/plan_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-// The whole file, none when nothing stands at the path. Opened for reading
-// only, and only a plain file: a fifo would keep the open waiting.
-std::optional<QByteArray> readWhole(const QString &path)
-{
-    const QFileInfo entry(path);
-    if (!entry.exists() && !entry.isSymLink())
-        return std::nullopt;
-    if (!entry.isFile())
-        throw IoError(IoError::AccessDenied);
-    QFile file(path);
-    if (const int code = sharedfile::open(file, QIODevice::ReadOnly))
-        throw IoError(code);
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw IoError(IoError::codeForFailure(file, IoError::GeneralFailure));
-    return bytes;
-}
-
 // The file's bytes; a file that cannot be read is named and read as empty.
-std::optional<QByteArray> readNaming(const QString &path, QStringList &problems)
+QByteArray readNaming(RememberedFile &file, QStringList &problems)
 {
     try {
-        return readWhole(path);
+        return file.read().value_or(QByteArray());
     } catch (const IoError &error) {
-        problems << QFileInfo(path).fileName() + ": nie można odczytać: " + error.message();
+        problems << QFileInfo(file.path()).fileName() + ": nie można odczytać: " + error.message();
         return QByteArray();
-    }
-}
-
-bool changed(const QString &path, const std::optional<QByteArray> &remembered)
-{
-    try {
-        return readWhole(path) != remembered;
-    } catch (const IoError &) {
-        return true;
     }
 }
 
@@ -63,28 +34,28 @@ QStringList namesOf(const School &school)
 } // namespace
 
 TeacherTablesDocument::TeacherTablesDocument(QString workingFolder)
-    : m_planFolder(planFolder(workingFolder))
+    : m_teachers(QDir(planFolder(workingFolder)).filePath(TeachersFileName))
+    , m_assignment(QDir(planFolder(workingFolder)).filePath(AssignmentFileName))
 {
 }
 
 QString TeacherTablesDocument::teachersPath() const
 {
-    return QDir(m_planFolder).filePath(TeachersFileName);
+    return m_teachers.path();
 }
 
 QString TeacherTablesDocument::assignmentPath() const
 {
-    return QDir(m_planFolder).filePath(AssignmentFileName);
+    return m_assignment.path();
 }
 
 TeacherTablesRead TeacherTablesDocument::read(const School &school)
 {
     QStringList problems;
-    m_teachers = readNaming(teachersPath(), problems);
-    m_assignment = readNaming(assignmentPath(), problems);
-    m_read = true;
-    TeacherTablesRead read = teacherTablesFromFiles(m_teachers.value_or(QByteArray()),
-                                                    m_assignment.value_or(QByteArray()), namesOf(school));
+    const QByteArray teachers = readNaming(m_teachers, problems);
+    const QByteArray assignment = readNaming(m_assignment, problems);
+    TeacherTablesRead read = teacherTablesFromFiles(teachers, assignment, namesOf(school));
+    read.filesRead = problems.isEmpty();
     read.problems = problems + read.problems;
     return read;
 }
@@ -92,22 +63,15 @@ TeacherTablesRead TeacherTablesDocument::read(const School &school)
 QStringList TeacherTablesDocument::changedOnDisk() const
 {
     QStringList names;
-    if (!m_read)
-        return names;
-    if (changed(teachersPath(), m_teachers))
+    if (m_teachers.changedOnDisk())
         names << TeachersFileName;
-    if (changed(assignmentPath(), m_assignment))
+    if (m_assignment.changedOnDisk())
         names << AssignmentFileName;
     return names;
 }
 
 void TeacherTablesDocument::save(const TeacherTables &tables, const recordfile::SaveWatcher &watcher)
 {
-    const QByteArray teachers = tableFileBytes(TeachersHeader, teacherRows(tables.teachers));
-    const QByteArray assignment = tableFileBytes(AssignmentHeader, assignmentRows(tables.assignment));
-    recordfile::write(teachersPath(), teachers, watcher);
-    m_teachers = teachers;
-    recordfile::write(assignmentPath(), assignment, watcher);
-    m_assignment = assignment;
-    m_read = true;
+    m_teachers.write(tableFileBytes(TeachersHeader, teacherRows(tables.teachers)), watcher);
+    m_assignment.write(tableFileBytes(AssignmentHeader, assignmentRows(tables.assignment)), watcher);
 }

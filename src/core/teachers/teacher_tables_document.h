@@ -2,6 +2,7 @@
 
 #include "core/school/school.h"
 #include "core/shared/record_file.h"
+#include "core/shared/table_file.h"
 #include "core/teachers/teacher_files.h"
 
 #include <QByteArray>
@@ -38,11 +39,6 @@ public:
     void save(const TeacherTables &tables, const recordfile::SaveWatcher &watcher = {});
 
 private:
-    // The bytes of a file as read or saved; none for no file.
-    using Remembered = std::optional<QByteArray>;
-
-    QString m_planFolder;
-    bool m_read = false;
-    Remembered m_teachers;
-    Remembered m_assignment;
+    RememberedFile m_teachers;
+    RememberedFile m_assignment;
 };

@@ -36,6 +36,7 @@ const QList<SchoolCommand> &schoolCommands()
         {QStringLiteral("Drukuj plany wszystkich nau&czycieli..."), printAllTeachers},
         {QStringLiteral("Godziny nauczyci&eli..."), showTeacherHours},
         {QStringLiteral("Za&mień w całej szkole..."), renameInSchool},
+        {QStringLiteral("Nauczyciele i p&rzydział..."), showTeachers},
     };
     return all;
 }

@@ -57,6 +57,7 @@ void renameInSchool(const SchoolCommandContext &context);
 void showTeacherWeek(const SchoolCommandContext &context);
 void printAllTeachers(const SchoolCommandContext &context);
 void showTeacherHours(const SchoolCommandContext &context);
+void showTeachers(const SchoolCommandContext &context);
 
 // Asks whether to go on without the classes whose plans cannot be read,
 // naming them; "Nie" is the default. True at once when there are none.

@@ -390,11 +390,11 @@ void GridEditingTest::menu_holdsCommandsAndPreview()
     for (const QAction *action : grid->actions())
         if (!action->isSeparator())
             texts << withoutMnemonic(action->text());
-    QCOMPARE(texts,
-             QStringList({"Cofnij", "Ponów", "Wytnij", "Kopiuj", "Wklej", "Usuń", "Podgląd wydruku",
-                          "Sprawdź sale we wszystkich klasach...", "Drukuj wszystkie klasy...",
-                          "Zapisz plan szkoły jako strony WWW...", "Plan sali...", "Drukuj plany wszystkich sal...",
-                          "Wolne sale...", "Godziny przedmiotów...", "Zamień w całej szkole..."}));
+    QCOMPARE(texts, QStringList({"Cofnij", "Ponów", "Wytnij", "Kopiuj", "Wklej", "Usuń", "Podgląd wydruku",
+                                 "Sprawdź sale we wszystkich klasach...", "Drukuj wszystkie klasy...",
+                                 "Zapisz plan szkoły jako strony WWW...", "Plan sali...",
+                                 "Drukuj plany wszystkich sal...", "Wolne sale...", "Godziny przedmiotów...",
+                                 "Zamień w całej szkole...", "Nauczyciele i przydział..."}));
     QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 
