@@ -394,7 +394,8 @@ void GridEditingTest::menu_holdsCommandsAndPreview()
                                  "Sprawdź sale we wszystkich klasach...", "Drukuj wszystkie klasy...",
                                  "Zapisz plan szkoły jako strony WWW...", "Plan sali...",
                                  "Drukuj plany wszystkich sal...", "Wolne sale...", "Godziny przedmiotów...",
-                                 "Zamień w całej szkole...", "Nauczyciele i przydział..."}));
+                                 "Plan nauczyciela...", "Drukuj plany wszystkich nauczycieli...",
+                                 "Godziny nauczycieli...", "Zamień w całej szkole...", "Nauczyciele i przydział..."}));
     QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 
