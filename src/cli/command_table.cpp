@@ -2,6 +2,7 @@
 
 // Each made in its own file under commands/.
 Command saleCommand();
+Command kolizjeCommand();
 Command pdfCommand();
 Command wwwCommand();
 Command icsCommand();
@@ -17,6 +18,7 @@ const QList<Command> &commandTable()
     // clang-format off
     static const QList<Command> table = {
         saleCommand(),
+        kolizjeCommand(),
         pdfCommand(),
         wwwCommand(),
         icsCommand(),

@@ -10,7 +10,7 @@ class QTextStream;
 // The exit codes of tabulo-plan.
 enum PlanExitCode {
     ExitDone = 0,        // done, and every plan was read
-    ExitRoomClashes = 1, // sale found clashes, every plan read
+    ExitRoomClashes = 1, // sale or kolizje found clashes, every plan read
     ExitUsage = 2,       // a wrong command line
     ExitFiles = 3,       // a plan that cannot be read, or a folder or file that cannot be read or written
 };

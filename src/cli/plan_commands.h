@@ -2,6 +2,8 @@
 
 #include "cli/command_line.h"
 #include "cli/plan_options.h"
+#include "core/school/room_clashes.h"
+#include "core/teachers/teacher_files.h"
 
 #include <QString>
 
@@ -18,6 +20,19 @@ class QTextStream;
 // "Brak kolizji sal."; the clashes among the plans read are told even when
 // some cannot be read.
 int listRoomClashes(const QString &folder, QTextStream &out, QTextStream &err);
+// A room's clash as sale writes it: "Poniedziałek, lekcja 3, sala 12: 1A
+// (Matematyka), 2B (Fizyka)".
+QString roomClashLine(const RoomClash &clash);
+
+// kolizje: as sale, but for the rooms shared by one lesson taught together,
+// then each teacher due in two places at one lesson, "Nauczyciel KW,
+// Poniedziałek, lekcja 1: 1A Fizyka (12); 2B Fizyka (14)", or "Brak
+// kolizji."; what the teachers' tables hold that cannot be read is told on
+// `err`. The code is 1 for any clash, as sale's, and 3 when a plan or a
+// teachers' file cannot be read.
+int listSchoolClashes(const QString &folder, QTextStream &out, QTextStream &err);
+// The same for a school read, with its teachers' tables.
+int listSchoolClashes(const School &school, const TeacherTablesRead &teachers, QTextStream &out, QTextStream &err);
 
 // pdf: every class, one landscape A4 page each, into the output at `pdfPath`
 // (see outputfile::write), or to `out`'s device for "-".

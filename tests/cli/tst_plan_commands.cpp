@@ -3,6 +3,7 @@
 #include "core/school/school.h"
 #include "core/timetable/cell_block_text.h"
 #include "core/timetable/plan_file.h"
+#include "support/core/command_run.h"
 #include "support/core/pdf_pages.h"
 #include "support/core/school_builder.h"
 #include "support/core/site_folders.h"
@@ -55,20 +56,6 @@ struct SchoolFolder {
     {
         QDir(working.path()).mkpath("FONT");
         writeFixture(fontFilePath(working.path(), FontFileName), bytes);
-    }
-};
-
-// Runs a command with its output caught.
-struct Run {
-    QString out;
-    QString err;
-    int code = -1;
-
-    explicit Run(const std::function<int(QTextStream &out, QTextStream &err)> &command)
-    {
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        code = command(outStream, errStream);
     }
 };
 

@@ -9,17 +9,13 @@
 
 #include <QTextStream>
 
-namespace {
-
 // Shown, never acted on by the terminal, whatever the cells and names hold.
-QString clashLine(const RoomClash &clash)
+QString roomClashLine(const RoomClash &clash)
 {
     return visibleText(QStringLiteral("%1, lekcja %2, %3: %4")
                            .arg(dayName(clash.day), QString::number(clash.lesson), roomWithWord(clash.room, u"sala"),
                                 roomUsesText(clash.uses)));
 }
-
-} // namespace
 
 int listRoomClashes(const QString &folder, QTextStream &out, QTextStream &err)
 {
@@ -31,7 +27,7 @@ int listRoomClashes(const QString &folder, QTextStream &out, QTextStream &err)
             out << (school.unreadable.isEmpty() ? "Brak kolizji sal.\n"
                                                 : "Brak kolizji sal wśród odczytanych planów.\n");
         for (const RoomClash &clash : clashes)
-            out << clashLine(clash) << '\n';
+            out << roomClashLine(clash) << '\n';
         // Two files for what reads as one class: one of them may hide a clash.
         for (const QString &line : lookAlikeNames(school.classes))
             tell(err, line);

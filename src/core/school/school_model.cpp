@@ -2,6 +2,7 @@
 
 #include "core/shared/io_error.h"
 #include "core/shared/record_file.h"
+#include "core/teachers/teacher_tables_document.h"
 #include "core/timetable/plan_file.h"
 
 #include <QFileInfo>
@@ -76,7 +77,17 @@ void SchoolModel::save(const QString &level, const QString &section, const TPlan
 void SchoolModel::markRoomsTakenElsewhere(const QString &className)
 {
     ++m_marksGeneration;
-    emit roomBookingsChanged(RoomBookings(readSaved().classes, className));
+    const School school = readSaved();
+    giveMarks(RoomBookings(school.classes, className),
+              TeacherBookings(school.classes, readTeachers(school).tables, className), className);
+}
+
+// The teachers first: a room two classes share for one lesson taught
+// together is no room taken, which the room marks then see.
+void SchoolModel::giveMarks(const RoomBookings &rooms, const TeacherBookings &teachers, const QString &className)
+{
+    emit teacherBookingsChanged(teachers, className);
+    emit roomBookingsChanged(rooms);
 }
 
 // Reading the school only reads files, so it may run beside the window; the
@@ -88,16 +99,23 @@ void SchoolModel::markRoomsTakenElsewhereLater(const QString &className)
     if (m_scan)
         m_scan->wait();
     m_scan.reset(QThread::create([this, folder = m_workingFolder, className, generation] {
-        const RoomBookings bookings(::readSchool(folder).classes, className);
+        const School school = ::readSchool(folder);
+        const RoomBookings rooms(school.classes, className);
+        const TeacherBookings teachers(school.classes, TeacherTablesDocument(folder).read(school).tables, className);
         QMetaObject::invokeMethod(
             this,
-            [this, bookings, generation] {
+            [this, rooms, teachers, className, generation] {
                 if (generation == m_marksGeneration)
-                    emit roomBookingsChanged(bookings);
+                    giveMarks(rooms, teachers, className);
             },
             Qt::QueuedConnection);
     }));
     m_scan->start(QThread::IdlePriority);
+}
+
+TeacherTablesRead SchoolModel::readTeachers(const School &school) const
+{
+    return TeacherTablesDocument(m_workingFolder).read(school);
 }
 
 School SchoolModel::readSaved() const

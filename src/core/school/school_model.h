@@ -5,6 +5,8 @@
 #include "core/school/school.h"
 #include "core/school/school_rename.h"
 #include "core/shared/record_file.h"
+#include "core/teachers/teacher_clashes.h"
+#include "core/teachers/teacher_files.h"
 #include "core/timetable/plan_watch.h"
 
 #include <QObject>
@@ -17,7 +19,7 @@ class QThread;
 // The school as the editor works on it: the class open in the grid as a
 // document on its plan file (read, remembered, checked for another editor's
 // save, saved), and the other classes of the working folder, whose rooms
-// mark the grid. Every plan the program reads or writes for a class or for
+// mark the grid, with the teachers' tables beside them. Every plan the program reads or writes for a class or for
 // the whole school goes through it, each file remembered as last read or
 // written, so that no write lands over another editor's save unasked.
 class SchoolModel : public QObject {
@@ -30,14 +32,14 @@ public:
 
     const QString &workingFolder() const { return m_workingFolder; }
 
-    // When the room marks follow a read: at once, or once the other classes
+    // When the marks follow a read: at once, or once the other classes
     // are read on a thread of their own (the start-up's read, so that the
     // first frame does not wait for the school).
     enum class Marks { Now, Later };
 
     // Reads the class's plan, creating its file with the empty plan when
     // missing (SciezkaPlanu, CzytajPlan), remembers its bytes and reads the
-    // other classes for the room marks.
+    // other classes and the teachers' tables for the marks.
     TPlanRecord openClass(const QString &level, const QString &section, Marks marks = Marks::Now);
 
     // What another copy of the program, or anyone, did to the class's plan
@@ -59,7 +61,7 @@ public:
     void takeAsRead(const QString &level, const QString &section, const TPlanRecord &saved);
 
     // Saves the class crash-safely (ZapiszPlan), remembers its bytes and
-    // reads the other classes for the room marks again.
+    // reads the other classes and the teachers' tables for the marks again.
     void save(const QString &level, const QString &section, const TPlanRecord &record);
 
     // Every class in classOrder, `onScreen` (the class on screen as the grid
@@ -78,9 +80,15 @@ public:
     // marks of the class open follow the plans written.
     RenamingWrite writeRenaming(const Renaming &renaming, const recordfile::SaveWatcher &watcher = {});
 
+    // The teachers' tables beside the school's plans, read anew.
+    TeacherTablesRead readTeachers(const School &school) const;
+
 signals:
     // The rooms the other classes hold, read anew.
     void roomBookingsChanged(const RoomBookings &bookings);
+    // What the other classes' teachers teach when, read anew with the
+    // rooms (and given before them), for the class named `className`.
+    void teacherBookingsChanged(const TeacherBookings &bookings, const QString &className);
 
 private:
     // Every class of the working folder as saved.
@@ -88,6 +96,7 @@ private:
     QString pathOf(const QString &level, const QString &section) const;
     void markRoomsTakenElsewhere(const QString &className);
     void markRoomsTakenElsewhereLater(const QString &className);
+    void giveMarks(const RoomBookings &rooms, const TeacherBookings &teachers, const QString &className);
 
     const QString m_workingFolder;
     std::optional<QString> m_openClass; // none until a class is read

@@ -104,6 +104,7 @@ void Tplan_f::addGridCommands()
     connectGuarded(preview, &QAction::triggered, this, m_services.dialogs, &Tplan_f::showPrintPreview);
 
     connect(&m_school, &SchoolModel::roomBookingsChanged, grid, &PlanGrid::setRoomBookings);
+    connect(&m_school, &SchoolModel::teacherBookingsChanged, grid, &PlanGrid::setTeacherBookings);
     const QList<QAction *> schoolActions = addSchoolCommands(*grid, [this] {
         return SchoolCommandContext{*this,
                                     m_school,

@@ -25,7 +25,7 @@ void showUnreadable(QLabel *list, const QList<UnreadableFile> &unreadable, const
 const QList<SchoolCommand> &schoolCommands()
 {
     static const QList<SchoolCommand> all = {
-        {QStringLiteral("&Sprawdź sale we wszystkich klasach..."), checkRooms},
+        {QStringLiteral("&Sprawdź kolizje w całej szkole..."), checkClashes},
         {QStringLiteral("&Drukuj wszystkie klasy..."), printAll},
         {QStringLiteral("&Zapisz plan szkoły jako strony WWW..."), publishSite},
         {QStringLiteral("Pla&n sali..."), showRoomWeek},

@@ -46,7 +46,7 @@ struct SchoolCommand {
 };
 
 // What the commands run, each in a file of its own.
-void checkRooms(const SchoolCommandContext &context);
+void checkClashes(const SchoolCommandContext &context);
 void printAll(const SchoolCommandContext &context);
 void publishSite(const SchoolCommandContext &context);
 void showSubjectHours(const SchoolCommandContext &context);

@@ -2,10 +2,10 @@
 
 #include "core/timetable/cell_block_text.h"
 #include "core/timetable/plan_record.h"
+#include "windows/timetable/cell_editor_mark.h"
 #include "windows/timetable/plan_cell.h"
 #include "windows/timetable/plan_grid_keys.h"
 #include "windows/timetable/plan_header.h"
-#include "windows/timetable/room_editor_mark.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -24,12 +24,18 @@ constexpr int ColumnWidths[PlanGrid::Columns] = {67, 66, 29, 67, 27, 66, 27, 67,
 constexpr int RowHeight = 16;
 constexpr int GridLine = 1;
 
-bool isRoomColumn(int column)
+// Subjects and rooms are marked; the hours in column 0 are not.
+bool isLessonColumn(int column)
 {
-    return column >= roomColumn(0) && (column - roomColumn(0)) % 2 == 0;
+    return column >= subjectColumn(0);
 }
 
-// The cells' editors: a room marked as it is typed, and a finished edit
+int dayOf(int column)
+{
+    return (column - subjectColumn(0)) / 2;
+}
+
+// The cells' editors: a subject or room marked as it is typed, and a finished edit
 // handed to the undo history. Enter goes on through the editor to the grid,
 // which ends the edit and moves on.
 class CellEditingDelegate : public QStyledItemDelegate {
@@ -40,21 +46,22 @@ public:
     {
     }
 
-    // A room is marked as it is typed, on its editor and its cell.
+    // A subject or room is marked as it is typed, on its editor and its
+    // cell, and so is the other cell of its lesson, whose mark may depend on it.
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto *line = qobject_cast<QLineEdit *>(editor); line && isRoomColumn(index.column())) {
+        if (auto *line = qobject_cast<QLineEdit *>(editor); line && isLessonColumn(index.column())) {
             const int column = index.column();
             const int row = index.row() + 1;
-            (new RoomEditorMark(line, column, row))->showMark(index.data(PlanGrid::RoomTakenRole).toString());
+            (new CellEditorMark(line, column, row))->showMark(index.data(PlanGrid::RoomTakenRole).toString());
             connect(line, &QLineEdit::textChanged, m_grid,
-                    [grid = m_grid, column, row](const QString &room) { grid->markRoom(column, row, room); });
+                    [grid = m_grid, column, row] { grid->markLesson(dayOf(column), row); });
         }
         return editor;
     }
 
-    // Setting a room's mark while it is typed changes its item, and the view
+    // Setting a cell's mark while it is typed changes its item, and the view
     // then hands the item's text back to the editor: what is typed stays,
     // and so do the cursor and selection when the text is the same.
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -132,8 +139,8 @@ PlanGrid::PlanGrid(QWidget *parent)
     m_undoStack = new QUndoStack(this);
     createActions();
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *changed) {
-        if (isRoomColumn(changed->column()))
-            markRoom(changed->column(), changed->row() + 1, shownRoom(changed->column(), changed->row() + 1));
+        if (isLessonColumn(changed->column()))
+            markLesson(dayOf(changed->column()), changed->row() + 1);
     });
 }
 
@@ -197,15 +204,15 @@ void PlanGrid::dropOpenEditor()
 // mark must be that text's again, not the abandoned one's.
 void PlanGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    const RoomEditorMark *mark = RoomEditorMark::of(editor);
+    const CellEditorMark *mark = CellEditorMark::of(editor);
     const int column = mark ? mark->column : 0;
     const int row = mark ? mark->row : 0;
     QTableWidget::closeEditor(editor, hint);
     if (mark)
-        markRoom(column, row, cell(column, row));
+        markLesson(dayOf(column), row); // the editor closed, its cell's text is shown
 }
 
-QString PlanGrid::shownRoom(int column, int row) const
+QString PlanGrid::shownText(int column, int row) const
 {
     if (const auto *editor = qobject_cast<const QLineEdit *>(indexWidget(model()->index(row - 1, column))))
         return editor->text();
@@ -227,22 +234,42 @@ void PlanGrid::setHeaderTexts(const QStringList &texts)
 void PlanGrid::setRoomBookings(RoomBookings bookings)
 {
     m_bookings = std::move(bookings);
-    for (int day = 0; day < DaysInWeek; ++day)
-        for (int row = 1; row <= LessonRows; ++row)
-            markRoom(roomColumn(day), row, shownRoom(roomColumn(day), row));
+    markAllLessons();
 }
 
-void PlanGrid::markRoom(int column, int row, const QString &room)
+void PlanGrid::setTeacherBookings(TeacherBookings bookings, const QString &className)
 {
-    const int day = (column - roomColumn(0)) / 2;
-    const QString taken = roomTakenText(room, m_bookings.usesOf(day, row, room));
-    if (RoomEditorMark *onEditor = RoomEditorMark::of(indexWidget(model()->index(row - 1, column))))
-        onEditor->showMark(taken);
+    m_teachers = std::move(bookings);
+    m_className = className;
+    markAllLessons();
+}
+
+void PlanGrid::markAllLessons()
+{
+    for (int day = 0; day < DaysInWeek; ++day)
+        for (int row = 1; row <= LessonRows; ++row)
+            markLesson(day, row);
+}
+
+void PlanGrid::markLesson(int day, int row)
+{
+    const QString subject = shownText(subjectColumn(day), row);
+    const QString room = shownText(roomColumn(day), row);
+    const QList<RoomUse> others = m_bookings.usesOf(day, row, room);
+    const bool together = m_teachers.roomSharedTogether(m_className, subject, others);
+    showMark(roomColumn(day), row, together ? QString() : roomTakenText(room, others));
+    showMark(subjectColumn(day), row, m_teachers.busyText(day, row, m_className, subject, room));
+}
+
+void PlanGrid::showMark(int column, int row, const QString &mark)
+{
+    if (CellEditorMark *onEditor = CellEditorMark::of(indexWidget(model()->index(row - 1, column))))
+        onEditor->showMark(mark);
     QTableWidgetItem *changed = item(row - 1, column);
-    if (changed->data(RoomTakenRole).toString() == taken)
+    if (changed->data(RoomTakenRole).toString() == mark)
         return;
     const QSignalBlocker blocker(this); // a mark is no change of the cell
-    changed->setData(RoomTakenRole, taken);
+    changed->setData(RoomTakenRole, mark);
     describeCell(changed);
 }
 

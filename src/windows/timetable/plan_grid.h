@@ -2,6 +2,7 @@
 
 #include "core/school/plan_merge.h"
 #include "core/school/room_clashes.h"
+#include "core/teachers/teacher_clashes.h"
 #include "core/timetable/plan_record.h"
 #include "windows/timetable/set_cells_command.h"
 
@@ -64,17 +65,27 @@ public:
     // the room's whole text where its column cuts it. The marks follow the
     // cells as they change, undo and redo included, and the room as it is
     // typed, shown on the cell's editor too; an edit dropped with Escape
-    // leaves the cell's text and its mark.
+    // leaves the cell's text and its mark. A room the others share with the
+    // class for one lesson taught together (setTeacherBookings) is not taken.
     void setRoomBookings(RoomBookings bookings);
-    // The mark's text for a cell, empty for none.
+    // What the other classes' teachers teach when, for the class on screen
+    // named `className`. Each subject cell whose teacher teaches another
+    // class at that lesson, and not one lesson together with this one (the
+    // room beside it counts), is marked as a taken room is, its text naming
+    // the teacher and the other classes; the marks follow the subject and
+    // the room as a room's mark does.
+    void setTeacherBookings(TeacherBookings bookings, const QString &className);
+    // The mark's text for a cell (a room taken, a subject's teacher busy),
+    // empty for none.
     static constexpr int RoomTakenRole = Qt::UserRole;
     // The note of a cell that another editor saved differently, empty for none.
     static constexpr int MergeConflictRole = Qt::UserRole + 1;
     // The backgrounds of the marks, light under any theme.
     static inline const QColor RoomTakenColour{0xFF, 0xC0, 0xC0};
     static inline const QColor MergeConflictColour{0xFF, 0xE8, 0x90};
-    // Marks the cell, and its editor while it is open, for `room`.
-    void markRoom(int column, int row, const QString &room);
+    // Marks the day's subject and room cells at the lesson row, and the
+    // editor of either while it is open, for their texts as shown.
+    void markLesson(int day, int row);
 
     // Changes cells as the user does: one step of the undo history.
     void changeCells(const QString &name, const QList<SetCellsCommand::Change> &changes);
@@ -104,8 +115,11 @@ private:
     void moveOnEnter(int rows);
     // The context menu under the current cell, as a key asks for it.
     void openMenuAtCurrentCell();
-    // The room as the user sees it: the editor's text while one is open.
-    QString shownRoom(int column, int row) const;
+    // The cell's text as the user sees it: the editor's while one is open.
+    QString shownText(int column, int row) const;
+    void markAllLessons();
+    // Sets the cell's mark, on its editor too while it is open.
+    void showMark(int column, int row, const QString &mark);
     // The selected block's top-left cell and size, in lesson rows.
     QRect selectedBlock() const;
     void clearSelectedBlock(const QString &name);
@@ -114,6 +128,8 @@ private:
     void clearMergeMarks();
 
     RoomBookings m_bookings{{}};
+    TeacherBookings m_teachers{{}, {}};
+    QString m_className; // the class whose subjects m_teachers marks
     QUndoStack *m_undoStack;
     QAction *m_undo;
     QAction *m_redo;

@@ -1,4 +1,5 @@
 #include "core/school/school_model.h"
+#include "core/teachers/teacher_tables_document.h"
 #include "core/timetable/plan_file.h"
 #include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
@@ -10,14 +11,22 @@
 
 namespace {
 
-// Every room booking the model gives the grid, in order.
+// Every room booking the model gives the grid, in order, and each teachers'
+// booking given before it: its class and the mark of physics typed there at
+// Monday's first lesson in room 7.
 struct Bookings {
     explicit Bookings(SchoolModel &school)
     {
         QObject::connect(&school, &SchoolModel::roomBookingsChanged,
                          [this](const RoomBookings &bookings) { given.push_back(bookings); });
+        QObject::connect(&school, &SchoolModel::teacherBookingsChanged,
+                         [this](const TeacherBookings &bookings, const QString &className) {
+                             teachersFor.append(className + ": " + bookings.busyText(0, 1, className, u"Fizyka", u"7")
+                                                + ", before room booking " + QString::number(given.size()));
+                         });
     }
     std::vector<RoomBookings> given;
+    QStringList teachersFor;
 };
 
 // The classes that hold the room at Monday's first lesson, as the marks
@@ -50,6 +59,7 @@ void SchoolModelTest::openAndSave_theClassAsADocument()
 {
     WorkingFolder folder;
     writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka@12"}}}});
+    TeacherTablesDocument(folder.path()).save({{{"KW"}}, {{"1A", "Fizyka", "KW"}, {"2B", "Fizyka", "KW"}}});
     const QString path1A = planPath(folder.path(), "1A");
     SchoolModel school(folder.path());
     Bookings bookings(school);
@@ -72,6 +82,8 @@ void SchoolModelTest::openAndSave_theClassAsADocument()
     QCOMPARE(school.changeOnDisk("1", "A"), SchoolModel::DiskChange::None);
     QCOMPARE(bookings.given.size(), size_t(2));
     QCOMPARE(holdersOfMondayFirst(bookings, "12"), QStringList{"2B"});
+    const QString busy = QStringLiteral("1A: Nauczyciel KW uczy w tym czasie: 2B (Fizyka), before room booking ");
+    QCOMPARE(bookings.teachersFor, QStringList({busy + "0", busy + "1"}));
 }
 
 void SchoolModelTest::read_gridInPlaceOfItsFile_data()
@@ -110,13 +122,16 @@ void SchoolModelTest::marksLater_followTheReadBesideIt()
 {
     WorkingFolder folder;
     writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka@12"}}}});
+    TeacherTablesDocument(folder.path()).save({{{"KW"}}, {{"1A", "Fizyka", "KW"}, {"2B", "Fizyka", "KW"}}});
     SchoolModel school(folder.path());
     Bookings bookings(school);
 
-    school.openClass("", "", SchoolModel::Marks::Later);
+    school.openClass("1", "A", SchoolModel::Marks::Later);
 
     QTRY_COMPARE(bookings.given.size(), size_t(1));
     QCOMPARE(holdersOfMondayFirst(bookings, "12"), QStringList{"2B"});
+    QCOMPARE(bookings.teachersFor,
+             QStringList{"1A: Nauczyciel KW uczy w tym czasie: 2B (Fizyka), before room booking 0"});
 }
 
 // A command's read of the school leaves the grid's marks alone and keeps

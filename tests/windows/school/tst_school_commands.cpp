@@ -4,11 +4,12 @@
 #include "support/core/site_folders.h"
 #include "support/core/working_folder.h"
 #include "support/windows/school_command_steps.h"
+#include "support/windows/scripted_dialogs.h"
 #include "support/windows/test_program.h"
 #include "windows/main_window/plan_f.h"
 #include "windows/school/free_rooms_window.h"
-#include "windows/school/room_clash_window.h"
 #include "windows/school/room_week_window.h"
+#include "windows/school/school_clash_window.h"
 #include "windows/school/school_commands.h"
 #include "windows/school/subject_hours_window.h"
 #include "windows/timetable/plan_grid.h"
@@ -99,7 +100,7 @@ struct Class1AOnScreen : ProgramOnFolder {
 
 const QString Taken = QStringLiteral("Sala 12 zajęta także przez: 2B (Fizyka), 3C (Chemia)");
 
-const QString CheckRooms = QStringLiteral("Sprawdź sale we wszystkich klasach...");
+const QString CheckClashes = QStringLiteral("Sprawdź kolizje w całej szkole...");
 const QString PrintAll = QStringLiteral("Drukuj wszystkie klasy...");
 const QString Publish = QStringLiteral("Zapisz plan szkoły jako strony WWW...");
 const QString SubjectHoursCommand = QStringLiteral("Godziny przedmiotów...");
@@ -123,6 +124,7 @@ private slots:
     void clashWindow_rowOpensItsClassesInTurn_data();
     void clashWindow_rowOpensItsClassesInTurn();
     void clashWindow_failedReadLeavesTheClassOnScreen();
+    void clashWindow_teachersAfterRoomsEachOpeningItsClasses();
     void hoursWindow_countsUnsavedGridAndCopiesForSpreadsheet();
     void freeRoomsWindow_opensAtTheLessonUnderWay();
     void roomWeekWindow_showsAndPrintsTheChosenRoom();
@@ -259,23 +261,24 @@ void SchoolCommandsTest::clashWindow_countsUnsavedGridAndNamesUnreadableFiles()
     grid->setCell(2, 2, "12");
     grid->setCell(10, 4, "");
 
-    trigger(grid, CheckRooms);
+    trigger(grid, CheckClashes);
 
-    RoomClashWindow *clashes = window.findChild<RoomClashWindow *>();
+    SchoolClashWindow *clashes = window.findChild<SchoolClashWindow *>();
     QVERIFY(clashes);
     QVERIFY(clashes->isVisible());
-    QCOMPARE(clashes->table->accessibleName(), QStringLiteral("Kolizje sal"));
+    QCOMPARE(clashes->table->accessibleName(), QStringLiteral("Kolizje w całej szkole"));
+    QCOMPARE(clashes->windowTitle(), QStringLiteral("Kolizje w całej szkole"));
     QStringList header;
     for (int column = 0; column < clashes->table->columnCount(); ++column)
         header << clashes->table->horizontalHeaderItem(column)->text();
-    QCOMPARE(header, QStringList({"Sala", "Dzień", "Lekcja", "Klasy"}));
+    QCOMPARE(header, QStringList({"Kolizja", "Dzień", "Lekcja", "Klasy"}));
     QCOMPARE(tableRows(clashes->table), QStringList({
-                                            "12 | Poniedziałek | 2 | 1A (Historia), 3C (Chemia)",
-                                            "12 | Poniedziałek | 10 | 2B (Biologia), 10A (WF)",
-                                            "30 | Środa | 3 | 1A (Plastyka), 3C (Muzyka)",
-                                            "50 | Środa | 3 | 2B (Fizyka), 10A (Geografia)",
+                                            "Sala 12 | Poniedziałek | 2 | 1A (Historia), 3C (Chemia)",
+                                            "Sala 12 | Poniedziałek | 10 | 2B (Biologia), 10A (WF)",
+                                            "Sala 30 | Środa | 3 | 1A (Plastyka), 3C (Muzyka)",
+                                            "Sala 50 | Środa | 3 | 2B (Fizyka), 10A (Geografia)",
                                         }));
-    QVERIFY(clashes->summary->text() != QStringLiteral("Brak kolizji sal."));
+    QCOMPARE(clashes->summary->text(), QStringLiteral("Kolizje sal: 4, nauczycieli: 0"));
     QVERIFY(!clashes->unreadableList->isHidden());
     QVERIFY2(clashes->unreadableList->text().contains("9Z.dat: Read beyond end of file"),
              qPrintable(clashes->unreadableList->text()));
@@ -283,8 +286,8 @@ void SchoolCommandsTest::clashWindow_countsUnsavedGridAndNamesUnreadableFiles()
 
     // Checked again after another edit: the same window, its rows anew.
     grid->setCell(2, 2, "");
-    trigger(grid, CheckRooms);
-    QCOMPARE(window.findChild<RoomClashWindow *>(), clashes);
+    trigger(grid, CheckClashes);
+    QCOMPARE(window.findChild<SchoolClashWindow *>(), clashes);
     QCOMPARE(clashes->table->rowCount(), 3);
     QCOMPARE(clashes->table->item(0, 2)->text(), QStringLiteral("10"));
 }
@@ -375,11 +378,11 @@ void SchoolCommandsTest::clashWindow_withoutClashes()
     TestMainWindow window(t);
     openClass(window, "1", "A");
 
-    trigger(control<PlanGrid>(window, "grid"), CheckRooms);
+    trigger(control<PlanGrid>(window, "grid"), CheckClashes);
 
-    RoomClashWindow *clashes = window.findChild<RoomClashWindow *>();
+    SchoolClashWindow *clashes = window.findChild<SchoolClashWindow *>();
     QVERIFY(clashes);
-    QCOMPARE(clashes->summary->text(), QStringLiteral("Brak kolizji sal."));
+    QCOMPARE(clashes->summary->text(), QStringLiteral("Brak kolizji."));
     QCOMPARE(clashes->table->rowCount(), 0);
     QVERIFY(clashes->unreadableList->isHidden());
 }
@@ -399,8 +402,8 @@ struct ClashesListed {
         showActive(window);
         openClass(window, "1", "A");
         grid->setCell(1, 5, "Plastyka");
-        trigger(grid, CheckRooms);
-        clashes = window.findChild<RoomClashWindow *>();
+        trigger(grid, CheckClashes);
+        clashes = window.findChild<SchoolClashWindow *>();
     }
 
     QStringList planFiles() const { return QDir(folder.path("PLAN")).entryList(QDir::Files, QDir::Name); }
@@ -409,7 +412,7 @@ struct ClashesListed {
     TestProgram t;
     TestMainWindow window{t};
     PlanGrid *grid = control<PlanGrid>(window, "grid");
-    RoomClashWindow *clashes = nullptr;
+    SchoolClashWindow *clashes = nullptr;
 };
 
 // Enter on the row, or a double click on it.
@@ -503,6 +506,45 @@ void SchoolCommandsTest::clashWindow_failedReadLeavesTheClassOnScreen()
     QCOMPARE(boxText(listed.window, "sectionBox"), QStringLiteral("A"));
     QCOMPARE(listed.grid->cell(1, 5), QStringLiteral("Plastyka"));
     QCOMPARE(listed.grid->cell(1, 2), QStringLiteral("Historia"));
+}
+
+// KW teaches physics in 1A and 2B at Monday's first lesson; NB teaches
+// religion to 1A and 1B together in room 5, no clash for room or teacher.
+// The teachers' rows follow the rooms'; each opens its classes in turn at
+// the subject's cell, and what the teachers' tables hold that could not be
+// read is listed below.
+void SchoolCommandsTest::clashWindow_teachersAfterRoomsEachOpeningItsClasses()
+{
+    ScriptedDialogs dialogs;
+    QStringList opened;
+    SchoolClashWindow clashes(dialogs, [&](const QString &level, const QString &section, int column, int row) {
+        opened << QStringLiteral("%1%2 %3/%4").arg(level, section).arg(column).arg(row);
+    });
+    const School school = schoolOf({{"1A", {"0/1 Fizyka@12", "0/2 Religia@5"}},
+                                    {"1B", {"0/2 religia@5"}},
+                                    {"2B", {"0/1 fizyka@14", "1/3 WF@sg"}},
+                                    {"3C", {"1/3 Chemia@sg"}}});
+    const TeacherTables tables{
+        {{"KW", "Anna Kowalska"}, {"NB", "Jan Nowak"}},
+        {{"1A", "Fizyka", "KW"}, {"2B", "Fizyka", "KW"}, {"1A", "Religia", "NB"}, {"1B", "Religia", "NB"}}};
+
+    clashes.showClashes(school, {tables, {"przydzial.txt, wiersz 7: nieznany nauczyciel XY"}});
+    clashes.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clashes));
+
+    QCOMPARE(tableRows(clashes.table),
+             QStringList({"Sala sg | Wtorek | 3 | 2B (WF), 3C (Chemia)",
+                          "Nauczyciel KW | Poniedziałek | 1 | 1A Fizyka (12); 2B fizyka (14)"}));
+    QCOMPARE(clashes.summary->text(), QStringLiteral("Kolizje sal: 1, nauczycieli: 1"));
+    QVERIFY(!clashes.unreadableList->isHidden());
+    QCOMPARE(clashes.unreadableList->text(),
+             QStringLiteral("Błędy w plikach nauczycieli:\nprzydzial.txt, wiersz 7: nieznany nauczyciel XY"));
+    activateRow(clashes.table, 1, false);
+    activateRow(clashes.table, 1, true);
+    activateRow(clashes.table, 1, false);
+    activateRow(clashes.table, 0, false);
+    QCOMPARE(opened, QStringList({"1A 1/1", "2B 1/1", "1A 1/1", "2B 4/3"}));
+    QCOMPARE(dialogs.errors, QStringList());
 }
 
 namespace {

@@ -1,3 +1,4 @@
+#include "core/teachers/teacher_tables_document.h"
 #include "core/timetable/cell_block_text.h"
 #include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
@@ -28,8 +29,10 @@ QStringList row(int row, int fromColumn, int toColumn, const PlanGrid *grid)
     return cells;
 }
 
-// Class 1A read into a shown window, while class 2B holds room 12 at
-// Monday's first lesson (cell 2, 1).
+// Class 1A read into a shown window, while class 2B has physics in room 12
+// at Monday's first lesson (cells 1, 1 and 2, 1), which the teachers' tables
+// give KW in both classes: the same subject in room 12 is one lesson taught
+// together.
 struct Room12TakenBy2B {
     Room12TakenBy2B()
     {
@@ -43,7 +46,10 @@ struct Room12TakenBy2B {
 
     WorkingFolder folder{{"Admini", "PLAN"}};
     // Written before the window reads the school.
-    bool written = (writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka@12"}}}}), true);
+    bool written = (writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka@12"}}}}),
+                    TeacherTablesDocument(folder.path())
+                        .save({{{"KW", "Anna Kowalska"}}, {{"1A", "Fizyka", "KW"}, {"2B", "Fizyka", "KW"}}}),
+                    true);
     TestProgram t;
     TestMainWindow window{t};
     PlanGrid *grid = control<PlanGrid>(window, "grid");
@@ -67,6 +73,14 @@ struct ShownGrid {
 };
 
 const QString Taken12 = QStringLiteral("Sala 12 zajęta także przez: 2B (Fizyka)");
+const QString BusyKW = QStringLiteral("Nauczyciel KW uczy w tym czasie: 2B (Fizyka)");
+
+// A mark's text by its name in the tables of cases: "taken" (room 12),
+// "busy" (KW) or "" for none.
+QString markNamed(const QString &name)
+{
+    return name == "taken" ? Taken12 : name == "busy" ? BusyKW : QString();
+}
 
 // A mark as a cell shows it: text, tooltip, accessible description and
 // background.
@@ -162,13 +176,13 @@ private slots:
     void menu_opensOnShiftF10_data();
     void menu_opensOnShiftF10();
     void preview_drawsThePrintedPage();
-    void roomMark_escapeRestoresTheCellsMark_data();
-    void roomMark_escapeRestoresTheCellsMark();
-    void roomMark_shownOnTheEditorAsTyped_data();
-    void roomMark_shownOnTheEditorAsTyped();
-    void roomMark_bookingsArrivingWhileTypingFollowTheTypedRoom();
-    void roomMark_followsUndoAndRedo_data();
-    void roomMark_followsUndoAndRedo();
+    void mark_escapeRestoresTheCellsMark_data();
+    void mark_escapeRestoresTheCellsMark();
+    void mark_shownOnTheEditorAsTyped_data();
+    void mark_shownOnTheEditorAsTyped();
+    void mark_bookingsArrivingWhileTypingFollowTheTypedRoom();
+    void mark_followsUndoAndRedo_data();
+    void mark_followsUndoAndRedo();
 };
 
 void GridEditingTest::blockText_data()
@@ -391,7 +405,7 @@ void GridEditingTest::menu_holdsCommandsAndPreview()
         if (!action->isSeparator())
             texts << withoutMnemonic(action->text());
     QCOMPARE(texts, QStringList({"Cofnij", "Ponów", "Wytnij", "Kopiuj", "Wklej", "Usuń", "Podgląd wydruku",
-                                 "Sprawdź sale we wszystkich klasach...", "Drukuj wszystkie klasy...",
+                                 "Sprawdź kolizje w całej szkole...", "Drukuj wszystkie klasy...",
                                  "Zapisz plan szkoły jako strony WWW...", "Plan sali...",
                                  "Drukuj plany wszystkich sal...", "Wolne sale...", "Godziny przedmiotów...",
                                  "Plan nauczyciela...", "Drukuj plany wszystkich nauczycieli...",
@@ -475,65 +489,99 @@ void GridEditingTest::preview_drawsThePrintedPage()
     QVERIFY(t.printDialogs.preview.calls.contains("text 2664,1008 Biologia"));
 }
 
-void GridEditingTest::roomMark_escapeRestoresTheCellsMark_data()
+void GridEditingTest::mark_escapeRestoresTheCellsMark_data()
 {
+    QTest::addColumn<QString>("subject");
     QTest::addColumn<QString>("room");
+    QTest::addColumn<int>("column"); // typed into: 1 the subject, 2 the room
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("marks"); // the subject's and the room's, before and after
     // clang-format off
-    QTest::newRow("taken room typed over none")   << ""   << "12";
-    QTest::newRow("free room typed over a taken") << "12" << "13";
-    QTest::newRow("taken room typed over a free") << "13" << "12";
-    QTest::newRow("taken room typed over itself") << "12" << "12";
+    QTest::newRow("taken room typed over none")     << ""       << ""   << 2 << "12"     << QStringList{"", ""};
+    QTest::newRow("free room typed over a taken")   << ""       << "12" << 2 << "13"     << QStringList{"", "taken"};
+    QTest::newRow("taken room typed over a free")   << ""       << "13" << 2 << "12"     << QStringList{"", ""};
+    QTest::newRow("taken room typed over itself")   << ""       << "12" << 2 << "12"     << QStringList{"", "taken"};
+    QTest::newRow("busy subject typed over none")   << ""       << "13" << 1 << "Fizyka" << QStringList{"", ""};
+    QTest::newRow("free subject typed over a busy") << "Fizyka" << "13" << 1 << "Chemia" << QStringList{"busy", ""};
+    QTest::newRow("joined lesson, subject typed")   << "Fizyka" << "12" << 1 << "Chemia" << QStringList{"", ""};
+    QTest::newRow("joined lesson, room typed")      << "Fizyka" << "12" << 2 << "13"     << QStringList{"", ""};
     // clang-format on
 }
 
-// Escape keeps the cell's text, so its mark is that text's again.
-void GridEditingTest::roomMark_escapeRestoresTheCellsMark()
+// Escape keeps the cell's text, so the lesson's marks are that text's again.
+void GridEditingTest::mark_escapeRestoresTheCellsMark()
 {
+    QFETCH(QString, subject);
     QFETCH(QString, room);
+    QFETCH(int, column);
     QFETCH(QString, typed);
+    QFETCH(QStringList, marks);
     Room12TakenBy2B screen;
     PlanGrid *grid = screen.grid;
+    grid->setCell(1, 1, subject);
     grid->setCell(2, 1, room);
-    const QStringList mark = expectedCellMark(room == "12" ? Taken12 : QString());
-    QCOMPARE(cellMark(grid, 2, 1), mark);
-    grid->setCurrentCell(0, 2);
+    QCOMPARE(cellMark(grid, 1, 1), expectedCellMark(markNamed(marks[0])));
+    QCOMPARE(cellMark(grid, 2, 1), expectedCellMark(markNamed(marks[1])));
+    grid->setCurrentCell(0, column);
 
     QLineEdit *editor = typeWithoutEnter(grid, typed);
     QVERIFY(editor);
     QTest::keyClick(editor, Qt::Key_Escape);
 
     QVERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    QCOMPARE(grid->cell(1, 1), subject);
     QCOMPARE(grid->cell(2, 1), room);
-    QCOMPARE(cellMark(grid, 2, 1), mark);
+    QCOMPARE(cellMark(grid, 1, 1), expectedCellMark(markNamed(marks[0])));
+    QCOMPARE(cellMark(grid, 2, 1), expectedCellMark(markNamed(marks[1])));
 }
 
-void GridEditingTest::roomMark_shownOnTheEditorAsTyped_data()
+void GridEditingTest::mark_shownOnTheEditorAsTyped_data()
 {
+    QTest::addColumn<QString>("subject");
     QTest::addColumn<QString>("room");
+    QTest::addColumn<int>("column");        // typed into: 1 the subject, 2 the room
     QTest::addColumn<QStringList>("keys");  // the first opens the editor; "F2" opens it with the text
-    QTest::addColumn<QStringList>("marks"); // "taken" or "" after each key
+    QTest::addColumn<QStringList>("marks"); // the edited cell's after each key, by markNamed
+    QTest::addColumn<QStringList>("other"); // the other cell's of the lesson after each key
     // clang-format off
-    QTest::newRow("taken room typed")         << ""   << QStringList{"1", "2"}             << QStringList{"", "taken"};
-    QTest::newRow("taken room typed away")    << "12" << QStringList{"1", "3"}             << QStringList{"", ""};
-    QTest::newRow("opened on a taken room")   << "12" << QStringList{"F2"}                 << QStringList{"taken"};
-    QTest::newRow("erased and typed again")   << "12" << QStringList{"F2", "\b", "\b", "1", "2", " "}
-                                              << QStringList{"taken", "", "", "", "taken", "taken"};
-    QTest::newRow("undone inside the editor") << ""   << QStringList{"1", "2", "^Z"}       << QStringList{"", "taken", ""};
+    QTest::newRow("taken room typed")         << "" << ""   << 2 << QStringList{"1", "2"}
+                                              << QStringList{"", "taken"} << QStringList{"", ""};
+    QTest::newRow("taken room typed away")    << "" << "12" << 2 << QStringList{"1", "3"}
+                                              << QStringList{"", ""} << QStringList{"", ""};
+    QTest::newRow("opened on a taken room")   << "" << "12" << 2 << QStringList{"F2"}
+                                              << QStringList{"taken"} << QStringList{""};
+    QTest::newRow("erased and typed again")   << "" << "12" << 2 << QStringList{"F2", "\b", "\b", "1", "2", " "}
+                                              << QStringList{"taken", "", "", "", "taken", "taken"}
+                                              << QStringList{"", "", "", "", "", ""};
+    QTest::newRow("undone inside the editor") << "" << ""   << 2 << QStringList{"1", "2", "^Z"}
+                                              << QStringList{"", "taken", ""} << QStringList{"", "", ""};
+    QTest::newRow("busy subject typed")       << "" << "13" << 1 << QStringList{"F", "izyka", "\b"}
+                                              << QStringList{"", "busy", ""} << QStringList{"", "", ""};
+    QTest::newRow("opened on a busy subject") << "fizyka " << "" << 1 << QStringList{"F2"}
+                                              << QStringList{"busy"} << QStringList{""};
+    QTest::newRow("joined lesson, subject typed") << "" << "12" << 1 << QStringList{"F", "izyka", "\b"}
+                                              << QStringList{"", "", ""} << QStringList{"taken", "", "taken"};
+    QTest::newRow("joined lesson, room typed") << "Fizyka" << "" << 2 << QStringList{"1", "2", "3"}
+                                              << QStringList{"", "", ""} << QStringList{"busy", "", "busy"};
     // clang-format on
 }
 
-// The editor covers its cell: it shows the mark of the room being typed,
-// before Enter.
-void GridEditingTest::roomMark_shownOnTheEditorAsTyped()
+// The editor covers its cell: it shows the mark of the subject or room
+// being typed, before Enter, and the other cell of the lesson follows it.
+void GridEditingTest::mark_shownOnTheEditorAsTyped()
 {
+    QFETCH(QString, subject);
     QFETCH(QString, room);
+    QFETCH(int, column);
     QFETCH(QStringList, keys);
     QFETCH(QStringList, marks);
+    QFETCH(QStringList, other);
     Room12TakenBy2B screen;
     PlanGrid *grid = screen.grid;
+    grid->setCell(1, 1, subject);
     grid->setCell(2, 1, room);
-    grid->setCurrentCell(0, 2);
+    grid->setCurrentCell(0, column);
+    const int otherColumn = column == 1 ? 2 : 1;
 
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const QString &key = keys[i];
@@ -548,16 +596,17 @@ void GridEditingTest::roomMark_shownOnTheEditorAsTyped()
             QTest::keyClicks(target, key);
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY2(editor, qPrintable("no editor after key " + QString::number(i)));
-        const QString mark = marks[i] == "taken" ? Taken12 : QString();
+        const QString mark = markNamed(marks[i]);
         QCOMPARE(editorMark(editor, grid), expectedEditorMark(mark));
-        QCOMPARE(cellMark(grid, 2, 1), expectedCellMark(mark));
+        QCOMPARE(cellMark(grid, column, 1), expectedCellMark(mark));
+        QCOMPARE(cellMark(grid, otherColumn, 1), expectedCellMark(markNamed(other[i])));
     }
 }
 
 // The other classes' rooms may come while a room is being typed (they are
 // read beside the window at start-up): the marks are the typed room's. The
 // editor of a long room grows wider than its cell, its corner along.
-void GridEditingTest::roomMark_bookingsArrivingWhileTypingFollowTheTypedRoom()
+void GridEditingTest::mark_bookingsArrivingWhileTypingFollowTheTypedRoom()
 {
     Room12TakenBy2B screen;
     PlanGrid *grid = screen.grid;
@@ -584,59 +633,86 @@ void GridEditingTest::roomMark_bookingsArrivingWhileTypingFollowTheTypedRoom()
     QCOMPARE(cellMark(grid, 2, 1), expectedCellMark(QString()));
 }
 
-void GridEditingTest::roomMark_followsUndoAndRedo_data()
+void GridEditingTest::mark_followsUndoAndRedo_data()
 {
+    QTest::addColumn<QString>("subject");
     QTest::addColumn<QString>("room");
+    QTest::addColumn<int>("column");      // where the command works: 1 the subject, 2 the room
     QTest::addColumn<QString>("command"); // typing ends with Enter, "^V" pastes, "^X" cuts, "Del" clears
     QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("after");          // the cell's text after the command
+    QTest::addColumn<QStringList>("marks");      // the subject's and the room's, before
+    QTest::addColumn<QStringList>("marksAfter"); // and after
     // clang-format off
-    QTest::newRow("taken room typed")            << ""   << "12"  << ""     << "12";
-    QTest::newRow("free room typed over taken")  << "12" << "13"  << ""     << "13";
-    QTest::newRow("taken room pasted")           << "7"  << "^V"  << "12\n" << "12";
-    QTest::newRow("free room pasted over taken") << "12" << "^V"  << "7\n"  << "7";
-    QTest::newRow("taken room cut")              << "12" << "^X"  << ""     << "";
-    QTest::newRow("taken room cleared")          << "12" << "Del" << ""     << "";
+    QTest::newRow("taken room typed")            << "" << ""   << 2 << "12"  << ""     << "12"
+                                                 << QStringList{"", ""} << QStringList{"", "taken"};
+    QTest::newRow("free room typed over taken")  << "" << "12" << 2 << "13"  << ""     << "13"
+                                                 << QStringList{"", "taken"} << QStringList{"", ""};
+    QTest::newRow("taken room pasted")           << "" << "7"  << 2 << "^V"  << "12\n" << "12"
+                                                 << QStringList{"", ""} << QStringList{"", "taken"};
+    QTest::newRow("free room pasted over taken") << "" << "12" << 2 << "^V"  << "7\n"  << "7"
+                                                 << QStringList{"", "taken"} << QStringList{"", ""};
+    QTest::newRow("taken room cut")              << "" << "12" << 2 << "^X"  << ""     << ""
+                                                 << QStringList{"", "taken"} << QStringList{"", ""};
+    QTest::newRow("taken room cleared")          << "" << "12" << 2 << "Del" << ""     << ""
+                                                 << QStringList{"", "taken"} << QStringList{"", ""};
+    QTest::newRow("busy subject typed")          << "" << "7"  << 1 << "Fizyka" << ""  << "Fizyka"
+                                                 << QStringList{"", ""} << QStringList{"busy", ""};
+    QTest::newRow("busy subject pasted")         << "Chemia" << "7" << 1 << "^V" << "FIZYKA\n" << "FIZYKA"
+                                                 << QStringList{"", ""} << QStringList{"busy", ""};
+    QTest::newRow("lesson joined by its subject") << "Chemia" << "12" << 1 << "Fizyka" << "" << "Fizyka"
+                                                 << QStringList{"", "taken"} << QStringList{"", ""};
+    QTest::newRow("lesson joined by its room")   << "Fizyka" << "7" << 2 << "12" << ""     << "12"
+                                                 << QStringList{"busy", ""} << QStringList{"", ""};
     // clang-format on
 }
 
 // Each step of the history sets the cells' marks as their texts are then.
 // The command works on Monday's first two lessons, subjects and rooms, so
 // the Tuesday room 12, which nothing holds, stays unmarked throughout.
-void GridEditingTest::roomMark_followsUndoAndRedo()
+void GridEditingTest::mark_followsUndoAndRedo()
 {
+    QFETCH(QString, subject);
     QFETCH(QString, room);
+    QFETCH(int, column);
     QFETCH(QString, command);
     QFETCH(QString, clipboard);
     QFETCH(QString, after);
+    QFETCH(QStringList, marks);
+    QFETCH(QStringList, marksAfter);
     Room12TakenBy2B screen;
     PlanGrid *grid = screen.grid;
+    grid->setCell(1, 1, subject);
     grid->setCell(2, 1, room);
     grid->setCell(4, 1, "12");
-    const auto markFor = [](const QString &text) { return expectedCellMark(text == "12" ? Taken12 : QString()); };
+    const QString before = grid->cell(column, 1);
+    const auto lessonMarks = [grid] { return QList<QStringList>{cellMark(grid, 1, 1), cellMark(grid, 2, 1)}; };
+    const QList<QStringList> expected{expectedCellMark(markNamed(marks[0])), expectedCellMark(markNamed(marks[1]))};
+    const QList<QStringList> expectedAfter{expectedCellMark(markNamed(marksAfter[0])),
+                                           expectedCellMark(markNamed(marksAfter[1]))};
     QApplication::clipboard()->setText(clipboard);
 
-    grid->setCurrentCell(0, 2);
+    grid->setCurrentCell(0, column);
     if (command == "^V") {
         QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
     } else if (command == "^X" || command == "Del") {
-        grid->setRangeSelected(QTableWidgetSelectionRange(0, 1, 1, 2), true);
+        grid->setRangeSelected(QTableWidgetSelectionRange(0, column, 1, column), true);
         QTest::keyClick(grid, command == "Del" ? Qt::Key_Delete : Qt::Key_X,
                         command == "Del" ? Qt::NoModifier : Qt::ControlModifier);
     } else {
         QTest::keyClick(typeWithoutEnter(grid, command), Qt::Key_Return);
     }
-    QTRY_COMPARE(grid->cell(2, 1), after); // Enter hands the text over once the editor has seen the key
+    QTRY_COMPARE(grid->cell(column, 1), after); // Enter hands the text over once the editor has seen the key
     grid->setFocus();
-    QCOMPARE(cellMark(grid, 2, 1), markFor(after));
+    QCOMPARE(lessonMarks(), expectedAfter);
 
     for (int round = 0; round < 2; ++round) {
         QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(grid->cell(2, 1), room);
-        QCOMPARE(cellMark(grid, 2, 1), markFor(room));
+        QCOMPARE(grid->cell(column, 1), before);
+        QCOMPARE(lessonMarks(), expected);
         QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(grid->cell(2, 1), after);
-        QCOMPARE(cellMark(grid, 2, 1), markFor(after));
+        QCOMPARE(grid->cell(column, 1), after);
+        QCOMPARE(lessonMarks(), expectedAfter);
     }
     QCOMPARE(cellMark(grid, 4, 1), expectedCellMark(QString()));
 }

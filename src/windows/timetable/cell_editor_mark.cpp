@@ -1,4 +1,4 @@
-#include "windows/timetable/room_editor_mark.h"
+#include "windows/timetable/cell_editor_mark.h"
 
 #include "windows/timetable/plan_grid.h"
 
@@ -21,7 +21,7 @@ void drawTakenCorner(QPainter *painter, QPoint corner)
     painter->restore();
 }
 
-RoomEditorMark::RoomEditorMark(QLineEdit *editor, int column, int row)
+CellEditorMark::CellEditorMark(QLineEdit *editor, int column, int row)
     : QWidget(editor)
     , column(column)
     , row(row)
@@ -33,12 +33,12 @@ RoomEditorMark::RoomEditorMark(QLineEdit *editor, int column, int row)
     hide();
 }
 
-RoomEditorMark *RoomEditorMark::of(QWidget *editor)
+CellEditorMark *CellEditorMark::of(QWidget *editor)
 {
-    return editor ? editor->findChild<RoomEditorMark *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return editor ? editor->findChild<CellEditorMark *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void RoomEditorMark::showMark(const QString &taken)
+void CellEditorMark::showMark(const QString &taken)
 {
     if (taken == m_taken)
         return;
@@ -52,14 +52,14 @@ void RoomEditorMark::showMark(const QString &taken)
     setVisible(!taken.isEmpty());
 }
 
-bool RoomEditorMark::eventFilter(QObject *, QEvent *event)
+bool CellEditorMark::eventFilter(QObject *, QEvent *event)
 {
     if (event->type() == QEvent::Resize)
         move(parentWidget()->width() - width(), 0);
     return false;
 }
 
-void RoomEditorMark::paintEvent(QPaintEvent *)
+void CellEditorMark::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     drawTakenCorner(&painter, rect().topRight());

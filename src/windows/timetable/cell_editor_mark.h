@@ -7,19 +7,20 @@
 class QLineEdit;
 class QPainter;
 
-// The dark corner of a marked room, at the top right of its area.
+// The dark corner of a marked cell, at the top right of its area.
 void drawTakenCorner(QPainter *painter, QPoint corner);
 
-// The editor of a room cell covers the cell, and it may grow wider than the
-// cell as it is typed into: it shows the cell's mark itself, its background
-// and tooltip and description, and the dark corner over its top right.
+// The editor of a subject or room cell covers the cell, and it may grow
+// wider than the cell as it is typed into: it shows the cell's mark itself,
+// its background and tooltip and description, and the dark corner over its
+// top right.
 // The editor's text keeps the grid's colour, on a background as light.
-class RoomEditorMark : public QWidget {
+class CellEditorMark : public QWidget {
 public:
-    RoomEditorMark(QLineEdit *editor, int column, int row);
+    CellEditorMark(QLineEdit *editor, int column, int row);
 
     // The mark on the editor, none while it is made.
-    static RoomEditorMark *of(QWidget *editor);
+    static CellEditorMark *of(QWidget *editor);
 
     void showMark(const QString &taken);
 
