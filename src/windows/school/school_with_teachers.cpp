@@ -1,7 +1,6 @@
 #include "windows/school/school_with_teachers.h"
 
 #include "core/school/school_model.h"
-#include "core/teachers/teacher_tables_document.h"
 #include "windows/school/school_commands.h"
 
 #include <QLabel>
@@ -9,7 +8,7 @@
 SchoolWithTeachers readSchoolWithTeachers(const SchoolCommandContext &context)
 {
     School school = context.school.read(context.classOnScreen);
-    TeacherTablesRead teachers = TeacherTablesDocument(context.school.workingFolder()).read(school);
+    TeacherTablesRead teachers = context.school.readTeachers(school);
     return {std::move(school), std::move(teachers.tables), std::move(teachers.problems)};
 }
 
