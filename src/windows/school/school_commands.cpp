@@ -32,11 +32,13 @@ const QList<SchoolCommand> &schoolCommands()
         {QStringLiteral("Drukuj plany wszystkich s&al..."), printAllRooms},
         {QStringLiteral("&Wolne sale..."), showFreeRooms},
         {QStringLiteral("&Godziny przedmiotów..."), showSubjectHours},
-        {QStringLiteral("Plan nauczyc&iela..."), showTeacherWeek},
+        {QStringLiteral("Plan naucz&yciela..."), showTeacherWeek},
         {QStringLiteral("Drukuj plany wszystkic&h nauczycieli..."), printAllTeachers},
         {QStringLiteral("Godziny nauczyci&eli..."), showTeacherHours},
         {QStringLiteral("Za&mień w całej szkole..."), renameInSchool},
         {QStringLiteral("Nauczyciele i p&rzydział..."), showTeachers},
+        {QStringLiteral("Zast&ępstwa..."), showSubstitutions},
+        {QStringLiteral("Zastępstwa w m&iesiącu..."), showSubstitutionMonth},
     };
     return all;
 }

@@ -1,10 +1,13 @@
 #include "windows/school/school_table_window.h"
 
-#include "windows/school/table_copy.h"
+#include "windows/school/whole_table.h"
 #include "windows/shared/controls.h"
 
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -13,12 +16,13 @@ SchoolTableWindow::SchoolTableWindow(const QString &title, QWidget *parent)
 {
     setWindowTitle(title);
     resize(720, 400);
-    table = new QTableWidget(this);
-    table->setAccessibleName(title);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const auto copy = [this] { QGuiApplication::clipboard()->setText(m_copied); };
+    table = new WholeTable(title, copy, this);
     unreadableList = controls::plainLabel(this);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    offerTableCopy(table, buttons, [this] { return m_copied; });
+    QPushButton *copyButton = buttons->addButton("Kopiuj", QDialogButtonBox::ActionRole);
+    copyButton->setToolTip("Kopiuj tabelę do arkusza (Ctrl+C)");
+    connect(copyButton, &QPushButton::clicked, this, copy);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     m_layout = new QVBoxLayout(this);

@@ -1,15 +1,13 @@
 #include "windows/school/teacher_week_window.h"
 
 #include "windows/school/school_with_teachers.h"
-#include "windows/school/table_copy.h"
 
 #include <QComboBox>
 
 TeacherWeekWindow::TeacherWeekWindow(Print print, QWidget *parent)
-    : WeeksWindow("Plan nauczyciela", "&Nauczyciel:", std::move(print), parent)
+    : WeeksWindow("Plan nauczyciela", "&Nauczyciel:", std::move(print), parent, [this] { return weekText(); })
 {
     chooser->setPlaceholderText("(brak nauczycieli)");
-    offerTableCopy(table, buttons, [this] { return weekText(); });
 }
 
 void TeacherWeekWindow::showTeachers(const QList<TeacherWeek> &weeks, const QStringList &hours,

@@ -2,11 +2,14 @@
 
 #include "core/school/week_days.h"
 #include "core/timetable/plan_record.h"
+#include "windows/school/whole_table.h"
 #include "windows/shared/controls.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -19,16 +22,24 @@ const QColor ClashColour(0xFF, 0xC0, 0xC0);
 
 } // namespace
 
-WeekWindow::WeekWindow(const QString &title, const QString &choice, QWidget *parent)
+WeekWindow::WeekWindow(const QString &title, const QString &choice, const std::function<QString()> &copied,
+                       QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(title);
     resize(900, 560);
     chooser = new QComboBox(this);
     chooser->setAccessibleName(QString(choice).remove(u'&').chopped(1));
-    table = new QTableWidget(TPlanRecord::Rows, 1 + DaysInWeek, this);
-    table->setAccessibleName(title);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const auto copy = [copied] { QGuiApplication::clipboard()->setText(copied()); };
+    if (copied) {
+        table = new WholeTable(title, copy, this);
+    } else {
+        table = new QTableWidget(this);
+        table->setAccessibleName(title);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+    table->setRowCount(TPlanRecord::Rows);
+    table->setColumnCount(1 + DaysInWeek);
     QStringList header{"Godziny"};
     for (int day = 0; day < DaysInWeek; ++day)
         header << dayName(day);
@@ -37,8 +48,13 @@ WeekWindow::WeekWindow(const QString &title, const QString &choice, QWidget *par
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     unreadableList = controls::plainLabel(this);
-    buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     printButton = buttons->addButton("&Drukuj", QDialogButtonBox::ActionRole);
+    if (copied) {
+        QPushButton *copyButton = buttons->addButton("Kopiuj", QDialogButtonBox::ActionRole);
+        copyButton->setToolTip("Kopiuj tydzień do arkusza (Ctrl+C)");
+        connect(copyButton, &QPushButton::clicked, this, copy);
+    }
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(printButton, &QPushButton::clicked, this, [this] {
         if (chooser->currentIndex() >= 0)

@@ -7,7 +7,6 @@
 #include <functional>
 
 class QComboBox;
-class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -26,8 +25,9 @@ public:
 
 protected:
     // `title` names the window and the table, `choice` labels the chooser
-    // ("&" before its key).
-    WeekWindow(const QString &title, const QString &choice, QWidget *parent);
+    // ("&" before its key). With `copied`, Ctrl+C in the table and "Kopiuj"
+    // put its text on the clipboard.
+    WeekWindow(const QString &title, const QString &choice, const std::function<QString()> &copied, QWidget *parent);
 
     // Lists the weeks by their titles, keeping the one chosen before where
     // its title still is, and shows it.
@@ -43,8 +43,6 @@ protected:
     virtual Cell cell(int chosen, int day, int lesson) const = 0;
     virtual void print(int chosen) const = 0;
 
-    QDialogButtonBox *buttons;
-
 private:
     void showWeek();
 
@@ -58,8 +56,9 @@ public:
     using Print = std::function<void(const Week &week, const QStringList &hours)>;
 
 protected:
-    WeeksWindow(const QString &title, const QString &choice, Print print, QWidget *parent)
-        : WeekWindow(title, choice, parent)
+    WeeksWindow(const QString &title, const QString &choice, Print print, QWidget *parent,
+                const std::function<QString()> &copied = {})
+        : WeekWindow(title, choice, copied, parent)
         , m_print(std::move(print))
     {
     }

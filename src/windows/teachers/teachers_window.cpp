@@ -5,6 +5,7 @@
 #include "windows/school/school_commands.h"
 #include "windows/shared/controls.h"
 #include "windows/shared/handler_guard.h"
+#include "windows/shared/unsaved_question.h"
 #include "windows/shared/user_dialogs.h"
 #include "windows/teachers/text_table.h"
 
@@ -213,26 +214,10 @@ bool TeachersWindow::saveAsked()
     return true;
 }
 
-bool TeachersWindow::settleUnsavedEdits()
-{
-    if (!m_unsaved)
-        return true;
-    switch (m_dialogs.ask(this, "Pytanie", "Zapisać zmiany w nauczycielach i przydziale ?",
-                          {UserDialogs::Answer::Yes, UserDialogs::Answer::No, UserDialogs::Answer::Cancel},
-                          UserDialogs::Answer::Yes)) {
-    case UserDialogs::Answer::Yes:
-        return runGuarded(m_dialogs, this, [this] { saveAsked(); }) && !m_unsaved;
-    case UserDialogs::Answer::No:
-        // Shown again, the window reads the files anew.
-        m_unsaved = false;
-        return true;
-    default:
-        return false;
-    }
-}
-
+// Shown again after "Nie", the window reads the files anew.
 void TeachersWindow::reject()
 {
-    if (settleUnsavedEdits())
+    if (settleUnsavedEdits(m_dialogs, this, "Zapisać zmiany w nauczycielach i przydziale ?", m_unsaved,
+                           [this] { saveAsked(); }))
         QDialog::reject();
 }

@@ -57,7 +57,6 @@ private:
     void fill(const TeacherTablesRead &read);
     void onTeachersChanged(int row, int column);
     bool saveAsked();
-    bool settleUnsavedEdits();
 
     UserDialogs &m_dialogs;
     TeacherTablesDocument m_document;

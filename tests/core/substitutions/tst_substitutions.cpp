@@ -1,5 +1,7 @@
 #include "core/shared/io_error.h"
 #include "core/substitutions/cover_candidates.h"
+#include "core/substitutions/joined_lessons.h"
+#include "core/substitutions/lesson_ranges.h"
 #include "core/substitutions/substitution_file.h"
 #include "core/substitutions/substitution_month.h"
 #include "support/core/school_builder.h"
@@ -75,6 +77,10 @@ private slots:
     void lessonsToCover_listsTheAbsentsLessons();
     void candidates_data();
     void candidates();
+    void joinableClasses_data();
+    void joinableClasses();
+    void lessonRanges_data();
+    void lessonRanges();
     void monthCount();
     void dayFile_roundTrip();
     void dayFile_problems_data();
@@ -128,6 +134,54 @@ void SubstitutionsTest::candidates()
     QCOMPARE(names(candidates), expected);
     QCOMPARE(candidates.first().reason, coverOfIH.isEmpty() ? "lekcje przed i po; uczy: Fizyka; zastępstw w miesiącu: 0"
                                                             : "lekcje przed i po; zastępstw w miesiącu: 0");
+}
+
+void SubstitutionsTest::joinableClasses_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<Cover::Kind>("coverOfAB");
+    QTest::addColumn<QStringList>("expected");
+    // At Monday's lesson 3 1A, 1B, 1C, 1D and 2B have lessons; 2B is away.
+    QTest::newRow("AB's lesson of 1A") << 0 << Cover::Kind::Open << QStringList{"1B", "1C", "1D"};
+    QTest::newRow("IH's lesson of 1C and 1D") << 1 << Cover::Kind::Open << QStringList{"1A", "1B"};
+    QTest::newRow("1A's lesson cancelled") << 1 << Cover::Kind::Cancelled << QStringList{"1B"};
+}
+
+void SubstitutionsTest::joinableClasses()
+{
+    QFETCH(int, index);
+    QFETCH(Cover::Kind, coverOfAB);
+    QFETCH(QStringList, expected);
+    SubstitutionDay day = monday();
+    day.lessons = lessonsToCover(teacherWeeks(classes(), TeacherAssignment(tables())), day);
+    day.lessons[0].cover.kind = coverOfAB;
+    QCOMPARE(::joinableClasses(classes(), day, index), expected);
+}
+
+void SubstitutionsTest::lessonRanges_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::optional<QList<int>>>("lessons");
+    QTest::addColumn<QString>("written"); // as lessonRangesText writes them back
+
+    QTest::newRow("empty: the whole day") << "  " << std::optional(QList<int>()) << "";
+    QTest::newRow("ranges and numbers") << "5; 1 - 3,2" << std::optional(QList<int>{1, 2, 3, 5}) << "1-3, 5";
+    QTest::newRow("two in a row") << "3 4 13" << std::optional(QList<int>{3, 4, 13}) << "3, 4, 13";
+    QTest::newRow("an en dash") << "7–9" << std::optional(QList<int>{7, 8, 9}) << "7-9";
+    QTest::newRow("beyond the grid") << "1-14" << std::optional<QList<int>>() << "";
+    QTest::newRow("a range backwards") << "3-1" << std::optional<QList<int>>() << "";
+    QTest::newRow("a word") << "1, dwa" << std::optional<QList<int>>() << "";
+    QTest::newRow("an open range") << "2-" << std::optional<QList<int>>() << "";
+}
+
+void SubstitutionsTest::lessonRanges()
+{
+    QFETCH(QString, typed);
+    QFETCH(std::optional<QList<int>>, lessons);
+    QFETCH(QString, written);
+    QCOMPARE(lessonsFromText(typed), lessons);
+    if (lessons)
+        QCOMPARE(lessonRangesText(*lessons), written);
 }
 
 void SubstitutionsTest::monthCount()

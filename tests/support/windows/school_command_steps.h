@@ -3,6 +3,7 @@
 #include "support/core/working_folder.h"
 #include "support/windows/find_control.h"
 #include "support/windows/test_program.h"
+#include "support/windows/widget_texts.h"
 #include "windows/main_window/plan_f.h"
 #include "windows/timetable/plan_grid.h"
 
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTableWidget>
 #include <QTest>
 
 // Steps of the tests of the whole-school commands, run on the main window.
@@ -41,19 +41,6 @@ inline void trigger(PlanGrid *grid, const QString &text)
             return;
         }
     QFAIL(qPrintable("no grid command " + text));
-}
-
-// Each row of the table, its cells' texts joined by " | ".
-inline QStringList tableRows(const QTableWidget *table)
-{
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList texts;
-        for (int column = 0; column < table->columnCount(); ++column)
-            texts << table->item(row, column)->text();
-        rows << texts.join(" | ");
-    }
-    return rows;
 }
 
 // The titles of the printed week pages that begin with `word` ("Sala",

@@ -6,6 +6,7 @@
 #include "support/windows/school_command_steps.h"
 #include "support/windows/scripted_dialogs.h"
 #include "support/windows/test_program.h"
+#include "support/windows/widget_texts.h"
 #include "windows/main_window/plan_f.h"
 #include "windows/school/free_rooms_window.h"
 #include "windows/school/room_week_window.h"

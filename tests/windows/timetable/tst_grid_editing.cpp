@@ -404,12 +404,27 @@ void GridEditingTest::menu_holdsCommandsAndPreview()
     for (const QAction *action : grid->actions())
         if (!action->isSeparator())
             texts << withoutMnemonic(action->text());
-    QCOMPARE(texts, QStringList({"Cofnij", "Ponów", "Wytnij", "Kopiuj", "Wklej", "Usuń", "Podgląd wydruku",
-                                 "Sprawdź kolizje w całej szkole...", "Drukuj wszystkie klasy...",
-                                 "Zapisz plan szkoły jako strony WWW...", "Plan sali...",
-                                 "Drukuj plany wszystkich sal...", "Wolne sale...", "Godziny przedmiotów...",
-                                 "Plan nauczyciela...", "Drukuj plany wszystkich nauczycieli...",
-                                 "Godziny nauczycieli...", "Zamień w całej szkole...", "Nauczyciele i przydział..."}));
+    QCOMPARE(texts, QStringList({"Cofnij",
+                                 "Ponów",
+                                 "Wytnij",
+                                 "Kopiuj",
+                                 "Wklej",
+                                 "Usuń",
+                                 "Podgląd wydruku",
+                                 "Sprawdź kolizje w całej szkole...",
+                                 "Drukuj wszystkie klasy...",
+                                 "Zapisz plan szkoły jako strony WWW...",
+                                 "Plan sali...",
+                                 "Drukuj plany wszystkich sal...",
+                                 "Wolne sale...",
+                                 "Godziny przedmiotów...",
+                                 "Plan nauczyciela...",
+                                 "Drukuj plany wszystkich nauczycieli...",
+                                 "Godziny nauczycieli...",
+                                 "Zamień w całej szkole...",
+                                 "Nauczyciele i przydział...",
+                                 "Zastępstwa...",
+                                 "Zastępstwa w miesiącu..."}));
     QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 
