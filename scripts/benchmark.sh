@@ -37,7 +37,8 @@ trap cleanup EXIT
 # The programs as just built, copied so that a rebuild meanwhile changes nothing.
 mkdir "$results/bin"
 cp build/src/app/tabulo build/bench/floor_window build/bench/bench_printout build/bench/bench_records \
-    build/bench/bench_school build/bench/bench_school_output build/bench/bench_school_views "$results/bin/"
+    build/bench/bench_school build/bench/bench_school_output build/bench/bench_school_views build/bench/bench_teachers \
+    "$results/bin/"
 bin="$results/bin"
 # The title that tabulo's main window is watched for: it names the version.
 tabulo_title="Tabulo v $(<build/tabulo-version)"
@@ -69,5 +70,7 @@ echo "== The whole school: 200 classes"
 "$bin/bench_school" "${benchmark_options[@]}"
 "$bin/bench_school_output" "${benchmark_options[@]}"
 "$bin/bench_school_views" "${benchmark_options[@]}"
+echo "== The whole school's teachers: 200 classes, 300 teachers"
+"$bin/bench_teachers" "${benchmark_options[@]}"
 
 /usr/bin/python3 bench/summary.py "$results/desktop.json" "$results/printout.json" "$results/records.json"

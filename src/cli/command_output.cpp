@@ -2,6 +2,7 @@
 
 #include "cli/failure.h"
 #include "cli/standard_streams.h"
+#include "core/school/school_texts.h"
 #include "core/shared/io_error.h"
 #include "core/shared/output_file.h"
 
@@ -81,4 +82,13 @@ void finishOutput(QTextStream &out)
     // Told once: a later check finds only what is written after it.
     out.resetStatus();
     throw Failure{ExitFiles, notWritten(StandardOutput) + ": " + reason};
+}
+
+QString visibleBlockText(CellBlock block)
+{
+    for (QStringList &row : block) {
+        for (QString &cell : row)
+            cell = visibleText(cell);
+    }
+    return cellBlockToText(block);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/timetable/cell_block_text.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,3 +22,7 @@ void writeOutput(const QString &path, const QByteArray &bytes, QTextStream &out)
 // not all reach the system: it is flushed first. A disk that filled is "Disk
 // full", a standard output the program was started without says so.
 void finishOutput(QTextStream &out);
+
+// The block as tab-separated lines, each cell as visibleText shows it, so
+// that no line break or tab of a cell splits a line or a field.
+QString visibleBlockText(CellBlock block);

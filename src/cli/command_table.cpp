@@ -11,6 +11,7 @@ Command tsvCommand();
 Command salaCommand();
 Command wolneCommand();
 Command godzinyCommand();
+Command nauczycielCommand();
 Command nauczycieleCommand();
 
 const QList<Command> &commandTable()
@@ -27,6 +28,7 @@ const QList<Command> &commandTable()
         salaCommand(),
         wolneCommand(),
         godzinyCommand(),
+        nauczycielCommand(),
         nauczycieleCommand(),
     };
     // clang-format on

@@ -151,10 +151,10 @@ QString helpText()
         + paragraph(
             QStringLiteral(
                 "Kod wyjścia: 0, gdy wykonano i odczytano wszystkie plany (sale i kolizje: brak kolizji), 1, "
-                "gdy są kolizje sal (kolizje: także nauczycieli), 2 przy błędnym wywołaniu, 3, gdy planu którejś "
-                "klasy nie można odczytać (tsv i ics: planu tej klasy; nauczyciele i kolizje: także pliku nauczycieli "
-                "albo "
-                "przydziału; sale i kolizje wypisują wtedy kolizje "
+                "gdy są kolizje sal (kolizje: także nauczycieli), 2 przy błędnym wywołaniu (także przy skrócie "
+                "nauczyciela, którego nie ma), 3, gdy planu którejś klasy nie można odczytać (tsv i ics: planu tej "
+                "klasy; polecenia nauczycieli i kolizje: także pliku nauczycieli albo przydziału; sale i kolizje "
+                "wypisują wtedy kolizje "
                 "pozostałych klas, a z --%1 %2 pomijają te klasy), gdy ics pomija lekcje, a zamien "
                 "plany zmienione w międzyczasie, albo przy błędzie folderu lub pliku (także standardowego wyjścia).")
                 .arg(LeaveOutUnreadable, listed(commandsTaking(LeaveOutUnreadable))));

@@ -30,6 +30,15 @@ const QList<OptionEntry> &commandOptions()
         {RoomText, {}, {}, QStringLiteral("zmienia salę")},
         {SubjectText, {}, {}, QStringLiteral("zmienia przedmiot")},
         {WriteChanges, {}, {}, QStringLiteral("zapisuje zmiany")},
+        {WithTeachers,
+         {},
+         {},
+         QStringLiteral(
+             "lekcje nauczycieli w tygodniu wobec pensum (godziny), strony nauczycieli (www), według przydziału")},
+        {OfTeacher,
+         {},
+         {},
+         QStringLiteral("zamiast klasy skrót nauczyciela (np. KW): kalendarz jego lekcji według przydziału")},
     };
     return options;
 }
@@ -43,5 +52,7 @@ PlanOptions readPlanOptions(const QCommandLineParser &parser)
             .lastDay = QDate::fromString(parser.value(LastDay), Qt::ISODate),
             .renamed = room == parser.isSet(SubjectText) ? std::nullopt
                                                          : std::optional(room ? SchoolText::Room : SchoolText::Subject),
-            .writeChanges = parser.isSet(WriteChanges)};
+            .writeChanges = parser.isSet(WriteChanges),
+            .teachers = parser.isSet(WithTeachers),
+            .ofTeacher = parser.isSet(OfTeacher)};
 }

@@ -26,6 +26,11 @@ struct PlanOptions {
     std::optional<SchoolText> renamed;
     // --zapisz: zamien writes the changes it shows.
     bool writeChanges = false;
+    // --nauczyciele: godziny counts the teachers' lessons instead of the
+    // subjects', www adds the teachers' pages.
+    bool teachers = false;
+    // --nauczyciel: ics takes a teacher's short name for the class's name.
+    bool ofTeacher = false;
 };
 
 // The long options that commands take, as the command line spells them.
@@ -36,6 +41,8 @@ inline const QString LastDay = QStringLiteral("do");
 inline const QString RoomText = QStringLiteral("sala");
 inline const QString SubjectText = QStringLiteral("przedmiot");
 inline const QString WriteChanges = QStringLiteral("zapisz");
+inline const QString WithTeachers = QStringLiteral("nauczyciele");
+inline const QString OfTeacher = QStringLiteral("nauczyciel");
 
 // An option as the parser takes it and the help tells it.
 struct OptionEntry {

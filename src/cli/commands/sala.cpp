@@ -1,11 +1,11 @@
 // sala: a room's week, or the school's rooms.
 #include "cli/command.h"
+#include "cli/command_output.h"
 #include "cli/failure.h"
 #include "cli/plan_commands.h"
 #include "cli/working_folder.h"
 #include "core/school/room_weeks.h"
 #include "core/school/school_texts.h"
-#include "core/timetable/cell_block_text.h"
 
 #include <QTextStream>
 
@@ -23,12 +23,7 @@ int writeRoomWeek(const QString &room, const QString &folder, QTextStream &out, 
                                             [](const RoomWeek &candidate) { return schoolTextKey(candidate.room); });
         if (week == weeks.end())
             throw Failure{ExitFiles, QStringLiteral("żadna klasa nie ma lekcji w sali „%1”").arg(room)};
-        CellBlock block = roomWeekBlock(*week, schoolHours(school.classes));
-        for (QStringList &row : block) {
-            for (QString &cell : row)
-                cell = visibleText(cell);
-        }
-        out << cellBlockToText(block);
+        out << visibleBlockText(roomWeekBlock(*week, schoolHours(school.classes)));
         return doneCode(school);
     });
 }

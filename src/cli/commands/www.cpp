@@ -2,6 +2,7 @@
 #include "cli/command.h"
 #include "cli/failure.h"
 #include "cli/plan_commands.h"
+#include "cli/school_teachers.h"
 #include "cli/working_folder.h"
 #include "core/web/school_site.h"
 
@@ -32,10 +33,14 @@ int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStre
         calendars = CalendarTerm{options.firstDay, options.lastDay};
     }
     return guarded(err, [&] {
-        const School school = readWorkingFolder(folder, err, unreadableFor(options));
+        const SchoolTeachers read = options.teachers
+                                        ? readSchoolTeachers(folder, err, unreadableFor(options))
+                                        : SchoolTeachers{readWorkingFolder(folder, err, unreadableFor(options))};
+        const School &school = read.school;
+        const std::optional<TeacherTables> teachers = options.teachers ? std::optional(read.tables) : std::nullopt;
         requireClasses(school, folder);
         const QString what = "nie można zapisać stron w " + shownPath(siteFolder);
-        const SiteFolderCheck check = checkSiteFolder(school, siteFolder, calendars);
+        const SiteFolderCheck check = checkSiteFolder(school, siteFolder, calendars, teachers);
         if (!check.refusal.isEmpty())
             throw Failure{ExitFiles, what + ": " + check.refusal};
         if (!check.foreign.isEmpty() && !options.besideForeignFiles)
@@ -45,7 +50,7 @@ int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStre
                               .arg(shownPath(siteFolder), someNames(check.foreign))};
         fileStep(what, [&] {
             try {
-                writeSchoolSite(school, siteFolder, QDate::currentDate(), calendars);
+                writeSchoolSite(school, siteFolder, QDate::currentDate(), calendars, teachers);
             } catch (const SiteFilesNotWritten &failure) {
                 // Failure passes the step's guard, which tells IoError alone.
                 throw Failure{ExitFiles,
@@ -53,7 +58,7 @@ int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStre
                                   + " bez plików, których nie można zapisać lub usunąć: " + failure.message()};
             }
         });
-        return doneCode(school);
+        return doneCode(read);
     });
 }
 
@@ -61,10 +66,12 @@ Command wwwCommand()
 {
     return {.name = QStringLiteral("www"),
             .arguments = {QStringLiteral("KATALOG")},
-            .options = {LeaveOutUnreadable, BesideForeignFiles, FirstDay, LastDay},
-            .help = QStringLiteral("zapisuje plany jako strony WWW w katalogu (index.html, strona każdej klasy "
-                                   "i sali, styl.css i ich spis .tabulo-strony); usuwa strony klas i sal, których "
-                                   "już nie ma, innych plików nie zmienia; z --od i --do dołącza kalendarze klas"),
+            .options = {LeaveOutUnreadable, BesideForeignFiles, FirstDay, LastDay, WithTeachers},
+            .help = QStringLiteral(
+                "zapisuje plany jako strony WWW w katalogu (index.html, strona każdej klasy "
+                "i sali, styl.css i ich spis .tabulo-strony); usuwa strony klas i sal, których "
+                "już nie ma, innych plików nie zmienia; z --od i --do dołącza kalendarze klas; z --nauczyciele "
+                "także stronę (i kalendarz) każdego nauczyciela, z odnośnikami z lekcji klas"),
             .run = [](const QStringList &arguments, const QString &folder, const PlanOptions &options, QTextStream &,
                       QTextStream &err) { return writeSchoolPages(arguments[0], folder, err, options); }};
 }

@@ -100,47 +100,66 @@ int polandUtcOffset(QDate date, QTime time)
     return local >= summerFrom && local < summerTo ? 7200 : 3600;
 }
 
-ClassCalendar classCalendar(const SchoolClass &schoolClass, QDate from, QDate to, const QDateTime &stamp)
+QString dayLessonCode(int day, int lesson)
+{
+    return QLatin1StringView(DayCodes[day]) + u'-' + QString::number(lesson);
+}
+
+ClassCalendar lessonCalendar(const QString &title, const QList<CalendarLesson> &lessons, QDate from, QDate to,
+                             const QDateTime &stamp)
 {
     ClassCalendar calendar;
     QByteArray &ics = calendar.ics;
     ics += "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nCALSCALE:GREGORIAN\r\n";
     ics += contentLine(QStringLiteral("PRODID:-//Tabulo//Tabulo %1//PL").arg(QString::fromLatin1(TabuloVersion)));
-    ics += contentLine("X-WR-CALNAME:" + calendarText("Plan lekcji klasy " + schoolClass.name));
+    ics += contentLine("X-WR-CALNAME:" + calendarText(title));
     ics += WarsawZone;
-    const TPlanRecord &plan = schoolClass.plan;
-    const QString classId = QString::fromLatin1(QUrl::toPercentEncoding(schoolClass.name));
-    for (int day = 0; day < DaysInWeek; ++day) {
-        const QDate first = from.addDays((day + 1 - from.dayOfWeek() + 7) % 7);
-        const QDate last = to.addDays(-((to.dayOfWeek() - (day + 1) + 7) % 7));
+    for (const CalendarLesson &lesson : lessons) {
+        const QDate first = from.addDays((lesson.day + 1 - from.dayOfWeek() + 7) % 7);
+        const QDate last = to.addDays(-((to.dayOfWeek() - (lesson.day + 1) + 7) % 7));
         if (first > last)
             continue;
+        const auto hours = readLessonTime(lesson.hours);
+        if (!hours) {
+            // Several lessons of one time share its hours, and are named once.
+            const std::pair<int, int> time(lesson.day, lesson.lesson);
+            if (calendar.unreadableHours.isEmpty() || calendar.unreadableHours.last() != time)
+                calendar.unreadableHours.append(time);
+            continue;
+        }
+        const QDateTime lastStart(last, hours->start, Qt::OffsetFromUTC, polandUtcOffset(last, hours->start));
+        ics += "BEGIN:VEVENT\r\n";
+        ics += contentLine("UID:" + lesson.uid);
+        ics += contentLine("DTSTAMP:" + utcStamp(stamp));
+        ics += contentLine("DTSTART;TZID=Europe/Warsaw:" + localStamp(first, hours->start));
+        ics += contentLine("DTEND;TZID=Europe/Warsaw:" + localStamp(first, hours->end));
+        ics += contentLine("RRULE:FREQ=WEEKLY;UNTIL=" + utcStamp(lastStart));
+        ics += contentLine("SUMMARY:" + calendarText(lesson.summary));
+        if (!lesson.room.isEmpty())
+            ics += contentLine("LOCATION:" + calendarText(roomTitle(lesson.room)));
+        ics += "END:VEVENT\r\n";
+    }
+    ics += "END:VCALENDAR\r\n";
+    return calendar;
+}
+
+ClassCalendar classCalendar(const SchoolClass &schoolClass, QDate from, QDate to, const QDateTime &stamp)
+{
+    const TPlanRecord &plan = schoolClass.plan;
+    const QString classId = QString::fromLatin1(QUrl::toPercentEncoding(schoolClass.name));
+    QList<CalendarLesson> lessons;
+    for (int day = 0; day < DaysInWeek; ++day) {
         for (int lesson = 1; lesson <= TPlanRecord::Rows; ++lesson) {
             const QString subject = plan.cell(subjectColumn(day), lesson).trimmed();
             const QString room = plan.cell(roomColumn(day), lesson).trimmed();
             if (subject.isEmpty() && room.isEmpty())
                 continue;
-            const auto hours = readLessonTime(plan.cell(0, lesson));
-            if (!hours) {
-                calendar.unreadableHours.append({day, lesson});
-                continue;
-            }
-            const QDateTime lastStart(last, hours->start, Qt::OffsetFromUTC, polandUtcOffset(last, hours->start));
-            ics += "BEGIN:VEVENT\r\n";
             // Joined, not filled in: a class's percent-encoded name holds
             // "%2B" and the like, which arg() would take for its own.
-            ics += contentLine("UID:" + classId + u'-' + QLatin1StringView(DayCodes[day]) + u'-'
-                               + QString::number(lesson) + QStringLiteral("@tabulo"));
-            ics += contentLine("DTSTAMP:" + utcStamp(stamp));
-            ics += contentLine("DTSTART;TZID=Europe/Warsaw:" + localStamp(first, hours->start));
-            ics += contentLine("DTEND;TZID=Europe/Warsaw:" + localStamp(first, hours->end));
-            ics += contentLine("RRULE:FREQ=WEEKLY;UNTIL=" + utcStamp(lastStart));
-            ics += contentLine("SUMMARY:" + calendarText(subject.isEmpty() ? QStringLiteral("Lekcja") : subject));
-            if (!room.isEmpty())
-                ics += contentLine("LOCATION:" + calendarText(roomTitle(room)));
-            ics += "END:VEVENT\r\n";
+            lessons.append({day, lesson, plan.cell(0, lesson),
+                            classId + u'-' + dayLessonCode(day, lesson) + QStringLiteral("@tabulo"),
+                            subject.isEmpty() ? QStringLiteral("Lekcja") : subject, room});
         }
     }
-    ics += "END:VCALENDAR\r\n";
-    return calendar;
+    return lessonCalendar("Plan lekcji klasy " + schoolClass.name, lessons, from, to, stamp);
 }

@@ -24,6 +24,26 @@ struct ClassCalendar {
 };
 ClassCalendar classCalendar(const SchoolClass &schoolClass, QDate from, QDate to, const QDateTime &stamp);
 
+// One weekly event of a calendar of lessons (a class's, a teacher's).
+struct CalendarLesson {
+    int day;       // 0 (Monday) to 6
+    int lesson;    // grid row 1 to 13
+    QString hours; // the hours column's text, read as lesson_times.h tells
+    QString uid;   // the event's identifier, the same at every export
+    QString summary;
+    QString room; // may be empty
+};
+
+// The calendar named `title` with the lessons, written as classCalendar
+// writes a class's: each lesson a weekly event over the days from `from` to
+// `to`, a lesson whose hours cannot be read left out and named.
+ClassCalendar lessonCalendar(const QString &title, const QList<CalendarLesson> &lessons, QDate from, QDate to,
+                             const QDateTime &stamp);
+
+// "pn-3": the day's short code and the lesson, unique for a day and lesson,
+// as the events' identifiers hold them.
+QString dayLessonCode(int day, int lesson);
+
 // The days a class's calendar runs over.
 struct CalendarTerm {
     QDate first;

@@ -26,10 +26,15 @@ void forEachTaughtLesson(const QList<SchoolClass> &classes, const TeacherAssignm
                          const TaughtLessonVisitor &visit)
 {
     for (const SchoolClass *schoolClass : eachClassOnce(classes)) {
+        // A week writes a few subjects many times: each looked up once.
+        QHash<QString, QStringList> teachersOf;
         for (int day = 0; day < DaysInWeek; ++day) {
             for (int lesson = 1; lesson <= TPlanRecord::Rows; ++lesson) {
                 const QString subject = schoolClass->plan.cell(subjectColumn(day), lesson);
-                const QStringList teachers = assignment.teachersOf(schoolClass->name, subject);
+                auto known = teachersOf.constFind(subject);
+                if (known == teachersOf.cend())
+                    known = teachersOf.insert(subject, assignment.teachersOf(schoolClass->name, subject));
+                const QStringList &teachers = *known;
                 if (!teachers.isEmpty())
                     visit(day, lesson, teachers,
                           {schoolClass->name, subject.trimmed(),
@@ -58,14 +63,19 @@ QList<TeacherWeek> teacherWeeks(const QList<SchoolClass> &classes, const Teacher
     return weeks;
 }
 
+QString lessonGivenText(const QList<TeacherLesson> &given)
+{
+    QStringList classes;
+    for (const TeacherLesson &lesson : given)
+        classes.append(lesson.className);
+    return classes.join(QStringLiteral(", ")) + u' ' + given.first().subject;
+}
+
 QString teacherLessonsText(const QList<TeacherLesson> &lessons)
 {
     QStringList texts;
     for (const QList<TeacherLesson> &group : lessonsGiven(lessons)) {
-        QStringList classes;
-        for (const TeacherLesson &lesson : group)
-            classes.append(lesson.className);
-        QString text = classes.join(QStringLiteral(", ")) + u' ' + group.first().subject;
+        QString text = lessonGivenText(group);
         if (!group.first().room.isEmpty())
             text += QStringLiteral(" (") + group.first().room + u')';
         texts.append(text);

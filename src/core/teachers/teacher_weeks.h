@@ -56,6 +56,10 @@ void forEachTaughtLesson(const QList<SchoolClass> &classes, const TeacherAssignm
 // teachers is in each one's week.
 QList<TeacherWeek> teacherWeeks(const QList<SchoolClass> &classes, const TeacherAssignment &assignment);
 
+// A lesson given as its classes and its subject: "1A Fizyka", classes
+// taught together as "1A, 1B Religia".
+QString lessonGivenText(const QList<TeacherLesson> &given);
+
 // The lessons of one time as a cell shows them: each lesson given as its
 // classes, its subject and its room in brackets, "1A Fizyka (12)", classes
 // taught together as "1A, 1B Religia (5)", without brackets where there is

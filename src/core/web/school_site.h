@@ -2,6 +2,7 @@
 
 #include "core/school/class_calendar.h"
 #include "core/school/school.h"
+#include "core/teachers/teacher_tables.h"
 #include "core/web/site_files.h"
 #include "core/web/site_folder.h"
 
@@ -17,9 +18,11 @@
 // in site_list.h and site_folder.h.
 
 // Looks at the folder, changing nothing; a missing folder is one to make.
-// With a term the site holds the classes' calendars too.
+// With a term the site holds the calendars too, with the teachers' tables
+// the teachers' pages.
 SiteFolderCheck checkSiteFolder(const School &school, const QString &folder,
-                                const std::optional<CalendarTerm> &calendars = std::nullopt);
+                                const std::optional<CalendarTerm> &calendars = std::nullopt,
+                                const std::optional<TeacherTables> &teachers = std::nullopt);
 
 // The school's timetable as static web pages in `folder` (made if missing):
 // index.html with the classes by level and the rooms, one page per class
@@ -35,5 +38,11 @@ SiteFolderCheck checkSiteFolder(const School &school, const QString &folder,
 // With a term, each class's page offers its calendar for that term
 // (classCalendar; a lesson whose hours cannot be read is left out), written
 // beside the page with the page's name and ".ics".
+// With the teachers' tables, index.html lists the teachers too, each with a
+// page of the teacher's week ("nauczyciel-kw.html"; each class in it links to
+// the class's page, each room to the room's) and, with a term, the teacher's
+// calendar beside it (teacherCalendar); each lesson of a class page links
+// the short names of its teachers to their pages.
 void writeSchoolSite(const School &school, const QString &folder, QDate written = QDate::currentDate(),
-                     const std::optional<CalendarTerm> &calendars = std::nullopt);
+                     const std::optional<CalendarTerm> &calendars = std::nullopt,
+                     const std::optional<TeacherTables> &teachers = std::nullopt);

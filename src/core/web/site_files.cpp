@@ -13,6 +13,7 @@ namespace {
 const QString PageExtension = QStringLiteral(".html");
 const QString CalendarExtension = QStringLiteral(".ics");
 const QString RoomPrefix = QStringLiteral("sala-");
+const QString TeacherPrefix = QStringLiteral("nauczyciel-");
 
 QString shortHash(const QString &text, int digits)
 {
@@ -53,7 +54,8 @@ QString classPageStem(const QString &className)
                                           QRegularExpression::CaseInsensitiveOption);
     QString name = className;
     name.replace(u'%', QStringLiteral("%25"));
-    if (taken.match(name).hasMatch() || name.startsWith(RoomPrefix, Qt::CaseInsensitive))
+    if (taken.match(name).hasMatch() || name.startsWith(RoomPrefix, Qt::CaseInsensitive)
+        || name.startsWith(TeacherPrefix, Qt::CaseInsensitive))
         name = QStringLiteral("%%1").arg(name[0].unicode(), 2, 16).toUpper() + name.sliced(1);
     return withinLimit(name, className);
 }
@@ -97,18 +99,14 @@ private:
     QSet<QString> m_given;
 };
 
-} // namespace
-
-QString classPageFileName(const QString &className)
-{
-    return classPageStem(className) + PageExtension;
-}
-
-QString roomPageFileName(const QString &room)
+// The name without its extension of a room's or teacher's page: the prefix
+// and the key in lower-case letters and digits; where that loses something
+// (Polish letters without their marks, anything else as a hyphen), "-" and
+// a short hash of the key follow.
+QString keyPageStem(const QString &prefix, const QString &key)
 {
     static const QString polish = QStringLiteral("ąćęłńóśźż");
     static const QString plain = QStringLiteral("acelnoszz");
-    const QString key = schoolTextKey(room);
     QString slug;
     bool lossless = true;
     for (const QChar c : key) {
@@ -127,31 +125,64 @@ QString roomPageFileName(const QString &room)
         slug.chop(1);
     // A lossless name holds no hyphen after the prefix; each other one ends
     // in a hyphen and the hash.
-    const QString name = lossless ? RoomPrefix + slug : RoomPrefix + slug + u'-' + shortHash(key, 8);
-    return withinLimit(name, key) + PageExtension;
+    const QString name = lossless ? prefix + slug : prefix + slug + u'-' + shortHash(key, 8);
+    return withinLimit(name, key);
 }
 
-SitePageNames::SitePageNames(const QStringList &classNames, const QStringList &roomKeys)
+} // namespace
+
+QString classPageFileName(const QString &className)
 {
+    return classPageStem(className) + PageExtension;
+}
+
+QString roomPageFileName(const QString &room)
+{
+    return keyPageStem(RoomPrefix, schoolTextKey(room)) + PageExtension;
+}
+
+namespace {
+
+// The pages of rooms or teachers by their keys, sorted: each page's stem
+// and the files it would have alone.
+struct KeyedPages {
+    QStringList keys;
+    QStringList stems;
+    QStringList files;
+};
+
+KeyedPages keyedPages(QStringList keys, const QString &prefix, const QStringList &extensions)
+{
+    std::ranges::sort(keys);
+    KeyedPages pages{keys, {}, {}};
+    for (const QString &key : std::as_const(keys)) {
+        pages.stems << keyPageStem(prefix, key);
+        for (const QString &extension : extensions)
+            pages.files << pages.stems.last() + extension;
+    }
+    return pages;
+}
+
+} // namespace
+
+SitePageNames::SitePageNames(const QStringList &classNames, const QStringList &roomKeys, const QStringList &teacherKeys)
+{
+    const QStringList withCalendar = {PageExtension, CalendarExtension};
     QStringList classStems;
     QStringList classFiles;
     for (const QString &name : classNames) {
         classStems << classPageStem(name);
         classFiles << classStems.last() + PageExtension << classStems.last() + CalendarExtension;
     }
-    QStringList rooms = roomKeys;
-    std::ranges::sort(rooms);
-    QStringList roomFiles;
-    for (const QString &key : std::as_const(rooms))
-        roomFiles << roomPageFileName(key);
-    NameClaims claims({classFiles, roomFiles});
+    const KeyedPages rooms = keyedPages(roomKeys, RoomPrefix, {PageExtension});
+    const KeyedPages teachers = keyedPages(teacherKeys, TeacherPrefix, withCalendar);
+    NameClaims claims({classFiles, rooms.files, teachers.files});
     for (qsizetype i = 0; i < classNames.size(); ++i) {
         if (!m_classes.contains(classNames[i]))
-            m_classes.insert(classNames[i], claims.claim(classStems[i], {PageExtension, CalendarExtension}));
+            m_classes.insert(classNames[i], claims.claim(classStems[i], withCalendar));
     }
-    for (qsizetype i = 0; i < rooms.size(); ++i) {
-        QString stem = roomFiles[i];
-        stem.chop(PageExtension.size());
-        m_rooms.insert(rooms[i], claims.claim(stem, {PageExtension}) + PageExtension);
-    }
+    for (qsizetype i = 0; i < rooms.keys.size(); ++i)
+        m_rooms.insert(rooms.keys[i], claims.claim(rooms.stems[i], {PageExtension}) + PageExtension);
+    for (qsizetype i = 0; i < teachers.keys.size(); ++i)
+        m_teachers.insert(teachers.keys[i], claims.claim(teachers.stems[i], withCalendar));
 }

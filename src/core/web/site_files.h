@@ -17,9 +17,10 @@ inline const QString SiteStyleFileName = QStringLiteral("styl.css");
 // The file name a class's page has unless another page's takes it
 // (SitePageNames): the name and ".html", "%" as "%25", and the first letter
 // of a name like the index's or a Windows device's (CON, PRN, AUX, NUL,
-// COM1 to COM9, LPT1 to LPT9) or beginning with "sala-" (in any case, for
-// file systems that ignore it) as "%" and its code, so that a class page is
-// never named like the index, a device or a room's page. A name too long for a file
+// COM1 to COM9, LPT1 to LPT9) or beginning with "sala-" or "nauczyciel-"
+// (in any case, for file systems that ignore it) as "%" and its code, so
+// that a class page is never named like the index, a device, a room's page
+// or a teacher's. A name too long for a file
 // system (SiteNameBytes) keeps its beginning and ends in a hash of the
 // whole name.
 QString classPageFileName(const QString &className);
@@ -29,17 +30,18 @@ QString classPageFileName(const QString &className);
 // lie deep enough on Windows too.
 inline constexpr int SiteNameBytes = 120;
 
-// The names of a site's pages, each page its own whatever the classes and
-// rooms are called, letter case aside as some file systems ignore it: each
-// page has the name it would have alone but where an earlier page (classes
-// first, in the order given, then rooms by key) has that, and then the name
-// with "~2", "~3" and so on before the extension, the first that no page
-// would have alone. The same names and rooms give the same names at every
-// run.
+// The names of a site's pages, each page its own whatever the classes,
+// rooms and teachers are called, letter case aside as some file systems
+// ignore it: each page has the name it would have alone but where an
+// earlier page (classes first, in the order given, then rooms by key, then
+// teachers by key) has that, and then the name with "~2", "~3" and so on
+// before the extension, the first that no page would have alone. The same
+// names, rooms and teachers give the same names at every run.
 class SitePageNames {
 public:
-    // The rooms by their keys (school_texts.h).
-    SitePageNames(const QStringList &classNames, const QStringList &roomKeys);
+    // The rooms by their keys (school_texts.h), the teachers by theirs
+    // (teacherKey).
+    SitePageNames(const QStringList &classNames, const QStringList &roomKeys, const QStringList &teacherKeys = {});
 
     QString classPage(const QString &className) const { return m_classes.value(className) + QStringLiteral(".html"); }
     // The class's calendar file: its page's name with ".ics".
@@ -48,10 +50,20 @@ public:
         return m_classes.value(className) + QStringLiteral(".ics");
     }
     QString roomPage(const QString &roomKey) const { return m_rooms.value(roomKey); }
+    QString teacherPage(const QString &teacherKey) const
+    {
+        return m_teachers.value(teacherKey) + QStringLiteral(".html");
+    }
+    // The teacher's calendar file: the page's name with ".ics".
+    QString teacherCalendar(const QString &teacherKey) const
+    {
+        return m_teachers.value(teacherKey) + QStringLiteral(".ics");
+    }
 
 private:
     QHash<QString, QString> m_classes; // the name without its extension
     QHash<QString, QString> m_rooms;
+    QHash<QString, QString> m_teachers; // the name without its extension
 };
 
 // The file name a room's page has unless another page's takes it: "sala-"
@@ -59,7 +71,8 @@ private:
 // something (Polish letters without their marks, anything else as a
 // hyphen), "-" and a short hash of the room's key follow ("sala--" and the
 // hash where nothing is left), so that two rooms share no such name but by
-// the hash.
+// the hash. A teacher's page is named the same way from "nauczyciel-" and
+// the short name's key ("nauczyciel-kw.html").
 QString roomPageFileName(const QString &room);
 
 struct SiteFile {

@@ -1,6 +1,7 @@
 #include "core/school/school_model.h"
 #include "core/shared/clock.h"
 #include "core/shared/folder_paths.h"
+#include "core/teachers/teacher_tables_document.h"
 #include "core/web/school_site.h"
 #include "windows/school/school_commands.h"
 #include "windows/shared/services.h"
@@ -53,7 +54,8 @@ struct SiteFolder {
 // refused folder's parent, until the user picks one or cancels. A folder
 // typed that is not there yet is the writer's to make.
 std::optional<SiteFolder> chooseSiteFolder(const SchoolCommandContext &context, const School &school,
-                                           const std::optional<CalendarTerm> &calendars)
+                                           const std::optional<CalendarTerm> &calendars,
+                                           const std::optional<TeacherTables> &teachers)
 {
     UserDialogs &dialogs = context.services.dialogs;
     QString start = startFolder();
@@ -61,7 +63,7 @@ std::optional<SiteFolder> chooseSiteFolder(const SchoolCommandContext &context, 
         const QString folder = dialogs.chooseFolder(&context.window, "Folder stron WWW planu szkoły", start);
         if (folder.isEmpty())
             return std::nullopt;
-        const SiteFolderCheck check = checkSiteFolder(school, folder, calendars);
+        const SiteFolderCheck check = checkSiteFolder(school, folder, calendars, teachers);
         if (check.refusal.isEmpty())
             return SiteFolder{folder, check};
         dialogs.showError(&context.window, "Nie można zapisać stron WWW w folderze " + shown(folder) + ": "
@@ -87,8 +89,15 @@ void publishSite(const SchoolCommandContext &context)
         return;
     }
     const QDate today = context.services.clock.now().date();
-    const std::optional<CalendarTerm> calendars = dialogs.askCalendarTerm(&context.window, proposedSchoolYear(today));
-    const std::optional<SiteFolder> site = chooseSiteFolder(context, school, calendars);
+    const SiteChoice choice = dialogs.askSiteChoice(&context.window, proposedSchoolYear(today));
+    std::optional<TeacherTables> teachers;
+    QStringList tableProblems;
+    if (choice.teachers) {
+        TeacherTablesRead read = TeacherTablesDocument(context.school.workingFolder()).read(school);
+        teachers = std::move(read.tables);
+        tableProblems = std::move(read.problems);
+    }
+    const std::optional<SiteFolder> site = chooseSiteFolder(context, school, choice.calendars, teachers);
     if (!site)
         return;
     const QString &folder = site->folder;
@@ -97,7 +106,7 @@ void publishSite(const SchoolCommandContext &context)
         && !dialogs.askYesNo(&context.window, "Pytanie", foreignFilesQuestion(folder, check), false))
         return;
     try {
-        writeSchoolSite(school, folder, today, calendars);
+        writeSchoolSite(school, folder, today, choice.calendars, teachers);
     } catch (const SiteFilesNotWritten &failure) {
         dialogs.showError(&context.window, "Zapisano strony WWW planu szkoły w folderze " + shown(folder)
                                                + " bez plików, których nie można zapisać lub usunąć:\n"
@@ -107,5 +116,7 @@ void publishSite(const SchoolCommandContext &context)
     QString text = "Zapisano strony WWW planu szkoły w folderze " + shown(folder) + ".";
     if (!school.unreadable.isEmpty())
         text += "\nPominięto plany, których nie można odczytać:\n" + unreadableText(school.unreadable);
+    if (!tableProblems.isEmpty())
+        text += "\nBłędy w tabelach nauczycieli (strony nauczycieli mogą być niepełne):\n" + tableProblems.join(u'\n');
     dialogs.showInformation(&context.window, "Informacja", text);
 }

@@ -1,5 +1,6 @@
 #include "windows/shared/user_dialogs.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialog>
@@ -108,10 +109,10 @@ std::optional<RenameRequest> QtUserDialogs::askRenaming(QWidget *parent)
     return RenameRequest{room->isChecked() ? SchoolText::Room : SchoolText::Subject, from->text(), to->text()};
 }
 
-std::optional<CalendarTerm> QtUserDialogs::askCalendarTerm(QWidget *parent, const CalendarTerm &proposed)
+SiteChoice QtUserDialogs::askSiteChoice(QWidget *parent, const CalendarTerm &proposed)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle("Kalendarze klas");
+    dialog.setWindowTitle("Strony WWW planu szkoły");
     auto *question = new QLabel("Dołączyć do stron kalendarze klas (pliki iCalendar) na te dni?", &dialog);
     question->setWordWrap(true);
     const auto dateEdit = [&](QDate date) {
@@ -122,6 +123,8 @@ std::optional<CalendarTerm> QtUserDialogs::askCalendarTerm(QWidget *parent, cons
     };
     QDateEdit *first = dateEdit(proposed.first);
     QDateEdit *last = dateEdit(proposed.last);
+    // Off: not every school publishes its teachers' weeks.
+    auto *teachers = new QCheckBox("Także strony &nauczycieli (i ich kalendarze) według przydziału", &dialog);
     auto *buttons = new QDialogButtonBox(&dialog);
     buttons->addButton("&Dołącz kalendarze", QDialogButtonBox::AcceptRole);
     buttons->addButton("&Bez kalendarzy", QDialogButtonBox::RejectRole);
@@ -133,8 +136,9 @@ std::optional<CalendarTerm> QtUserDialogs::askCalendarTerm(QWidget *parent, cons
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(question);
     layout->addLayout(form);
+    layout->addWidget(teachers);
     layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted || first->date() > last->date())
-        return std::nullopt;
-    return CalendarTerm{first->date(), last->date()};
+    const bool withCalendars = dialog.exec() == QDialog::Accepted && first->date() <= last->date();
+    return {withCalendars ? std::optional(CalendarTerm{first->date(), last->date()}) : std::nullopt,
+            teachers->isChecked()};
 }

@@ -19,6 +19,12 @@ struct RenameRequest {
     QString to;
 };
 
+// What the web pages hold beyond the classes' and rooms' weeks.
+struct SiteChoice {
+    std::optional<CalendarTerm> calendars; // none: without calendars
+    bool teachers = false;                 // the teachers' pages too
+};
+
 // Every modal box the program shows goes through this interface, so that a
 // test can answer in advance and no test ever waits on a dialog.
 class UserDialogs {
@@ -54,9 +60,10 @@ public:
     // cancelled. The new text takes no more than a cell holds.
     virtual std::optional<RenameRequest> askRenaming(QWidget *parent) = 0;
 
-    // Whether the web pages offer the classes' calendars, and for which
-    // days, `proposed` shown first; none: without calendars.
-    virtual std::optional<CalendarTerm> askCalendarTerm(QWidget *parent, const CalendarTerm &proposed) = 0;
+    // Whether the web pages offer the calendars, and for which days,
+    // `proposed` shown first, and whether the teachers' pages too (not
+    // unless the user ticks them).
+    virtual SiteChoice askSiteChoice(QWidget *parent, const CalendarTerm &proposed) = 0;
 
     // A question about more lines than a message box holds: the text, the
     // lines in a list that scrolls, all of them, and the buttons Yes and
@@ -75,7 +82,7 @@ public:
     void showError(QWidget *parent, const QString &text) override;
     QString chooseFolder(QWidget *parent, const QString &caption, const QString &startFolder) override;
     std::optional<RenameRequest> askRenaming(QWidget *parent) override;
-    std::optional<CalendarTerm> askCalendarTerm(QWidget *parent, const CalendarTerm &proposed) override;
+    SiteChoice askSiteChoice(QWidget *parent, const CalendarTerm &proposed) override;
     // The folder dialog and the list's question are drawn in dialogs of
     // their own (folder_dialog.cpp, lines_question.cpp).
     bool askAboutLines(QWidget *parent, const QString &caption, const QString &text, const QStringList &lines) override;

@@ -1,6 +1,7 @@
 #include "core/school/free_rooms.h"
 #include "core/school/room_weeks.h"
 #include "core/shared/io_error.h"
+#include "core/teachers/teacher_tables.h"
 #include "core/web/school_site.h"
 #include "core/web/site_pages.h"
 #include "support/core/io_error_code.h"
@@ -87,10 +88,23 @@ void linkOver(const QString &path, const QString &target)
     QVERIFY(::rename(QFile::encodeName(link).constData(), QFile::encodeName(path).constData()) == 0);
 }
 
+// A teacher's tables: each teacher "short name/full name" (or the short
+// name alone) and the assignment's rows "class/subject/short name".
+TeacherTables teachersOf(const QStringList &teachers, const QStringList &assignment = {})
+{
+    TeacherTables tables;
+    for (const QString &teacher : teachers)
+        tables.teachers.append({teacher.section(u'/', 0, 0), teacher.section(u'/', 1)});
+    for (const QString &row : assignment)
+        tables.assignment.append({row.section(u'/', 0, 0), row.section(u'/', 1, 1), row.section(u'/', 2)});
+    return tables;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Swap)
 Q_DECLARE_METATYPE(Blocked)
+Q_DECLARE_METATYPE(TeacherTables)
 
 class SchoolSiteTest : public QObject {
     Q_OBJECT
@@ -100,6 +114,8 @@ private slots:
     void pagesAreValidHtml5();
     void classPageHoldsTheWeek();
     void roomPageLinksTheClasses();
+    void teacherPages_linkedFromTheIndexAndTheLessons();
+    void teacherPages_offeredOnlyWhenAsked();
     void roomPageFileName_data();
     void roomPageFileName();
     void calendars_offeredForTheTermAndRemovedWhenNotAsked();
@@ -152,22 +168,29 @@ void SchoolSiteTest::textFromFilesIsEscaped()
 void SchoolSiteTest::pagesAreValidHtml5_data()
 {
     QTest::addColumn<School>("school");
-    QTest::newRow("no classes") << School();
+    QTest::addColumn<TeacherTables>("teachers");
+    QTest::newRow("no classes") << School() << TeacherTables();
     QTest::newRow("classes of every kind")
-        << schoolOf({{"A"}, markupClass(), {"1B", {"6/13 Religia"}}, {"2 \"C\" & <D>", {"3/7 @<sala>"}}, {"index"}});
+        << schoolOf({{"A"}, markupClass(), {"1B", {"6/13 Religia"}}, {"2 \"C\" & <D>", {"3/7 @<sala>"}}, {"index"}})
+        << TeacherTables();
+    QTest::newRow("teachers' pages")
+        << schoolOf({{"1A", {"0/1 Fizyka@12", "0/2 Religia@5"}}, {"1B", {"0/1 Chemia@<b>", "0/2 religia@5"}}})
+        << teachersOf({"KW/Anna <Kowalska> & \"syn\"", "K&S"},
+                      {"1A/Fizyka/KW", "1B/Chemia/KW", "1A/Religia/K&S", "1B/Religia/K&S"});
 }
 
 void SchoolSiteTest::pagesAreValidHtml5()
 {
     QFETCH(School, school);
+    QFETCH(TeacherTables, teachers);
     const QString tidy = QStandardPaths::findExecutable("tidy");
     if (tidy.isEmpty())
         QSKIP("HTML Tidy (Debian package tidy) is not installed: the pages cannot be validated");
     WorkingFolder folder;
-    writeSchoolSite(school, folder.path("strony"));
+    writeSchoolSite(school, folder.path("strony"), QDate::currentDate(), std::nullopt, teachers);
 
     const QStringList pages = QDir(folder.path("strony")).entryList({"*.html"}, QDir::Files);
-    QCOMPARE(pages.size(), school.classes.size() + schoolRooms(school.classes).size() + 1);
+    QCOMPARE(pages.size(), school.classes.size() + schoolRooms(school.classes).size() + teachers.teachers.size() + 1);
     for (const QString &page : pages) {
         // Tidy exits 1 for warnings, which for HTML5 are faults too: an
         // unclosed element, an unescaped "&", a bad attribute value.
@@ -226,6 +249,75 @@ void SchoolSiteTest::roomPageLinksTheClasses()
     QCOMPARE(elements(pageText(folder, "index.html"), "h1|h2|a|p"),
              QStringList({"h1: Plan lekcji", "p: Stan na 15.12.2026", "h2: Klasy 1", "a: 1A", "h2: Klasy 2", "a: 2B",
                           "h2: Sale", "a: 12"}));
+}
+
+// A teacher's page shows the week: a clash in words, classes taught
+// together as one lesson, each class and room linked; a class's lesson
+// links its teachers' short names; the index lists the teachers.
+void SchoolSiteTest::teacherPages_linkedFromTheIndexAndTheLessons()
+{
+    WorkingFolder folder;
+    const School school = schoolOf({{"1A", {"0/1 Fizyka@12", "0/2 Religia@5"}, {"8:00-8:45"}},
+                                    {"1B", {"0/1 Chemia@14", "0/2 religia @5"}},
+                                    {"2B", {"0/3 WF@sg"}}});
+    writeSchoolSite(
+        school, folder.path("strony"), QDate(2026, 12, 15), std::nullopt,
+        teachersOf({"KW/Anna Kowalska", "KS", "AN/Adam Nowicki"},
+                   {"1A/Fizyka/KW", "1B/Chemia/KW", "1A/Religia/KS", "1B/Religia/KS", "2B/WF/KW", "2B/WF/AN"}));
+
+    const QString kw = pageText(folder, "nauczyciel-kw.html");
+    QVERIFY(kw.contains("<title>Anna Kowalska (KW) – plan lekcji</title>"));
+    QVERIFY(kw.contains("<main>\n<h1>Nauczyciel: Anna Kowalska (KW)</h1>\n<p class=\"stan\">Stan na 15.12.2026</p>\n"
+                        "<div class=\"tydzien\">\n<table>\n<caption>Tydzień: Anna Kowalska (KW)</caption>"));
+    QVERIFY2(kw.contains("<tr><th scope=\"row\">8:00-8:45</th><td class=\"kolizja\"><strong>Kolizja:</strong> "
+                         "<a href=\"1A.html\">1A</a> Fizyka <a href=\"sala-12.html\" class=\"sala\" "
+                         "aria-label=\"sala 12\">12</a><br><a href=\"1B.html\">1B</a> Chemia <a href=\"sala-14.html\" "
+                         "class=\"sala\" aria-label=\"sala 14\">14</a></td>"),
+             qPrintable(kw));
+    QVERIFY(kw.contains("<td><a href=\"2B.html\">2B</a> WF <a href=\"sala-sg.html\""));
+    QVERIFY(kw.contains("<th scope=\"row\">2</th><td></td>"));
+    QVERIFY(
+        pageText(folder, "nauczyciel-ks.html")
+            .contains("<td><a href=\"1A.html\">1A</a>, <a href=\"1B.html\">1B</a> Religia <a href=\"sala-5.html\""));
+    QVERIFY(pageText(folder, "nauczyciel-an.html").contains("<a href=\"2B.html\">2B</a> WF"));
+
+    QVERIFY(pageText(folder, "1A.html")
+                .contains("<td>Fizyka <a href=\"nauczyciel-kw.html\" class=\"nauczyciel\" aria-label=\"nauczyciel "
+                          "Anna Kowalska\">KW</a> <a href=\"sala-12.html\" class=\"sala\" aria-label=\"sala "
+                          "12\">12</a></td>"));
+    QVERIFY(pageText(folder, "2B.html")
+                .contains("<td>WF <a href=\"nauczyciel-kw.html\" class=\"nauczyciel\" aria-label=\"nauczyciel Anna "
+                          "Kowalska\">KW</a> <a href=\"nauczyciel-an.html\" class=\"nauczyciel\" "
+                          "aria-label=\"nauczyciel Adam Nowicki\">AN</a> <a href=\"sala-sg.html\""));
+    QVERIFY(pageText(folder, "1B.html").contains("aria-label=\"nauczyciel KS\">KS</a>"));
+    const QStringList index = elements(pageText(folder, "index.html"), "h2|a");
+    QCOMPARE(index.mid(index.indexOf("h2: Nauczyciele")),
+             QStringList({"h2: Nauczyciele", "a: Anna Kowalska (KW)", "a: KS", "a: Adam Nowicki (AN)"}));
+}
+
+// Off by default: no teacher's page nor link without the tables; with a
+// term each teacher's calendar lies beside the page, linked from it; the
+// pages of teachers no longer asked for are removed as former classes' are.
+void SchoolSiteTest::teacherPages_offeredOnlyWhenAsked()
+{
+    WorkingFolder folder;
+    const QString site = folder.path("strony");
+    const School school = schoolOf({{"1A", {"0/1 Fizyka@12"}, {"8:00-8:45"}}});
+    const TeacherTables teachers = teachersOf({"KW/Anna Kowalska"}, {"1A/Fizyka/KW"});
+    const CalendarTerm term{QDate(2026, 9, 1), QDate(2027, 6, 25)};
+
+    writeSchoolSite(school, site, QDate(2026, 9, 1), term, teachers);
+    QVERIFY(pageText(folder, "nauczyciel-kw.html")
+                .contains("<a href=\"nauczyciel-kw.ics\" download>Kalendarz nauczyciela (plik iCalendar)</a>"));
+    const QString ics = QString::fromUtf8(folder.readFile("strony/nauczyciel-kw.ics"));
+    QVERIFY2(ics.contains("\r\nSUMMARY:1A Fizyka\r\nLOCATION:Sala 12\r\n"), qPrintable(ics));
+    QVERIFY(ics.contains("\r\nUID:kw-pn-1-1@nauczyciel.tabulo\r\n"));
+
+    writeSchoolSite(school, site, QDate(2026, 9, 1), term);
+    QCOMPARE(QDir(site).entryList(QDir::Files),
+             QStringList({"1A.html", "1A.ics", "index.html", "sala-12.html", "styl.css"}));
+    QVERIFY(!pageText(folder, "1A.html").contains("nauczyciel"));
+    QVERIFY(!pageText(folder, "index.html").contains("Nauczyciele"));
 }
 
 void SchoolSiteTest::roomPageFileName_data()
@@ -300,6 +392,8 @@ void SchoolSiteTest::pageFileName_data()
                                                << "%4CPT1.html";
     QTest::newRow("longer than a device") << "COM10"
                                           << "COM10.html";
+    QTest::newRow("named like a teacher's page") << "Nauczyciel-KW"
+                                                 << "%4Eauczyciel-KW.html";
 }
 
 void SchoolSiteTest::pageFileName()
@@ -360,18 +454,31 @@ QStringList roomsOfOneShortHash()
 void SchoolSiteTest::pagesApartWhateverTheNames_data()
 {
     QTest::addColumn<QList<ClassPlan>>("classes");
+    QTest::addColumn<TeacherTables>("teachers");
     QTest::newRow("a room named like another's hash")
-        << QList<ClassPlan>{{"1A", {"0/1 @#", "0/2 @d08f88df", "0/3 @D08F88DF"}}};
+        << QList<ClassPlan>{{"1A", {"0/1 @#", "0/2 @d08f88df", "0/3 @D08F88DF"}}} << TeacherTables();
     const QStringList twins = roomsOfOneShortHash();
-    QTest::newRow("rooms of one short hash") << QList<ClassPlan>{{"1A", {"0/1 @" + twins[0], "0/2 @" + twins[1]}}};
+    QTest::newRow("rooms of one short hash")
+        << QList<ClassPlan>{{"1A", {"0/1 @" + twins[0], "0/2 @" + twins[1]}}} << TeacherTables();
     QTest::newRow("a class named like a room's page")
-        << QList<ClassPlan>{{"1A", {"0/1 @12"}}, {"sala-12", {"0/2 @12"}}, {"SALA-12~2"}};
-    QTest::newRow("classes apart in case alone") << QList<ClassPlan>{{"1A"}, {"1a"}, {"1a~2"}, {"1A~2"}};
+        << QList<ClassPlan>{{"1A", {"0/1 @12"}}, {"sala-12", {"0/2 @12"}}, {"SALA-12~2"}} << TeacherTables();
+    QTest::newRow("classes apart in case alone")
+        << QList<ClassPlan>{{"1A"}, {"1a"}, {"1a~2"}, {"1A~2"}} << TeacherTables();
     QTest::newRow("long names") << QList<ClassPlan>{{QString(100, '%')},
                                                     {QString(100, '%') + "x"},
                                                     {QString(300, QChar(0x0105))},
                                                     {QString(130, 'a') + QString(200, QChar(0x0105))},
-                                                    {QString("😀").repeated(60)}};
+                                                    {QString("😀").repeated(60)}}
+                                << TeacherTables();
+    QTest::newRow("a class named like a teacher's page")
+        << QList<ClassPlan>{{"1A", {"0/1 Fizyka@12"}}, {"nauczyciel-kw", {"0/1 Fizyka@7"}}, {"NAUCZYCIEL-KW~2"}}
+        << teachersOf({"KW/Anna Kowalska"}, {"1A/Fizyka/KW", "nauczyciel-kw/Fizyka/KW"});
+    QTest::newRow("teachers of one name but for marks")
+        << QList<ClassPlan>{{"1A", {"0/1 Fizyka@12", "0/2 Chemia", "0/3 Biologia", "0/4 WF"}}}
+        << teachersOf({"K.W/Anna", "K W/Adam", "ŁK/Łucja", "LK/Lech", "12/Dwunasty"},
+                      {"1A/Fizyka/K.W", "1A/Chemia/K W", "1A/Biologia/ŁK", "1A/WF/LK", "1A/WF/12"});
+    QTest::newRow("a teacher's long name") << QList<ClassPlan>{{"1A", {"0/1 Fizyka"}}}
+                                           << teachersOf({QString(200, 'k')}, {"1A/Fizyka/" + QString(200, 'k')});
 }
 
 // Each page its own file within the names' limits, each link leading to
@@ -379,14 +486,15 @@ void SchoolSiteTest::pagesApartWhateverTheNames_data()
 void SchoolSiteTest::pagesApartWhateverTheNames()
 {
     QFETCH(QList<ClassPlan>, classes);
+    QFETCH(TeacherTables, teachers);
     WorkingFolder folder;
     const School school = schoolOf(classes);
     const CalendarTerm term{QDate(2026, 9, 1), QDate(2027, 6, 25)};
-    writeSchoolSite(school, folder.path("strony"), QDate(2026, 9, 1), term);
+    writeSchoolSite(school, folder.path("strony"), QDate(2026, 9, 1), term, teachers);
     const QDir site(folder.path("strony"));
     const QStringList pages = site.entryList({"*.html"}, QDir::Files);
-    QCOMPARE(pages.size(), school.classes.size() + roomWeeks(school.classes).size() + 1);
-    QCOMPARE(site.entryList({"*.ics"}, QDir::Files).size(), school.classes.size());
+    QCOMPARE(pages.size(), school.classes.size() + roomWeeks(school.classes).size() + teachers.teachers.size() + 1);
+    QCOMPARE(site.entryList({"*.ics"}, QDir::Files).size(), school.classes.size() + teachers.teachers.size());
     QSet<QString> folded;
     for (const QString &file : site.entryList(QDir::Files)) {
         QVERIFY2(file.toUtf8().size() <= SiteNameBytes, qPrintable(file));
@@ -402,14 +510,17 @@ void SchoolSiteTest::pagesApartWhateverTheNames()
                 continue;
             const QString text = match.captured(2);
             const QString title = heading.match(pageText(folder, file)).captured(1);
-            // A room is shown in its commonest spelling, whatever case a cell has.
+            // A room is shown in its commonest spelling, whatever case a
+            // cell has; a teacher by the short name in a lesson, by the
+            // full name in the index.
             QVERIFY2(title == "Klasa " + text || title.compare("Sala " + text, Qt::CaseInsensitive) == 0
-                         || title.compare(text, Qt::CaseInsensitive) == 0,
+                         || title.compare(text, Qt::CaseInsensitive) == 0 || title == "Nauczyciel: " + text
+                         || (title.startsWith("Nauczyciel: ") && title.endsWith(" (" + text + ")")),
                      qPrintable(page + ": " + text + " leads to " + title));
         }
     }
     WorkingFolder again;
-    writeSchoolSite(school, again.path("strony"), QDate(2026, 9, 1), term);
+    writeSchoolSite(school, again.path("strony"), QDate(2026, 9, 1), term, teachers);
     QCOMPARE(QDir(again.path("strony")).entryList(QDir::Files), site.entryList(QDir::Files));
 }
 

@@ -51,14 +51,15 @@ public:
     // What every rename dialog answers; none: cancelled.
     std::optional<RenameRequest> renaming;
 
-    std::optional<CalendarTerm> askCalendarTerm(QWidget *, const CalendarTerm &proposed) override
+    SiteChoice askSiteChoice(QWidget *, const CalendarTerm &proposed) override
     {
         termsProposed << proposed;
-        return calendarTerm;
+        return {calendarTerm, teacherPages};
     }
-    // What the calendars' question answers (none: without calendars), and
-    // what it proposed.
+    // What the site's question answers (calendars none: without them;
+    // without the teachers' pages), and what it proposed.
     std::optional<CalendarTerm> calendarTerm;
+    bool teacherPages = false;
     QList<CalendarTerm> termsProposed;
 
 private:

@@ -139,6 +139,7 @@ private slots:
     void printAll_theChosenPages();
     void printAll_cancelledPrintsNothing();
     void publish_writesPagesOrNothingWhenCancelled();
+    void publish_teachersPagesOnlyWhenTicked();
     void publish_siteFolder_data();
     void publish_siteFolder();
     void publish_folderRefusedOrNew_data();
@@ -928,6 +929,34 @@ void SchoolCommandsTest::publish_writesPagesOrNothingWhenCancelled()
     trigger(grid, Publish);
     QVERIFY(fileText(site.filePath("2A.ics")).startsWith("BEGIN:VCALENDAR"));
     QVERIFY(fileText(site.filePath("2A.html")).contains("<a href=\"2A.ics\" download>"));
+}
+
+// The teachers' pages as the tables in PLAN give them, each problem of the
+// tables in the notice; without the tick they are gone again.
+void SchoolCommandsTest::publish_teachersPagesOnlyWhenTicked()
+{
+    WorkingFolder folder({"Admini", "PLAN"});
+    writeSchool(folder.path(), {.classes = {{"2A", {"0/1 Fizyka"}}}});
+    folder.writeFile("PLAN/nauczyciele.txt", "Skrót\tImię i nazwisko\tPensum\r\nKW\tAnna Kowalska\t\r\n");
+    folder.writeFile("PLAN/przydzial.txt", "Klasa\tPrzedmiot\tNauczyciel\r\n2A\tFizyka\tKW\r\n2A\tChemia\tXY\r\n");
+    QTemporaryDir site;
+    TestProgram t;
+    TestMainWindow window(t);
+    PlanGrid *grid = control<PlanGrid>(window, "grid");
+    t.dialogs.folder = site.path();
+
+    t.dialogs.teacherPages = true;
+    trigger(grid, Publish);
+    QCOMPARE(sitePages(site.path()), QStringList({"2A.html", "index.html", "nauczyciel-kw.html"}));
+    QVERIFY(fileText(site.filePath("2A.html")).contains("<a href=\"nauczyciel-kw.html\""));
+    QCOMPARE(t.dialogs.notices.last().text,
+             "Zapisano strony WWW planu szkoły w folderze " + QDir::toNativeSeparators(site.path())
+                 + ".\nBłędy w tabelach nauczycieli (strony nauczycieli mogą być niepełne):\n"
+                   "przydzial.txt, wiersz 3: nie ma nauczyciela XY");
+
+    t.dialogs.teacherPages = false;
+    trigger(grid, Publish);
+    QCOMPARE(sitePages(site.path()), QStringList({"2A.html", "index.html"}));
 }
 
 void SchoolCommandsTest::publish_siteFolder_data()

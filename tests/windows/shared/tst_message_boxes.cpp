@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -392,35 +393,48 @@ void MessageBoxesTest::renaming_typedOrCancelled()
     QVERIFY(!dialogs.askRenaming(nullptr));
 }
 
-// The calendars' question: the days proposed, changed by the user and given
-// back when the calendars are wanted; nothing "Bez kalendarzy".
+// The site's question: the days proposed, changed by the user and given
+// back when the calendars are wanted; none "Bez kalendarzy". The teachers'
+// pages only when ticked, whichever button ends it.
 void MessageBoxesTest::calendarTerm_acceptedOrDeclined()
 {
     QtUserDialogs dialogs;
     const CalendarTerm proposed{QDate(2026, 9, 1), QDate(2027, 6, 25)};
     QList<QDate> shown;
+    bool teachersOffered = true;
     whenModalShown([&](QWidget *dialog) {
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("Kalendarze klas"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Strony WWW planu szkoły"));
         const QList<QDateEdit *> dates = dialog->findChildren<QDateEdit *>();
         for (QDateEdit *date : dates)
             shown << date->date();
         dates[1]->setDate(QDate(2027, 1, 29));
+        teachersOffered = dialog->findChild<QCheckBox *>()->isChecked();
         for (QPushButton *button : dialog->findChildren<QPushButton *>())
             if (button->text() == "&Dołącz kalendarze")
                 button->click();
     });
-    const std::optional<CalendarTerm> accepted = dialogs.askCalendarTerm(nullptr, proposed);
+    const SiteChoice accepted = dialogs.askSiteChoice(nullptr, proposed);
     QCOMPARE(shown, QList<QDate>({proposed.first, proposed.last}));
-    QVERIFY(accepted);
-    QCOMPARE(accepted->first, proposed.first);
-    QCOMPARE(accepted->last, QDate(2027, 1, 29));
+    QVERIFY(!teachersOffered);
+    QVERIFY(accepted.calendars);
+    QCOMPARE(accepted.calendars->first, proposed.first);
+    QCOMPARE(accepted.calendars->last, QDate(2027, 1, 29));
+    QVERIFY(!accepted.teachers);
 
-    whenModalShown([](QWidget *dialog) {
+    QString teachersText;
+    whenModalShown([&](QWidget *dialog) {
+        teachersText = dialog->findChild<QCheckBox *>()->text();
+        // The accelerator clicks the box as a click it shows: at its end.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QTest::qWaitFor([dialog] { return dialog->findChild<QCheckBox *>()->isChecked(); });
         for (QPushButton *button : dialog->findChildren<QPushButton *>())
             if (button->text() == "&Bez kalendarzy")
                 button->click();
     });
-    QVERIFY(!dialogs.askCalendarTerm(nullptr, proposed));
+    const SiteChoice declined = dialogs.askSiteChoice(nullptr, proposed);
+    QCOMPARE(teachersText, QStringLiteral("Także strony &nauczycieli (i ich kalendarze) według przydziału"));
+    QVERIFY(!declined.calendars);
+    QVERIFY(declined.teachers);
 }
 
 QTEST_MAIN(MessageBoxesTest)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/school/class_calendar.h"
+#include "core/teachers/teacher_weeks.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QStringList>
+
+// A teacher's week as an iCalendar file, written as a class's is
+// (classCalendar): each lesson given a weekly event at the school's hours
+// (schoolHours), lessons taught together once with their classes in the
+// summary ("1A, 1B Religia"), each lesson of a clash on its own. Each event's
+// identifier is the same for a teacher, day, lesson and lesson given at
+// every export, and no other teacher's or class's event has it, whatever
+// the names.
+ClassCalendar teacherCalendar(const TeacherWeek &week, const QStringList &hours, QDate from, QDate to,
+                              const QDateTime &stamp);
