@@ -167,7 +167,7 @@ void printPlanPage(PrintCanvas &canvas, const PrintFontState &font, const QStrin
     printPage(canvas, font, "Tabulo " + classLabel, rowBoxes(), [&](int box, int row) { return cell(box - 1, row); });
 }
 
-void printRoomPage(PrintCanvas &canvas, const PrintFontState &font, const QString &title, const QStringList &hours,
+void printWeekPage(PrintCanvas &canvas, const PrintFontState &font, const QString &title, const QStringList &hours,
                    const std::function<QString(int day, int lesson)> &cell)
 {
     // The header band's boxes: a day's subject and room share one.

@@ -55,11 +55,11 @@ void printPlan(PrintCanvas &canvas, const PrintFontState &font, const QString &c
 void printJob(PrintCanvas &canvas, const PrintFontState &font, const std::function<void()> &drawPages,
               bool landscape = true);
 
-// A room's page, drawn inside a job begun by printJob in the style of a
-// class's: the title, the same header band, and per lesson its number, the
-// school's hours (`hours`, lesson 1 first) and each day's `cell(day, lesson)`
-// across the day's whole box.
-void printRoomPage(PrintCanvas &canvas, const PrintFontState &font, const QString &title, const QStringList &hours,
+// A week's page (a room's, a teacher's), drawn inside a job begun by
+// printJob in the style of a class's: the title, the same header band, and
+// per lesson its number, the school's hours (`hours`, lesson 1 first) and
+// each day's `cell(day, lesson)` across the day's whole box.
+void printWeekPage(PrintCanvas &canvas, const PrintFontState &font, const QString &title, const QStringList &hours,
                    const std::function<QString(int day, int lesson)> &cell);
 
 // The page that printPlan prints, drawn inside a job begun by printJob.

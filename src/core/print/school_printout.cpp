@@ -26,6 +26,19 @@ bool printPages(PrintCanvas &canvas, const PrintFontState &font, int total, cons
     return printed == total;
 }
 
+// One job of a page per week, each titled `title(week)` with the school's
+// hours and `cell(week, day, lesson)` across each day's box.
+template<typename Week, typename Title, typename Cell>
+bool printWeeks(PrintCanvas &canvas, const PrintFontState &font, const QList<Week> &weeks, const QStringList &hours,
+                Title title, Cell cell, const PrintProgress &progress)
+{
+    const auto drawWeek = [&](int page) {
+        const Week &week = weeks[page];
+        printWeekPage(canvas, font, title(week), hours, [&](int day, int lesson) { return cell(week, day, lesson); });
+    };
+    return printPages(canvas, font, int(weeks.size()), drawWeek, progress);
+}
+
 } // namespace
 
 bool printSchool(PrintCanvas &canvas, const PrintFontState &font, const QList<SchoolClass> &classes,
@@ -42,10 +55,16 @@ bool printSchool(PrintCanvas &canvas, const PrintFontState &font, const QList<Sc
 bool printRooms(PrintCanvas &canvas, const PrintFontState &font, const QList<RoomWeek> &weeks, const QStringList &hours,
                 const PrintProgress &progress)
 {
-    const auto drawRoom = [&](int page) {
-        const RoomWeek &week = weeks[page];
-        printRoomPage(canvas, font, roomTitle(week.room), hours,
-                      [&week](int day, int lesson) { return roomUsesText(week.at(day, lesson)); });
-    };
-    return printPages(canvas, font, int(weeks.size()), drawRoom, progress);
+    return printWeeks(
+        canvas, font, weeks, hours, [](const RoomWeek &week) { return roomTitle(week.room); },
+        [](const RoomWeek &week, int day, int lesson) { return roomUsesText(week.at(day, lesson)); }, progress);
+}
+
+bool printTeachers(PrintCanvas &canvas, const PrintFontState &font, const QList<TeacherWeek> &weeks,
+                   const QStringList &hours, const PrintProgress &progress)
+{
+    return printWeeks(
+        canvas, font, weeks, hours, [](const TeacherWeek &week) { return teacherWeekTitle(week.teacher); },
+        [](const TeacherWeek &week, int day, int lesson) { return teacherLessonsText(week.at(day, lesson)); },
+        progress);
 }

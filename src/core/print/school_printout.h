@@ -2,6 +2,7 @@
 
 #include "core/school/room_weeks.h"
 #include "core/school/school.h"
+#include "core/teachers/teacher_weeks.h"
 
 #include <QList>
 
@@ -25,3 +26,10 @@ bool printSchool(PrintCanvas &canvas, const PrintFontState &font, const QList<Sc
 // titled by roomTitle with the school's hours; stops as printSchool does.
 bool printRooms(PrintCanvas &canvas, const PrintFontState &font, const QList<RoomWeek> &weeks, const QStringList &hours,
                 const PrintProgress &progress = {});
+
+// Prints every teacher's week in one job, one page each in the given order,
+// each page titled by teacherWeekTitle with the school's hours and in each
+// cell the lessons as teacherLessonsText writes them; stops as printSchool
+// does.
+bool printTeachers(PrintCanvas &canvas, const PrintFontState &font, const QList<TeacherWeek> &weeks,
+                   const QStringList &hours, const PrintProgress &progress = {});

@@ -42,7 +42,7 @@ TeacherHours countTeacherHours(const QList<TeacherWeek> &weeks)
     return hours;
 }
 
-QString teacherHoursText(const TeacherHours &hours)
+CellBlock teacherHoursBlock(const TeacherHours &hours)
 {
     CellBlock block;
     block.append(QStringList{QStringLiteral("Nauczyciel"), QStringLiteral("Imię i nazwisko"), QStringLiteral("Lekcje"),
@@ -57,5 +57,10 @@ QString teacherHoursText(const TeacherHours &hours)
         for (const int count : row.perClass)
             line.append(QString::number(count));
     }
-    return cellBlockToText(block);
+    return block;
+}
+
+QString teacherHoursText(const TeacherHours &hours)
+{
+    return cellBlockToText(teacherHoursBlock(hours));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/teachers/teacher_weeks.h"
+#include "core/timetable/cell_block_text.h"
 
 #include <QList>
 #include <QString>
@@ -22,8 +23,11 @@ struct TeacherHours {
 
 TeacherHours countTeacherHours(const QList<TeacherWeek> &weeks);
 
-// The table as a spreadsheet takes it: tab-separated lines, the first
-// "Nauczyciel", "Imię i nazwisko", "Lekcje", "Pensum", "Różnica" and the
-// classes, then a line for each teacher, the difference signed ("+2",
-// "-3", "0").
+// The table's cells: a line "Nauczyciel", "Imię i nazwisko", "Lekcje",
+// "Pensum", "Różnica" and the classes, then a line for each teacher, the
+// difference signed ("+2", "-3", "0").
+CellBlock teacherHoursBlock(const TeacherHours &hours);
+
+// The table as a spreadsheet takes it: teacherHoursBlock's lines
+// tab-separated.
 QString teacherHoursText(const TeacherHours &hours);

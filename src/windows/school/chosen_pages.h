@@ -32,3 +32,18 @@ void printChosenPages(
         return !progress.wasCanceled();
     });
 }
+
+// What prints one week on a page of its own: asks for a printer for one
+// page and prints the week there with `print` in the print font as stored
+// now.
+template<typename Week>
+std::function<void(const Week &, const QStringList &)>
+weekPrinter(const SchoolCommandContext &context,
+            bool (*print)(PrintCanvas &, const PrintFontState &, const QList<Week> &, const QStringList &hours,
+                          const PrintProgress &))
+{
+    return [context, print](const Week &week, const QStringList &hours) {
+        if (PrintCanvas *printer = context.printDialogs.choosePrinter(&context.window, 1))
+            print(*printer, context.printFont.forPrinting(), {week}, hours, {});
+    };
+}

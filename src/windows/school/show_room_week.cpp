@@ -1,7 +1,7 @@
 #include "core/print/print_font.h"
 #include "core/print/school_printout.h"
 #include "core/school/school_model.h"
-#include "windows/print/print_dialogs.h"
+#include "windows/school/chosen_pages.h"
 #include "windows/school/room_week_window.h"
 #include "windows/school/school_commands.h"
 #include "windows/shared/services.h"
@@ -13,14 +13,8 @@
 void showRoomWeek(const SchoolCommandContext &context)
 {
     const School school = context.school.read(context.classOnScreen);
-    const auto print = [context](const RoomWeek &week, const QStringList &hours) {
-        PrintCanvas *printer = context.printDialogs.choosePrinter(&context.window, 1);
-        if (!printer)
-            return;
-        printRooms(*printer, context.printFont.forPrinting(), {week}, hours);
-    };
     showCommandWindow<RoomWeekWindow>(
-        context.window, [&] { return new RoomWeekWindow(print, &context.window); },
+        context.window, [&] { return new RoomWeekWindow(weekPrinter<RoomWeek>(context, printRooms), &context.window); },
         [&](RoomWeekWindow &window) {
             window.showRooms(roomWeeks(school.classes), schoolHours(school.classes), school.unreadable);
         });

@@ -1,40 +1,17 @@
 #include "windows/school/subject_hours_window.h"
 
 #include "windows/school/school_commands.h"
-#include "windows/school/whole_table.h"
-#include "windows/shared/controls.h"
 
-#include <QClipboard>
-#include <QDialogButtonBox>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QTableWidget>
 
 SubjectHoursWindow::SubjectHoursWindow(QWidget *parent)
-    : QDialog(parent)
+    : SchoolTableWindow("Godziny przedmiotów", parent)
 {
-    setWindowTitle("Godziny przedmiotów");
-    resize(720, 400);
-    table = new WholeTable(
-        "Godziny przedmiotów", [this] { copyTable(); }, this);
-    unreadableList = controls::plainLabel(this);
-
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton *copyButton = buttons->addButton("Kopiuj", QDialogButtonBox::ActionRole);
-    copyButton->setToolTip("Kopiuj tabelę do arkusza (Ctrl+C)");
-    connect(copyButton, &QPushButton::clicked, this, &SubjectHoursWindow::copyTable);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(table);
-    layout->addWidget(unreadableList);
-    layout->addWidget(buttons);
 }
 
 void SubjectHoursWindow::showHours(const SubjectHours &hours, const QList<UnreadableFile> &unreadable)
 {
-    m_text = subjectHoursText(hours);
+    setCopiedText(subjectHoursText(hours));
     table->clear();
     table->setColumnCount(int(hours.subjects.size()) + 1);
     table->setRowCount(int(hours.classes.size()));
@@ -52,9 +29,4 @@ void SubjectHoursWindow::showHours(const SubjectHours &hours, const QList<Unread
     }
     table->resizeColumnsToContents();
     showUnreadable(unreadableList, unreadable);
-}
-
-void SubjectHoursWindow::copyTable()
-{
-    QGuiApplication::clipboard()->setText(m_text);
 }

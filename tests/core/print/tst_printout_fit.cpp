@@ -201,7 +201,7 @@ void PrintoutFitTest::textInItsBox()
     const auto cell = [&](int at, int lesson) { return at == column && lesson == row ? text : QString(); };
     RecordingCanvas canvas;
     if (roomPage)
-        printRoomPage(canvas, font, "Sala 12", {}, cell);
+        printWeekPage(canvas, font, "Sala 12", {}, cell);
     else
         printPlanPage(canvas, font, "Klasa 1A", cell);
 

@@ -60,6 +60,13 @@ QList<QStringList> pagesOf(const QStringList &calls)
     return pages;
 }
 
+// The header band's calls: from its first box to the lesson rows' style.
+QStringList headerBand(const QStringList &page)
+{
+    const qsizetype firstBox = page.indexOf(QRegularExpression("box .*"));
+    return page.mid(firstBox, page.indexOf("style 0") + 1 - firstBox);
+}
+
 } // namespace
 
 class SchoolPrintoutTest : public QObject {
@@ -68,9 +75,10 @@ private slots:
     void pagesAsPrintPlanDrawsEachClass();
     void progress_data();
     void progress();
-    void noClassesPrintNothing();
+    void nothingPrintedWithoutPages();
     void pdf_onePageEachInLandscape();
-    void rooms_aPageEachInTheClassPagesStyle();
+    void weeks_aPageEachInTheClassPagesStyle_data();
+    void weeks_aPageEachInTheClassPagesStyle();
     void roomTitle_data();
     void roomTitle();
 };
@@ -119,10 +127,13 @@ void SchoolPrintoutTest::progress()
     QCOMPARE(canvas.calls.mid(canvas.calls.size() - 2), QStringList({"end", "portrait"}));
 }
 
-void SchoolPrintoutTest::noClassesPrintNothing()
+// No class, room or teacher: no job.
+void SchoolPrintoutTest::nothingPrintedWithoutPages()
 {
     RecordingCanvas canvas;
     QVERIFY(printSchool(canvas, italicSerif(), {}));
+    QVERIFY(printRooms(canvas, italicSerif(), {}, {}));
+    QVERIFY(printTeachers(canvas, italicSerif(), {}, {}));
     QVERIFY(canvas.calls.isEmpty());
 }
 
@@ -141,10 +152,10 @@ void SchoolPrintoutTest::pdf_onePageEachInLandscape()
     QCOMPARE(pdfOrientations(pdf), QStringList(Classes.size(), "landscape"));
 }
 
-// At 600 dots an inch a layout millimetre is 24 dots: the title at 11, 5,
-// the first lesson row's texts at 24, its hours at 21 and Monday at 51.
-void SchoolPrintoutTest::rooms_aPageEachInTheClassPagesStyle()
+void SchoolPrintoutTest::weeks_aPageEachInTheClassPagesStyle_data()
 {
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QList<QStringList>>("texts"); // some of each page's
     const PrintFontState font = italicSerif();
     const QList<RoomWeek> weeks = roomWeeks(Classes);
     QCOMPARE(weeks.size(), 3);
@@ -152,29 +163,47 @@ void SchoolPrintoutTest::rooms_aPageEachInTheClassPagesStyle()
     shared.room = "12";
     shared.at(0, 1) = {{"1A", "Matematyka"}, {"2B", "Fizyka"}};
     shared.at(6, 13) = {{"3C", ""}};
-    RecordingCanvas canvas;
+    RecordingCanvas rooms;
+    QVERIFY(printRooms(rooms, font, {shared, weeks[0]}, schoolHours(Classes)));
+    QTest::newRow("rooms") << rooms.calls
+                           << QList<QStringList>{{"text 264,120 Sala 12", "text 504,576 8:00-8:45",
+                                                  "text 1224,576 1A (Matematyka), 2B (Fizyka)", "text 5544,2304 3C"},
+                                                 {"text 264,120 Sala 1A sala"}};
 
-    QVERIFY(printRooms(canvas, font, {shared, weeks[0]}, schoolHours(Classes)));
+    // A clash's lessons and classes taught together as the teacher's window
+    // shows them; a teacher without a full name or lessons has a page too.
+    TeacherWeek kowalska;
+    kowalska.teacher = {"KW", "Anna Kowalska", 18};
+    kowalska.at(0, 1) = {{"1A", "Fizyka", "12"}, {"2B", "Fizyka", "14"}};
+    kowalska.at(6, 13) = {{"1B", "Religia", ""}, {"3C", "Religia", ""}};
+    TeacherWeek idle;
+    idle.teacher = {"WS", "", 2};
+    RecordingCanvas teachers;
+    QVERIFY(printTeachers(teachers, font, {kowalska, idle}, schoolHours(Classes)));
+    QTest::newRow("teachers") << teachers.calls
+                              << QList<QStringList>{
+                                     {"text 264,120 Nauczyciel: Anna Kowalska (KW)", "text 504,576 8:00-8:45",
+                                      "text 1224,576 1A Fizyka (12); 2B Fizyka (14)", "text 5544,2304 1B, 3C Religia"},
+                                     {"text 264,120 Nauczyciel: WS"}};
+}
 
-    const QList<QStringList> pages = pagesOf(canvas.calls);
-    QCOMPARE(pages.size(), 2);
-    QVERIFY(pages[0].contains("text 264,120 Sala 12"));
-    QVERIFY(pages[0].contains("text 504,576 8:00-8:45"));
-    QVERIFY(pages[0].contains("text 1224,576 1A (Matematyka), 2B (Fizyka)"));
-    QVERIFY(pages[0].contains("text 5544,2304 3C"));
-    QVERIFY(pages[1].contains("text 264,120 Sala 1A sala"));
-    // The header band as a class page draws it.
-    const auto header = [](const QStringList &page) {
-        const qsizetype firstBox = page.indexOf(QRegularExpression("box .*"));
-        return page.mid(firstBox, page.indexOf("style 0") + 1 - firstBox);
-    };
-    const QStringList classPage = pagesOf(planCalls(Classes[0], font)).value(0);
-    QCOMPARE(header(pages[0]), header(classPage));
-    // Set up and left as a class's printout.
-    QCOMPARE(canvas.calls.mid(canvas.calls.size() - 2), QStringList({"end", "portrait"}));
-    RecordingCanvas none;
-    QVERIFY(printRooms(none, font, {}, {}));
-    QVERIFY(none.calls.isEmpty());
+// At 600 dots an inch a layout millimetre is 24 dots: the title at 11, 5,
+// the first lesson row's texts at 24, its hours at 21 and Monday at 51.
+void SchoolPrintoutTest::weeks_aPageEachInTheClassPagesStyle()
+{
+    QFETCH(QStringList, calls);
+    QFETCH(QList<QStringList>, texts);
+    const QList<QStringList> pages = pagesOf(calls);
+    QCOMPARE(pages.size(), texts.size());
+    const QStringList classPage = pagesOf(planCalls(Classes[0], italicSerif())).value(0);
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        for (const QString &text : texts[page])
+            QVERIFY2(pages[page].contains(text), qPrintable(text));
+        QCOMPARE(headerBand(pages[page]), headerBand(classPage));
+    }
+    // One job, set up and left as a class's printout.
+    QCOMPARE(calls.count("begin"), 1);
+    QCOMPARE(calls.mid(calls.size() - 2), QStringList({"end", "portrait"}));
 }
 
 void SchoolPrintoutTest::roomTitle_data()

@@ -3,6 +3,7 @@
 #include "support/core/school_builder.h"
 #include "support/core/site_folders.h"
 #include "support/core/working_folder.h"
+#include "support/windows/school_command_steps.h"
 #include "support/windows/scripted_dialogs.h"
 #include "support/windows/test_program.h"
 #include "support/windows/widget_texts.h"
@@ -38,26 +39,10 @@
 
 namespace {
 
-void openClass(Tplan_f &window, const QString &level, const QString &section)
-{
-    QTest::keyClicks(control<QComboBox>(window, "levelBox")->lineEdit(), level);
-    QTest::keyClicks(control<QComboBox>(window, "sectionBox")->lineEdit(), section);
-}
-
 void showActive(QWidget &window)
 {
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-void trigger(PlanGrid *grid, const QString &text)
-{
-    for (QAction *action : grid->actions())
-        if (withoutMnemonic(action->text()) == text) {
-            action->trigger();
-            return;
-        }
-    QFAIL(qPrintable("no grid command " + text));
 }
 
 QString markOf(const PlanGrid *grid, int column, int row)
@@ -103,7 +88,7 @@ int darkPixels(const QImage &grey)
 // Class 1A read into a shown window. On Monday's first lesson 2B and 3C
 // (written with blanks) hold room 12, and so does 1A's own file, which
 // holds it on Tuesday too.
-struct Class1AOnScreen {
+struct Class1AOnScreen : ProgramOnFolder {
     Class1AOnScreen()
     {
         writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka@12"}},
@@ -112,11 +97,6 @@ struct Class1AOnScreen {
         showActive(window);
         openClass(window, "1", "A");
     }
-
-    WorkingFolder folder{{"Admini", "PLAN"}};
-    TestProgram t;
-    TestMainWindow window{t};
-    PlanGrid *grid = control<PlanGrid>(window, "grid");
 };
 
 const QString Taken = QStringLiteral("Sala 12 zajęta także przez: 2B (Fizyka), 3C (Chemia)");
@@ -587,12 +567,7 @@ QStringList printedClasses(const QStringList &calls)
 // The titles of the rooms' pages printed, in their order.
 QStringList printedRooms(const QStringList &calls)
 {
-    QStringList titles;
-    static const QRegularExpression title("^text 264,120 (Sala .*)$");
-    for (const QString &call : calls)
-        if (const auto match = title.match(call); match.hasMatch())
-            titles << match.captured(1);
-    return titles;
+    return printedTitles(calls, "Sala");
 }
 
 // The grid's unsaved room counts; a clash is marked; the room chosen stays
@@ -615,8 +590,8 @@ void SchoolCommandsTest::roomWeekWindow_showsAndPrintsTheChosenRoom()
     QVERIFY(rooms);
     QVERIFY(rooms->isVisible());
     QStringList listed;
-    for (int i = 0; i < rooms->roomBox->count(); ++i)
-        listed << rooms->roomBox->itemText(i);
+    for (int i = 0; i < rooms->chooser->count(); ++i)
+        listed << rooms->chooser->itemText(i);
     QCOMPARE(listed, QStringList({"7", "Sala gim."})); // 12 is no longer written
     QCOMPARE(rooms->table->item(0, 0)->text(), QStringLiteral("8:00-8:45"));
     QTableWidgetItem *clash = rooms->table->item(0, 1);
@@ -625,12 +600,12 @@ void SchoolCommandsTest::roomWeekWindow_showsAndPrintsTheChosenRoom()
     QVERIFY(rooms->table->item(0, 2)->toolTip().isEmpty());
     QVERIFY(rooms->unreadableList->text().contains("9Z.dat"));
 
-    rooms->roomBox->setCurrentIndex(1);
+    rooms->chooser->setCurrentIndex(1);
     QCOMPARE(rooms->table->item(1, 2)->text(), QStringLiteral("2B (WF)"));
     QCOMPARE(rooms->table->item(0, 1)->text(), QString());
     trigger(grid, RoomWeekCommand);
     QCOMPARE(window.findChild<RoomWeekWindow *>(), rooms);
-    QCOMPARE(rooms->roomBox->currentText(), QStringLiteral("Sala gim."));
+    QCOMPARE(rooms->chooser->currentText(), QStringLiteral("Sala gim."));
 
     rooms->printButton->click();
     QCOMPARE(t.printDialogs.printDialogsShown, 1);

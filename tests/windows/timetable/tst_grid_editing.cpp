@@ -404,12 +404,22 @@ void GridEditingTest::menu_holdsCommandsAndPreview()
     for (const QAction *action : grid->actions())
         if (!action->isSeparator())
             texts << withoutMnemonic(action->text());
-    QCOMPARE(texts,
-             QStringList({"Cofnij", "Ponów", "Wytnij", "Kopiuj", "Wklej", "Usuń", "Podgląd wydruku",
-                          "Sprawdź kolizje w całej szkole...", "Drukuj wszystkie klasy...",
-                          "Zapisz plan szkoły jako strony WWW...", "Plan sali...", "Drukuj plany wszystkich sal...",
-                          "Wolne sale...", "Godziny przedmiotów...", "Zamień w całej szkole...",
-                          "Nauczyciele i przydział...", "Zastępstwa...", "Zastępstwa w miesiącu..."}));
+    const QStringList editing{"Cofnij", "Ponów", "Wytnij", "Kopiuj", "Wklej", "Usuń", "Podgląd wydruku"};
+    const QStringList school{"Sprawdź kolizje w całej szkole...",
+                             "Drukuj wszystkie klasy...",
+                             "Zapisz plan szkoły jako strony WWW...",
+                             "Plan sali...",
+                             "Drukuj plany wszystkich sal...",
+                             "Wolne sale...",
+                             "Godziny przedmiotów...",
+                             "Plan nauczyciela...",
+                             "Drukuj plany wszystkich nauczycieli...",
+                             "Godziny nauczycieli...",
+                             "Zamień w całej szkole...",
+                             "Nauczyciele i przydział...",
+                             "Zastępstwa...",
+                             "Zastępstwa w miesiącu..."};
+    QCOMPARE(texts, editing + school);
     QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 
