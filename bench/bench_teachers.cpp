@@ -1,10 +1,18 @@
 // The teachers' views of a school of 200 full weeks with 300 teachers and
 // the assignment of every class's subjects: every teacher's week, the mark
-// of a typed subject, the whole school's clash check and the hours table.
+// of a typed subject, the whole school's clash check and the hours table;
+// and the day's substitutions: the candidates for ten absent teachers, and a
+// month's count from its stored days.
+#include "core/substitutions/cover_candidates.h"
+#include "core/substitutions/substitution_file.h"
+#include "core/substitutions/substitution_month.h"
 #include "core/teachers/teacher_clashes.h"
 #include "core/teachers/teacher_hours.h"
 #include "core/teachers/teacher_weeks.h"
 #include "sample_plan.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -88,6 +96,63 @@ void teachersHoursTable(benchmark::State &state)
             teacherHoursText(countTeacherHours(teacherWeeks(sample().classes, sample().assignment))));
 }
 BENCHMARK(teachersHoursTable)->Name("teachers' hours table (200 classes, 300 teachers)")->Unit(benchmark::kMillisecond);
+
+// A Wednesday with ten teachers absent: their lessons and every lesson's
+// candidates, from the weeks worked out when the window opens.
+SubstitutionDay tenAbsent()
+{
+    SubstitutionDay day{QDate(2026, 12, 16), {}, {}, {}};
+    for (int i = 0; i < 10; ++i)
+        day.absences.append({sample().tables.teachers[i * 29].shortName, {}});
+    return day;
+}
+
+void candidatesForTenAbsent(benchmark::State &state)
+{
+    const QList<TeacherWeek> weeks = teacherWeeks(sample().classes, sample().assignment);
+    qsizetype lessons = 0;
+    for (auto _ : state) {
+        SubstitutionDay day = tenAbsent();
+        day.lessons = lessonsToCover(weeks, day);
+        const CoverCandidates candidates(weeks);
+        for (qsizetype i = 0; i < day.lessons.size(); ++i)
+            benchmark::DoNotOptimize(candidates.of(day, i, {}));
+        lessons = day.lessons.size();
+    }
+    state.counters["lessons"] = double(lessons);
+}
+BENCHMARK(candidatesForTenAbsent)
+    ->Name("candidates for 10 absent teachers (200 classes, 300 teachers)")
+    ->Unit(benchmark::kMillisecond);
+
+// 22 school days of December stored, each with ten absent teachers' lessons
+// covered in turn, read and counted.
+void monthCount(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir(QStringLiteral("PLAN"));
+    SubstitutionDays days(folder.path());
+    const QList<TeacherWeek> weeks = teacherWeeks(sample().classes, sample().assignment);
+    int stored = 0;
+    for (QDate date(2026, 12, 1); stored < 22; date = date.addDays(1)) {
+        if (date.dayOfWeek() > 5)
+            continue;
+        SubstitutionDay day = tenAbsent();
+        day.date = date;
+        day.lessons = lessonsToCover(weeks, day);
+        for (qsizetype i = 0; i < day.lessons.size(); ++i)
+            day.lessons[i].cover = {
+                Cover::Kind::Substitute, sample().tables.teachers[(i * 7) % TeacherCount].shortName, {}};
+        days.save(day);
+        ++stored;
+    }
+    for (auto _ : state) {
+        QStringList problems;
+        SubstitutionDays read(folder.path());
+        benchmark::DoNotOptimize(countMonth(read.readMonth(2026, 12, problems), sample().tables.teachers));
+    }
+}
+BENCHMARK(monthCount)->Name("month's count from 22 stored days (300 teachers)")->Unit(benchmark::kMillisecond);
 
 } // namespace
 BENCHMARK_MAIN();

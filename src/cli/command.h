@@ -20,6 +20,9 @@ struct Command {
     QString name;
     QStringList arguments = {}; // those it needs, by the names the help gives them
     QStringList optional = {};  // those it may be given after them
+    // The option with which the optional ones are not given, so that a word
+    // after the needed ones is the folder; empty for none.
+    QString optionalOmittedWith = {};
     QString neededOptions = {}; // as its synopsis shows the options it cannot go without
     QStringList options = {};   // the long options it takes (commandOptions)
     // The option with which it writes in the working folder; empty when it

@@ -61,7 +61,8 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
     }
     // The folder comes last, after every argument the command may take.
     const qsizetype needed = command->arguments.size();
-    const qsizetype most = needed + command->optional.size();
+    const bool optionalOmitted = !command->optionalOmittedWith.isEmpty() && parser.isSet(command->optionalOmittedWith);
+    const qsizetype most = needed + (optionalOmitted ? 0 : command->optional.size());
     const qsizetype given = words.size() - 1;
     if (given < needed || given > most + 1)
         return usageError(err, "użycie: " + usageOf(*command));

@@ -59,8 +59,11 @@ int writeCandidates(const SchoolTeachers &read, SubstitutionDays &days, QDate da
     QStringList problems;
     SubstitutionDay day = days.read(date, problems);
     for (const QString &teacher : absent) {
-        teacherWeekOf(weeks, teacher.trimmed());
-        day.absences << TeacherAbsence{teacher.trimmed(), {}};
+        const QString shortName = teacherWeekOf(weeks, teacher.trimmed()).teacher.shortName;
+        // Absent for the whole day, whatever the stored day says.
+        day.absences.removeIf(
+            [&](const TeacherAbsence &stored) { return teacherKey(stored.teacher) == teacherKey(shortName); });
+        day.absences << TeacherAbsence{shortName, {}};
     }
     day.lessons = lessonsToCover(weeks, day);
     QList<SubstitutionDay> month = days.readMonth(date.year(), date.month(), problems);
@@ -103,8 +106,8 @@ int writeSubstitutions(const QString &dateText, const QString &folder, const Pla
 {
     const QDate month = QDate::fromString(options.month + QStringLiteral("-01"), Qt::ISODate);
     const QDate date = QDate::fromString(dateText, Qt::ISODate);
-    if (!options.month.isEmpty() && (!month.isValid() || !dateText.isEmpty()))
-        return usageError(err, QStringLiteral("--miesiac wymaga miesiąca RRRR-MM, bez dnia"));
+    if (!options.month.isEmpty() && !month.isValid())
+        return usageError(err, "nieznany miesiąc „" + options.month + "” (RRRR-MM)");
     if (options.month.isEmpty() && !date.isValid())
         return usageError(err, "nieznany dzień „" + dateText + "” (RRRR-MM-DD)");
     return guarded(err, [&] {
@@ -122,6 +125,7 @@ Command zastepstwaCommand()
 {
     return {.name = QStringLiteral("zastepstwa"),
             .optional = {QStringLiteral("RRRR-MM-DD")},
+            .optionalOmittedWith = CountedMonth,
             .options = {AbsentTeachers, CountedMonth},
             .help = QStringLiteral(
                 "wypisuje zastępstwa zapisane na ten dzień: lekcja, godziny, klasa, przedmiot, sala, nieobecny i "

@@ -16,8 +16,11 @@ int weekday(const SubstitutionDay &day)
 // classes away left out.
 QList<TeacherLesson> ownLessons(const TeacherWeek &week, const SubstitutionDay &day, int lesson)
 {
+    const QList<TeacherLesson> &lessons = week.at(weekday(day), lesson);
+    if (day.classesAway.isEmpty())
+        return lessons;
     QList<TeacherLesson> own;
-    for (const TeacherLesson &given : week.at(weekday(day), lesson)) {
+    for (const TeacherLesson &given : lessons) {
         if (!day.away(given.className, lesson))
             own.append(given);
     }
@@ -33,16 +36,22 @@ bool teachesAt(const TeacherWeek &week, const SubstitutionDay &day, int from, in
     return false;
 }
 
-bool coversElse(const SubstitutionDay &day, qsizetype index, QStringView teacher)
+// The teachers, by teacherKey, who may not take the day's lesson at
+// `index`: absent then, or covering another lesson then.
+QSet<QString> heldElsewhere(const SubstitutionDay &day, qsizetype index)
 {
-    const QString key = teacherKey(teacher);
+    const int lesson = day.lessons[index].lesson;
+    QSet<QString> held;
+    for (const TeacherAbsence &absence : day.absences) {
+        if (absence.at(lesson))
+            held.insert(teacherKey(absence.teacher));
+    }
     for (qsizetype i = 0; i < day.lessons.size(); ++i) {
         const LessonToCover &other = day.lessons[i];
-        if (i != index && other.lesson == day.lessons[index].lesson && other.cover.kind == Cover::Kind::Substitute
-            && teacherKey(other.cover.teacher) == key)
-            return true;
+        if (i != index && other.lesson == lesson && other.cover.kind == Cover::Kind::Substitute)
+            held.insert(teacherKey(other.cover.teacher));
     }
-    return false;
+    return held;
 }
 
 QString reasonOf(const CoverCandidate &candidate, const QString &subject)
@@ -74,6 +83,9 @@ QList<LessonToCover> lessonsToCover(const QList<TeacherWeek> &weeks, const Subst
                 LessonToCover due{lesson, week->teacher.shortName, {}, given.first().subject, given.first().room, {}};
                 for (const TeacherLesson &one : given)
                     due.classes.append(one.className);
+                // A teacher named absent twice still has each lesson once.
+                if (std::ranges::any_of(lessons, [&](const LessonToCover &listed) { return listed.sameLesson(due); }))
+                    continue;
                 const auto kept = std::ranges::find_if(
                     day.lessons, [&](const LessonToCover &listed) { return listed.sameLesson(due); });
                 if (kept != day.lessons.end())
@@ -89,6 +101,7 @@ CoverCandidates::CoverCandidates(const QList<TeacherWeek> &weeks)
     : m_weeks(weeks)
 {
     for (const TeacherWeek &week : weeks) {
+        m_keys.append(teacherKey(week.teacher.shortName));
         QSet<QString> &subjects = m_subjects.emplaceBack();
         for (const QList<TeacherLesson> &lessons : week.lessons) {
             for (const TeacherLesson &given : lessons)
@@ -102,18 +115,17 @@ QList<CoverCandidate> CoverCandidates::of(const SubstitutionDay &day, qsizetype 
 {
     const LessonToCover &due = day.lessons[index];
     const QString subject = schoolTextKey(due.subject);
+    const QSet<QString> held = heldElsewhere(day, index);
     QList<CoverCandidate> candidates;
     for (qsizetype i = 0; i < m_weeks.size(); ++i) {
         const TeacherWeek &week = m_weeks[i];
-        const QString &teacher = week.teacher.shortName;
-        if (day.absent(teacher, due.lesson) || !ownLessons(week, day, due.lesson).isEmpty()
-            || coversElse(day, index, teacher))
+        if (held.contains(m_keys[i]) || !ownLessons(week, day, due.lesson).isEmpty())
             continue;
-        CoverCandidate candidate{teacher,
+        CoverCandidate candidate{week.teacher.shortName,
                                  teachesAt(week, day, 1, due.lesson - 1)
                                      && teachesAt(week, day, due.lesson + 1, TPlanRecord::Rows),
                                  m_subjects[i].contains(subject),
-                                 monthHours.value(teacherKey(teacher)),
+                                 monthHours.value(m_keys[i]),
                                  {}};
         candidate.reason = reasonOf(candidate, due.subject);
         candidates.append(candidate);

@@ -40,5 +40,6 @@ public:
 
 private:
     const QList<TeacherWeek> &m_weeks;
+    QStringList m_keys;              // each week's teacher's teacherKey
     QList<QSet<QString>> m_subjects; // each week's subjects' keys
 };

@@ -61,10 +61,10 @@ TeacherBookings::TeacherBookings(const QList<SchoolClass> &classes, const Teache
 {
     const QString onScreen = classKey(leftOut);
     forEachTaughtLesson(classes, m_assignment,
-                        [&](int day, int lesson, const QStringList &teachers, const TeacherLesson &given) {
+                        [&](int day, int lesson, const LessonTeachers &teachers, const TeacherLesson &given) {
                             if (classKey(given.className) == onScreen)
                                 return;
-                            for (const QString &teacher : teachers)
+                            for (const QString &teacher : teachers.names)
                                 m_lessons[slotKey(day, lesson, teacher)].append(given);
                         });
 }

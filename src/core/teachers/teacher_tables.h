@@ -60,6 +60,8 @@ public:
     // assignment does, for one the table lacks); none for an empty subject
     // or one no row assigns.
     QStringList teachersOf(QStringView className, QStringView subject) const;
+    // The teacher's place in teachers(), or -1 for one the table lacks.
+    qsizetype indexOf(QStringView shortName) const { return m_byKey.value(teacherKey(shortName), -1); }
     // The teacher of the short name, or null for one the table lacks.
     const Teacher *teacher(QStringView shortName) const;
     // The teachers in the table's order, each short name once.

@@ -36,15 +36,21 @@ void forEachTaughtLesson(const QList<SchoolClass> &classes, const TeacherAssignm
 {
     for (const SchoolClass *schoolClass : eachClassOnce(classes)) {
         // A week writes a few subjects many times: each looked up once.
-        QHash<QString, QStringList> teachersOf;
+        QHash<QString, LessonTeachers> teachersOf;
         for (int day = 0; day < DaysInWeek; ++day) {
             for (int lesson = 1; lesson <= TPlanRecord::Rows; ++lesson) {
                 const QString subject = schoolClass->plan.cell(subjectColumn(day), lesson);
                 auto known = teachersOf.constFind(subject);
-                if (known == teachersOf.cend())
-                    known = teachersOf.insert(subject, assignment.teachersOf(schoolClass->name, subject));
-                const QStringList &teachers = *known;
-                if (!teachers.isEmpty())
+                if (known == teachersOf.cend()) {
+                    LessonTeachers found{assignment.teachersOf(schoolClass->name, subject), {}};
+                    for (const QString &name : std::as_const(found.names)) {
+                        if (const qsizetype index = assignment.indexOf(name); index >= 0)
+                            found.known.append(index);
+                    }
+                    known = teachersOf.insert(subject, found);
+                }
+                const LessonTeachers &teachers = *known;
+                if (!teachers.names.isEmpty())
                     visit(day, lesson, teachers,
                           {schoolClass->name, subject.trimmed(),
                            schoolClass->plan.cell(roomColumn(day), lesson).trimmed()});
@@ -56,19 +62,12 @@ void forEachTaughtLesson(const QList<SchoolClass> &classes, const TeacherAssignm
 QList<TeacherWeek> teacherWeeks(const QList<SchoolClass> &classes, const TeacherAssignment &assignment)
 {
     QList<TeacherWeek> weeks(assignment.teachers().size());
-    // teachersOf gives a teacher of the table as the table writes the name.
-    QHash<QString, qsizetype> byName;
-    for (qsizetype i = 0; i < weeks.size(); ++i) {
+    for (qsizetype i = 0; i < weeks.size(); ++i)
         weeks[i].teacher = assignment.teachers()[i];
-        byName.insert(weeks[i].teacher.shortName, i);
-    }
     forEachTaughtLesson(classes, assignment,
-                        [&](int day, int lesson, const QStringList &teachers, const TeacherLesson &given) {
-                            for (const QString &teacher : teachers) {
-                                const auto week = byName.constFind(teacher);
-                                if (week != byName.cend())
-                                    weeks[*week].at(day, lesson).append(given);
-                            }
+                        [&](int day, int lesson, const LessonTeachers &teachers, const TeacherLesson &given) {
+                            for (const qsizetype week : teachers.known)
+                                weeks[week].at(day, lesson).append(given);
                         });
     return weeks;
 }

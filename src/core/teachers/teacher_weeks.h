@@ -43,10 +43,17 @@ struct TeacherWeek {
     bool clashAt(int day, int lesson) const { return lessonsGiven(at(day, lesson)).size() > 1; }
 };
 
+// The teachers of a lesson: their short names, and the places in the
+// assignment's teachers() of those the table holds.
+struct LessonTeachers {
+    QStringList names;
+    QList<qsizetype> known;
+};
+
 // Calls `visit` with each lesson of the classes (each class once) whose
-// subject the assignment gives teachers, and their short names.
+// subject the assignment gives teachers, and those teachers.
 using TaughtLessonVisitor =
-    std::function<void(int day, int lesson, const QStringList &teachers, const TeacherLesson &given)>;
+    std::function<void(int day, int lesson, const LessonTeachers &teachers, const TeacherLesson &given)>;
 void forEachTaughtLesson(const QList<SchoolClass> &classes, const TeacherAssignment &assignment,
                          const TaughtLessonVisitor &visit);
 

@@ -107,6 +107,9 @@ void SubstitutionsTest::lessonsToCover_listsTheAbsentsLessons()
     QCOMPARE(day.lessons.size(), 2);
     QCOMPARE(day.lessons[1].classes, QStringList{"1C"});
     QCOMPARE(day.lessons[1].cover.teacher, "EC");
+    // A teacher named absent twice has each lesson once.
+    day.absences.append({"ab", {3}});
+    QCOMPARE(lessonsToCover(weeks, day).size(), 2);
     day.classesAway.append(ClassAway{"1A", {}});
     QCOMPARE(lessonsToCover(weeks, day).size(), 1);
 }
