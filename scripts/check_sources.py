@@ -86,6 +86,7 @@ WINDOWS_CORE_HEADERS = {
     "core/print/print_canvas.h",
     "core/print/print_font.h",
     "core/print/school_printout.h",
+    "core/print/substitution_printout.h",
     "core/school/class_calendar.h",
     "core/school/free_rooms.h",
     "core/school/lesson_times.h",

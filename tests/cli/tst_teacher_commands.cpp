@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
+#include "core/substitutions/substitution_file.h"
 #include "core/timetable/plan_file.h"
+#include "core/web/school_site.h"
 #include "support/core/command_run.h"
 #include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
@@ -107,6 +109,8 @@ private slots:
     void calendar_sameIdentifiersAtEveryExportNoneShared();
     void unreadablePlan_namedLeftOutAndTold();
     void www_teachersPagesWhenAsked();
+    void www_keepsThePublishedSubstitutionDays_data();
+    void www_keepsThePublishedSubstitutionDays();
 };
 
 void TeacherCommandsTest::commands_data()
@@ -304,6 +308,46 @@ void TeacherCommandsTest::www_teachersPagesWhenAsked()
     QFile index(site + "/index.html");
     QVERIFY(index.open(QIODevice::ReadOnly));
     QVERIFY(index.readAll().contains("<h2>Nauczyciele</h2>"));
+}
+
+void TeacherCommandsTest::www_keepsThePublishedSubstitutionDays_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("the classes' pages") << QStringList{};
+    QTest::newRow("the teachers' pages and calendars")
+        << QStringList{"--nauczyciele", "--od", "2026-12-01", "--do", "2026-12-18"};
+}
+
+// A day published from the day's window, then the whole site again from
+// the command line: the day's page stays, linked, and KS's calendar holds
+// the lesson KS took.
+void TeacherCommandsTest::www_keepsThePublishedSubstitutionDays()
+{
+    QFETCH(QStringList, options);
+    const TeacherFolder school;
+    const QString site = school.current.path("strony");
+    const QDate monday(2026, 12, 14);
+    SubstitutionDay day{monday, {{"KW", {1}}}, {}, {}};
+    day.lessons = {{1, "KW", {"1A"}, "Fizyka", "12", {Cover::Kind::Substitute, "KS", {}}}};
+    SubstitutionDays(school.working.path()).save(day);
+    writeSchoolSite(readSchool(school.working.path()), site, monday, std::nullopt, std::nullopt,
+                    {school.working.path(), monday});
+
+    const Run ran = tabuloPlan(QStringList{"www"} + options + QStringList{site, school.working.path()});
+    QCOMPARE(ran.err, "");
+    QCOMPARE(ran.code, 0);
+    QFile index(site + "/index.html");
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    QVERIFY(
+        index.readAll().contains("<a href=\"zastepstwa-2026-12-14.html\">Zastępstwa na poniedziałek 14.12.2026</a>"));
+    QFile page(site + "/zastepstwa-2026-12-14.html");
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(page.readAll()).contains("<td>Fizyka</td>"));
+    if (!options.isEmpty()) {
+        QFile calendar(site + "/nauczyciel-ks.ics");
+        QVERIFY(calendar.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(calendar.readAll()).contains("SUMMARY:Zastępstwo: 1A Fizyka\r\n"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TeacherCommandsTest)

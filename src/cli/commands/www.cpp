@@ -40,7 +40,9 @@ int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStre
         const std::optional<TeacherTables> teachers = options.teachers ? std::optional(read.tables) : std::nullopt;
         requireClasses(school, folder);
         const QString what = "nie można zapisać stron w " + shownPath(siteFolder);
-        const SiteFolderCheck check = checkSiteFolder(school, siteFolder, calendars, teachers);
+        // The substitution days already published stay, as kept now.
+        const SiteSubstitutions substitutions{folder, std::nullopt};
+        const SiteFolderCheck check = checkSiteFolder(school, siteFolder, calendars, teachers, substitutions);
         if (!check.refusal.isEmpty())
             throw Failure{ExitFiles, what + ": " + check.refusal};
         if (!check.foreign.isEmpty() && !options.besideForeignFiles)
@@ -50,7 +52,7 @@ int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStre
                               .arg(shownPath(siteFolder), someNames(check.foreign))};
         fileStep(what, [&] {
             try {
-                writeSchoolSite(school, siteFolder, QDate::currentDate(), calendars, teachers);
+                writeSchoolSite(school, siteFolder, QDate::currentDate(), calendars, teachers, substitutions);
             } catch (const SiteFilesNotWritten &failure) {
                 // Failure passes the step's guard, which tells IoError alone.
                 throw Failure{ExitFiles,
@@ -64,14 +66,15 @@ int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStre
 
 Command wwwCommand()
 {
-    return {.name = QStringLiteral("www"),
-            .arguments = {QStringLiteral("KATALOG")},
-            .options = {LeaveOutUnreadable, BesideForeignFiles, FirstDay, LastDay, WithTeachers},
-            .help = QStringLiteral(
-                "zapisuje plany jako strony WWW w katalogu (index.html, strona każdej klasy "
-                "i sali, styl.css i ich spis .tabulo-strony); usuwa strony klas i sal, których "
-                "już nie ma, innych plików nie zmienia; z --od i --do dołącza kalendarze klas; z --nauczyciele "
-                "także stronę (i kalendarz) każdego nauczyciela, z odnośnikami z lekcji klas"),
-            .run = [](const QStringList &arguments, const QString &folder, const PlanOptions &options, QTextStream &,
-                      QTextStream &err) { return writeSchoolPages(arguments[0], folder, err, options); }};
+    return {
+        .name = QStringLiteral("www"),
+        .arguments = {QStringLiteral("KATALOG")},
+        .options = {LeaveOutUnreadable, BesideForeignFiles, FirstDay, LastDay, WithTeachers},
+        .help = QStringLiteral("zapisuje plany jako strony WWW w katalogu (index.html, strona każdej klasy "
+                               "i sali, styl.css i ich spis .tabulo-strony); zachowuje opublikowane strony zastępstw "
+                               "zapisanych dni; usuwa strony klas i sal, których już nie ma, innych plików nie "
+                               "zmienia; z --od i --do dołącza kalendarze klas; z --nauczyciele "
+                               "także stronę (i kalendarz) każdego nauczyciela, z odnośnikami z lekcji klas"),
+        .run = [](const QStringList &arguments, const QString &folder, const PlanOptions &options, QTextStream &,
+                  QTextStream &err) { return writeSchoolPages(arguments[0], folder, err, options); }};
 }

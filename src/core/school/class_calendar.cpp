@@ -5,6 +5,7 @@
 #include "core/school/school_texts.h"
 #include "core/shared/version.h"
 
+#include <QHash>
 #include <QUrl>
 
 namespace {
@@ -79,6 +80,22 @@ QString utcStamp(const QDateTime &moment)
     return moment.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
 }
 
+// An event's lines from its identifier to its location, at the date and
+// hours; `extra` (whole lines) follow DTEND.
+QByteArray eventLines(const QString &uid, const QDateTime &stamp, QDate date, const LessonTime &hours,
+                      const QString &summary, const QString &room, const QByteArray &extra)
+{
+    QByteArray lines = contentLine("UID:" + uid);
+    lines += contentLine("DTSTAMP:" + utcStamp(stamp));
+    lines += contentLine("DTSTART;TZID=Europe/Warsaw:" + localStamp(date, hours.start));
+    lines += contentLine("DTEND;TZID=Europe/Warsaw:" + localStamp(date, hours.end));
+    lines += extra;
+    lines += contentLine("SUMMARY:" + calendarText(summary));
+    if (!room.isEmpty())
+        lines += contentLine("LOCATION:" + calendarText(roomTitle(room)));
+    return lines;
+}
+
 const char *const DayCodes[DaysInWeek] = {"pn", "wt", "sr", "cz", "pt", "so", "nd"};
 
 } // namespace
@@ -106,8 +123,9 @@ QString dayLessonCode(int day, int lesson)
 }
 
 ClassCalendar lessonCalendar(const QString &title, const QList<CalendarLesson> &lessons, QDate from, QDate to,
-                             const QDateTime &stamp)
+                             const QDateTime &stamp, const QList<CalendarDayLesson> &dayLessons)
 {
+    QHash<QString, std::pair<QDate, QDate>> weeklyDays; // each weekly event's first and last day
     ClassCalendar calendar;
     QByteArray &ics = calendar.ics;
     ics += "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nCALSCALE:GREGORIAN\r\n";
@@ -129,14 +147,27 @@ ClassCalendar lessonCalendar(const QString &title, const QList<CalendarLesson> &
         }
         const QDateTime lastStart(last, hours->start, Qt::OffsetFromUTC, polandUtcOffset(last, hours->start));
         ics += "BEGIN:VEVENT\r\n";
-        ics += contentLine("UID:" + lesson.uid);
-        ics += contentLine("DTSTAMP:" + utcStamp(stamp));
-        ics += contentLine("DTSTART;TZID=Europe/Warsaw:" + localStamp(first, hours->start));
-        ics += contentLine("DTEND;TZID=Europe/Warsaw:" + localStamp(first, hours->end));
-        ics += contentLine("RRULE:FREQ=WEEKLY;UNTIL=" + utcStamp(lastStart));
-        ics += contentLine("SUMMARY:" + calendarText(lesson.summary));
-        if (!lesson.room.isEmpty())
-            ics += contentLine("LOCATION:" + calendarText(roomTitle(lesson.room)));
+        ics += eventLines(lesson.uid, stamp, first, *hours, lesson.summary, lesson.room,
+                          contentLine("RRULE:FREQ=WEEKLY;UNTIL=" + utcStamp(lastStart)));
+        ics += "END:VEVENT\r\n";
+        weeklyDays.insert(lesson.uid, {first, last});
+    }
+    for (const CalendarDayLesson &lesson : dayLessons) {
+        const auto hours = readLessonTime(lesson.hours);
+        const auto weekly = weeklyDays.constFind(lesson.uid);
+        const bool held = lesson.cancelled
+                              ? weekly != weeklyDays.cend() && lesson.date >= weekly->first
+                                    && lesson.date <= weekly->second && weekly->first.daysTo(lesson.date) % 7 == 0
+                              : lesson.date >= from && lesson.date <= to;
+        if (!hours || !held)
+            continue;
+        // An occurrence is named by its start as the weekly event has it.
+        const QByteArray cancelled = lesson.cancelled ? contentLine("RECURRENCE-ID;TZID=Europe/Warsaw:"
+                                                                    + localStamp(lesson.date, hours->start))
+                                                            + "STATUS:CANCELLED\r\n"
+                                                      : QByteArray();
+        ics += "BEGIN:VEVENT\r\n";
+        ics += eventLines(lesson.uid, stamp, lesson.date, *hours, lesson.summary, lesson.room, cancelled);
         ics += "END:VEVENT\r\n";
     }
     ics += "END:VCALENDAR\r\n";

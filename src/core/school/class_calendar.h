@@ -34,11 +34,26 @@ struct CalendarLesson {
     QString room; // may be empty
 };
 
+// A lesson of one date of a calendar of lessons: a lesson of that day alone
+// (a substitution), or, `cancelled`, that day's occurrence of the weekly
+// event `uid` called off, kept and marked so (its teacher absent).
+struct CalendarDayLesson {
+    QDate date;
+    int lesson;    // grid row 1 to 13
+    QString hours; // as CalendarLesson's
+    QString uid;
+    QString summary;
+    QString room;
+    bool cancelled = false;
+};
+
 // The calendar named `title` with the lessons, written as classCalendar
 // writes a class's: each lesson a weekly event over the days from `from` to
-// `to`, a lesson whose hours cannot be read left out and named.
+// `to`, a lesson whose hours cannot be read left out and named; then each
+// lesson of one date within them, left out where its hours cannot be read
+// or, cancelled, where the weekly event has no lesson that day.
 ClassCalendar lessonCalendar(const QString &title, const QList<CalendarLesson> &lessons, QDate from, QDate to,
-                             const QDateTime &stamp);
+                             const QDateTime &stamp, const QList<CalendarDayLesson> &dayLessons = {});
 
 // "pn-3": the day's short code and the lesson, unique for a day and lesson,
 // as the events' identifiers hold them.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/school/class_calendar.h"
+#include "core/substitutions/substitution_day.h"
 #include "core/teachers/teacher_weeks.h"
 
 #include <QDate>
@@ -14,5 +15,8 @@
 // identifier is the same for a teacher, day, lesson and lesson given at
 // every export, and no other teacher's or class's event has it, whatever
 // the names.
+// The substitution days change single dates: the teacher's lesson missed
+// keeps its place, that day's occurrence marked cancelled, and each lesson
+// taken for another is an event of its own ("Zastępstwo: 1A Fizyka").
 ClassCalendar teacherCalendar(const TeacherWeek &week, const QStringList &hours, QDate from, QDate to,
-                              const QDateTime &stamp);
+                              const QDateTime &stamp, const QList<SubstitutionDay> &days = {});

@@ -17,12 +17,23 @@
 // folder's list, SiteListFileName, and what a check finds, SiteFolderCheck,
 // in site_list.h and site_folder.h.
 
+// The substitutions a site shows, from the days kept in the working
+// folder's PLAN (SubstitutionDays): a page for each day whose page the site's
+// folder lists already, and for `publish`; a listed day no longer kept loses
+// its page. With a term, the teachers' calendars hold every day kept within
+// it. Without a working folder, none.
+struct SiteSubstitutions {
+    QString workingFolder;
+    std::optional<QDate> publish;
+};
+
 // Looks at the folder, changing nothing; a missing folder is one to make.
 // With a term the site holds the calendars too, with the teachers' tables
 // the teachers' pages.
 SiteFolderCheck checkSiteFolder(const School &school, const QString &folder,
                                 const std::optional<CalendarTerm> &calendars = std::nullopt,
-                                const std::optional<TeacherTables> &teachers = std::nullopt);
+                                const std::optional<TeacherTables> &teachers = std::nullopt,
+                                const SiteSubstitutions &substitutions = {});
 
 // The school's timetable as static web pages in `folder` (made if missing):
 // index.html with the classes by level and the rooms, one page per class
@@ -43,6 +54,8 @@ SiteFolderCheck checkSiteFolder(const School &school, const QString &folder,
 // the class's page, each room to the room's) and, with a term, the teacher's
 // calendar beside it (teacherCalendar); each lesson of a class page links
 // the short names of its teachers to their pages.
+// With the substitutions, the pages of their days (substitution_page.h).
 void writeSchoolSite(const School &school, const QString &folder, QDate written = QDate::currentDate(),
                      const std::optional<CalendarTerm> &calendars = std::nullopt,
-                     const std::optional<TeacherTables> &teachers = std::nullopt);
+                     const std::optional<TeacherTables> &teachers = std::nullopt,
+                     const SiteSubstitutions &substitutions = {});

@@ -14,6 +14,7 @@ const QString PageExtension = QStringLiteral(".html");
 const QString CalendarExtension = QStringLiteral(".ics");
 const QString RoomPrefix = QStringLiteral("sala-");
 const QString TeacherPrefix = QStringLiteral("nauczyciel-");
+const QString SubstitutionsPrefix = QStringLiteral("zastepstwa-");
 
 QString shortHash(const QString &text, int digits)
 {
@@ -55,7 +56,8 @@ QString classPageStem(const QString &className)
     QString name = className;
     name.replace(u'%', QStringLiteral("%25"));
     if (taken.match(name).hasMatch() || name.startsWith(RoomPrefix, Qt::CaseInsensitive)
-        || name.startsWith(TeacherPrefix, Qt::CaseInsensitive))
+        || name.startsWith(TeacherPrefix, Qt::CaseInsensitive)
+        || name.startsWith(SubstitutionsPrefix, Qt::CaseInsensitive))
         name = QStringLiteral("%%1").arg(name[0].unicode(), 2, 16).toUpper() + name.sliced(1);
     return withinLimit(name, className);
 }

@@ -17,10 +17,10 @@ inline const QString SiteStyleFileName = QStringLiteral("styl.css");
 // The file name a class's page has unless another page's takes it
 // (SitePageNames): the name and ".html", "%" as "%25", and the first letter
 // of a name like the index's or a Windows device's (CON, PRN, AUX, NUL,
-// COM1 to COM9, LPT1 to LPT9) or beginning with "sala-" or "nauczyciel-"
-// (in any case, for file systems that ignore it) as "%" and its code, so
-// that a class page is never named like the index, a device, a room's page
-// or a teacher's. A name too long for a file
+// COM1 to COM9, LPT1 to LPT9) or beginning with "sala-", "nauczyciel-" or
+// "zastepstwa-" (in any case, for file systems that ignore it) as "%" and
+// its code, so that a class page is never named like the index, a device, a
+// room's page, a teacher's or a day's substitutions. A name too long for a file
 // system (SiteNameBytes) keeps its beginning and ends in a hash of the
 // whole name.
 QString classPageFileName(const QString &className);
@@ -85,7 +85,9 @@ struct SiteFile {
 // already there. The pages are made one by one as they are written, so that
 // a school of many rooms never holds every page's bytes at once.
 struct SiteFiles {
-    QStringList pageNames; // the classes' pages, their calendars, the rooms' pages
+    // The classes' pages, their calendars, the rooms' pages, the teachers'
+    // pages and calendars, the substitution days' pages.
+    QStringList pageNames;
     // The bytes of pageNames[i], made when asked for.
     std::function<QByteArray(qsizetype i)> page;
     SiteFile style;

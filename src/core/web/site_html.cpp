@@ -44,6 +44,14 @@ QString siteNavigation()
     return "<nav>" + htmlLink(SiteIndexFileName, QStringLiteral("Cała szkoła")) + "</nav>\n";
 }
 
+QString linksSection(const QString &heading, const QStringList &links)
+{
+    QString section = "<section>\n<h2>" + heading + "</h2>\n<ul>\n";
+    for (const QString &link : links)
+        section += "<li>" + link + "</li>\n";
+    return section + QStringLiteral("</ul>\n</section>\n");
+}
+
 QString weekTable(const QString &caption, const std::function<bool(int day)> &shown, const QStringList &hours,
                   const std::function<QString(int day, int lesson)> &cell)
 {

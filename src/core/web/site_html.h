@@ -25,6 +25,9 @@ QString writtenLine(QDate written);
 // The link back to the index.
 QString siteNavigation();
 
+// A section of the index: its heading and its links (HTML), one an item.
+QString linksSection(const QString &heading, const QStringList &links);
+
 // The week's table: a caption, the days shown (Monday to Friday always, the
 // weekend's days only where `shown` says), a row per lesson named by its
 // hours or, without them, its number, and each cell from `cell`.

@@ -3,6 +3,7 @@
 #include "core/school/school_texts.h"
 #include "core/teachers/teacher_calendar.h"
 #include "core/web/site_html.h"
+#include "core/web/substitution_page.h"
 
 #include <QDateTime>
 #include <QTime>
@@ -18,6 +19,7 @@ tbody th { white-space: nowrap; }
 .sala, .nauczyciel { margin-left: 0.5em; color: #444; font-size: smaller; white-space: nowrap; }
 .kolizja { background: #fcc; }
 .stan { color: #444; }
+.zmiany { font-weight: bold; }
 .tydzien { overflow-x: auto; }
 ul { list-style: none; padding: 0; }
 li { display: inline-block; margin: 0 1em 0.5em 0; }
@@ -58,21 +60,13 @@ QString teacherFile(const SiteContents &site, const Teacher &teacher)
     return site.names.teacherPage(teacherKey(teacher.shortName));
 }
 
-// A section of the index: its heading and its links, one an item.
-QString linksSection(const QString &heading, const QStringList &links)
-{
-    QString section = "<section>\n<h2>" + heading + "</h2>\n<ul>\n";
-    for (const QString &link : links)
-        section += "<li>" + link + "</li>\n";
-    return section + QStringLiteral("</ul>\n</section>\n");
-}
-
 // The classes come in classOrder, so those of one level follow each other;
 // the rooms follow them, and the teachers the rooms.
 QString indexPage(const SiteContents &site)
 {
     const QList<SchoolClass> &classes = site.school.classes;
-    QString body = QStringLiteral("<main>\n<h1>Plan lekcji</h1>\n") + writtenLine(site.written);
+    QString body = QStringLiteral("<main>\n<h1>Plan lekcji</h1>\n") + writtenLine(site.written)
+                   + substitutionsSection(site);
     if (classes.isEmpty())
         body += QStringLiteral("<p>Brak klas.</p>\n");
     for (qsizetype first = 0; first < classes.size();) {
@@ -167,7 +161,7 @@ QString classPage(const SiteContents &site, const SchoolClass &schoolClass)
     for (int lesson = 1; lesson <= TPlanRecord::Rows; ++lesson)
         hours << plan.cell(0, lesson);
     QString body = siteNavigation() + QStringLiteral("<main>\n<h1>Klasa %1</h1>\n").arg(name)
-                   + writtenLine(site.written)
+                   + writtenLine(site.written) + classChangesLine(site, schoolClass.name)
                    + calendarLine(site, site.names.classCalendar(schoolClass.name), QStringLiteral("klasy"))
                    + weekTable("Tydzień klasy " + name, hasLessons, hours,
                                [&](int day, int lesson) { return dayCell(site, schoolClass, day, lesson); })
@@ -260,7 +254,9 @@ SiteContents siteContents(const School &school, QDate written, const std::option
             written,
             calendars,
             std::move(assignment),
-            std::move(weeks)};
+            std::move(weeks),
+            {},
+            {}};
 }
 
 QStringList siteFileNames(const SiteContents &site)
@@ -278,6 +274,8 @@ QStringList siteFileNames(const SiteContents &site)
         if (site.calendars)
             names << site.names.teacherCalendar(teacherKey(week.teacher.shortName));
     }
+    for (const SubstitutionDay &day : site.substitutionPages)
+        names << substitutionPageFileName(day.date);
     return names << SiteStyleFileName << SiteIndexFileName;
 }
 
@@ -287,17 +285,23 @@ SiteFiles siteFiles(const SiteContents &site)
     files.pageNames = siteFileNames(site);
     files.pageNames.resize(files.pageNames.size() - 2); // the style sheet and the index
     // Each class's page, then its calendar when there is one; then the
-    // rooms; then each teacher's page and calendar as the classes'.
+    // rooms; then each teacher's page and calendar as the classes'; then
+    // the substitution days.
     const qsizetype perOwner = site.calendars ? 2 : 1;
     const qsizetype classFiles = site.school.classes.size() * perOwner;
     const qsizetype roomsEnd = classFiles + site.rooms.size();
-    files.page = [&site, perOwner, classFiles, roomsEnd](qsizetype i) {
+    const qsizetype teachersEnd = roomsEnd + site.teachers.size() * perOwner;
+    files.page = [&site, perOwner, classFiles, roomsEnd, teachersEnd](qsizetype i) {
         const QDateTime stamp(site.written, QTime(0, 0), Qt::UTC);
+        if (i >= teachersEnd)
+            return substitutionPage(site, site.substitutionPages[i - teachersEnd]).toUtf8();
         if (i >= roomsEnd) {
             const TeacherWeek &week = site.teachers[(i - roomsEnd) / perOwner];
             if ((i - roomsEnd) % perOwner == 0)
                 return teacherPage(site, week).toUtf8();
-            return teacherCalendar(week, site.hours, site.calendars->first, site.calendars->last, stamp).ics;
+            return teacherCalendar(week, site.hours, site.calendars->first, site.calendars->last, stamp,
+                                   site.calendarDays)
+                .ics;
         }
         if (i >= classFiles)
             return roomPage(site, site.rooms[i - classFiles]).toUtf8();

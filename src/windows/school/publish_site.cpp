@@ -4,6 +4,7 @@
 #include "core/teachers/teacher_tables_document.h"
 #include "core/web/school_site.h"
 #include "windows/school/school_commands.h"
+#include "windows/school/site_publishing.h"
 #include "windows/shared/services.h"
 #include "windows/shared/user_dialogs.h"
 
@@ -53,64 +54,60 @@ struct SiteFolder {
 // another reason: each refusal is said and the dialog opens again, on the
 // refused folder's parent, until the user picks one or cancels. A folder
 // typed that is not there yet is the writer's to make.
-std::optional<SiteFolder> chooseSiteFolder(const SchoolCommandContext &context, const School &school,
+std::optional<SiteFolder> chooseSiteFolder(UserDialogs &dialogs, QWidget *window, const School &school,
                                            const std::optional<CalendarTerm> &calendars,
-                                           const std::optional<TeacherTables> &teachers)
+                                           const std::optional<TeacherTables> &teachers,
+                                           const SiteSubstitutions &substitutions)
 {
-    UserDialogs &dialogs = context.services.dialogs;
     QString start = startFolder();
     for (;;) {
-        const QString folder = dialogs.chooseFolder(&context.window, "Folder stron WWW planu szkoły", start);
+        const QString folder = dialogs.chooseFolder(window, "Folder stron WWW planu szkoły", start);
         if (folder.isEmpty())
             return std::nullopt;
-        const SiteFolderCheck check = checkSiteFolder(school, folder, calendars, teachers);
+        const SiteFolderCheck check = checkSiteFolder(school, folder, calendars, teachers, substitutions);
         if (check.refusal.isEmpty())
             return SiteFolder{folder, check};
-        dialogs.showError(&context.window, "Nie można zapisać stron WWW w folderze " + shown(folder) + ": "
-                                               + check.refusal + ".\nWybierz inny folder.");
+        dialogs.showError(window, "Nie można zapisać stron WWW w folderze " + shown(folder) + ": " + check.refusal
+                                      + ".\nWybierz inny folder.");
         start = parentFolder(folder);
     }
 }
 
 } // namespace
 
-// Every class, the class on screen as the grid holds it, into a folder the
-// user chooses (chooseSiteFolder), and beside files the program did not
-// write only when the user says so. Nothing is written without a class, and
-// the plans that cannot be read are left out only when the user says so.
-void publishSite(const SchoolCommandContext &context)
+// Into a folder the user chooses (chooseSiteFolder), and beside files the
+// program did not write only when the user says so.
+void publishSchoolSite(UserDialogs &dialogs, QWidget *window, const School &school, QDate today,
+                       const std::function<TeacherTablesRead()> &readTeachers, const SiteSubstitutions &substitutions)
 {
-    UserDialogs &dialogs = context.services.dialogs;
-    const School school = context.school.read(context.classOnScreen);
-    if (!leaveOutUnreadable(context, school.unreadable))
+    if (!leaveOutUnreadable(dialogs, window, school.unreadable))
         return;
     if (school.classes.isEmpty()) {
-        dialogs.showInformation(&context.window, "Informacja", "Brak planów klas do zapisania jako strony WWW.");
+        dialogs.showInformation(window, "Informacja", "Brak planów klas do zapisania jako strony WWW.");
         return;
     }
-    const QDate today = context.services.clock.now().date();
-    const SiteChoice choice = dialogs.askSiteChoice(&context.window, proposedSchoolYear(today));
+    const SiteChoice choice = dialogs.askSiteChoice(window, proposedSchoolYear(today));
     std::optional<TeacherTables> teachers;
     QStringList tableProblems;
     if (choice.teachers) {
-        TeacherTablesRead read = TeacherTablesDocument(context.school.workingFolder()).read(school);
+        TeacherTablesRead read = readTeachers();
         teachers = std::move(read.tables);
         tableProblems = std::move(read.problems);
     }
-    const std::optional<SiteFolder> site = chooseSiteFolder(context, school, choice.calendars, teachers);
+    const std::optional<SiteFolder> site = chooseSiteFolder(dialogs, window, school, choice.calendars, teachers,
+                                                            substitutions);
     if (!site)
         return;
     const QString &folder = site->folder;
     const SiteFolderCheck &check = site->check;
-    if (!check.foreign.isEmpty()
-        && !dialogs.askYesNo(&context.window, "Pytanie", foreignFilesQuestion(folder, check), false))
+    if (!check.foreign.isEmpty() && !dialogs.askYesNo(window, "Pytanie", foreignFilesQuestion(folder, check), false))
         return;
     try {
-        writeSchoolSite(school, folder, today, choice.calendars, teachers);
+        writeSchoolSite(school, folder, today, choice.calendars, teachers, substitutions);
     } catch (const SiteFilesNotWritten &failure) {
-        dialogs.showError(&context.window, "Zapisano strony WWW planu szkoły w folderze " + shown(folder)
-                                               + " bez plików, których nie można zapisać lub usunąć:\n"
-                                               + failure.message() + ".");
+        dialogs.showError(window, "Zapisano strony WWW planu szkoły w folderze " + shown(folder)
+                                      + " bez plików, których nie można zapisać lub usunąć:\n" + failure.message()
+                                      + ".");
         return;
     }
     QString text = "Zapisano strony WWW planu szkoły w folderze " + shown(folder) + ".";
@@ -118,5 +115,15 @@ void publishSite(const SchoolCommandContext &context)
         text += "\nPominięto plany, których nie można odczytać:\n" + unreadableText(school.unreadable);
     if (!tableProblems.isEmpty())
         text += "\nBłędy w tabelach nauczycieli (strony nauczycieli mogą być niepełne):\n" + tableProblems.join(u'\n');
-    dialogs.showInformation(&context.window, "Informacja", text);
+    dialogs.showInformation(window, "Informacja", text);
+}
+
+// Every class, the class on screen as the grid holds it; the substitution
+// days already published stay.
+void publishSite(const SchoolCommandContext &context)
+{
+    const QString workingFolder = context.school.workingFolder();
+    const School school = context.school.read(context.classOnScreen);
+    publishSchoolSite(context.services.dialogs, &context.window, school, context.services.clock.now().date(),
+                      [&] { return TeacherTablesDocument(workingFolder).read(school); }, {workingFolder, std::nullopt});
 }

@@ -9,11 +9,16 @@
 
 bool leaveOutUnreadable(const SchoolCommandContext &context, const QList<UnreadableFile> &unreadable)
 {
+    return leaveOutUnreadable(context.services.dialogs, &context.window, unreadable);
+}
+
+bool leaveOutUnreadable(UserDialogs &dialogs, QWidget *window, const QList<UnreadableFile> &unreadable)
+{
     if (unreadable.isEmpty())
         return true;
-    return context.services.dialogs.askYesNo(
-        &context.window, "Pytanie",
-        "Nie można odczytać planów:\n" + unreadableText(unreadable) + "\n\nPominąć te klasy?", false);
+    return dialogs.askYesNo(window, "Pytanie",
+                            "Nie można odczytać planów:\n" + unreadableText(unreadable) + "\n\nPominąć te klasy?",
+                            false);
 }
 
 void showUnreadable(QLabel *list, const QList<UnreadableFile> &unreadable, const QString &heading)

@@ -16,6 +16,7 @@ class QLabel;
 class QWidget;
 class SchoolModel;
 struct Services;
+class UserDialogs;
 
 // What a whole-school command works with: the window it belongs to, the
 // school, the desktop's boxes, the printer and its font, and the class on
@@ -64,6 +65,8 @@ void showSubstitutionMonth(const SchoolCommandContext &context);
 // Asks whether to go on without the classes whose plans cannot be read,
 // naming them; "Nie" is the default. True at once when there are none.
 bool leaveOutUnreadable(const SchoolCommandContext &context, const QList<UnreadableFile> &unreadable);
+// The same over any window.
+bool leaveOutUnreadable(UserDialogs &dialogs, QWidget *window, const QList<UnreadableFile> &unreadable);
 
 // Lists the plan files that could not be read under the heading, the label
 // hidden when there are none.

@@ -18,7 +18,8 @@ void showSubstitutions(const SchoolCommandContext &context)
     showCommandWindow<SubstitutionsWindow>(
         context.window,
         [&] {
-            return new SubstitutionsWindow(context.services.dialogs, context.school.workingFolder(), &context.window);
+            return new SubstitutionsWindow(context.services.dialogs, context.printDialogs, context.printFont,
+                                           context.school.workingFolder(), &context.window);
         },
         [&](SubstitutionsWindow &window) { window.showSchool(school, teachers, context.services.clock.now().date()); });
 }

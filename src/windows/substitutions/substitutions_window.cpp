@@ -57,9 +57,13 @@ QList<AbsenceList::Entry> absenceEntries(const QList<std::pair<QString, QString>
 
 } // namespace
 
-SubstitutionsWindow::SubstitutionsWindow(UserDialogs &dialogs, const QString &workingFolder, QWidget *parent)
+SubstitutionsWindow::SubstitutionsWindow(UserDialogs &dialogs, PrintDialogs &printDialogs, PrintFont &printFont,
+                                         const QString &workingFolder, QWidget *parent)
     : QDialog(parent)
     , m_dialogs(dialogs)
+    , m_printDialogs(printDialogs)
+    , m_printFont(printFont)
+    , m_workingFolder(workingFolder)
     , m_days(workingFolder)
 {
     setWindowTitle("Zastępstwa");
@@ -93,6 +97,8 @@ SubstitutionsWindow::SubstitutionsWindow(UserDialogs &dialogs, const QString &wo
     unreadableList = controls::plainLabel(this);
     buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     saveButton = buttons->addButton("&Zapisz", QDialogButtonBox::ActionRole);
+    printButton = buttons->addButton("&Drukuj...", QDialogButtonBox::ActionRole);
+    publishButton = buttons->addButton("&Publikuj...", QDialogButtonBox::ActionRole);
 
     auto *dateLabel = new QLabel("Da&ta:", this);
     dateLabel->setBuddy(dateField);
@@ -142,11 +148,17 @@ SubstitutionsWindow::SubstitutionsWindow(UserDialogs &dialogs, const QString &wo
     connect(choiceList, &QListWidget::itemActivated, this, &SubstitutionsWindow::pickChoice);
     connect(pickButton, &QPushButton::clicked, this, &SubstitutionsWindow::pickChoice);
     connect(saveButton, &QPushButton::clicked, this, [this] { runGuarded(m_dialogs, this, [this] { save(); }); });
+    connect(printButton, &QPushButton::clicked, this, [this] { runGuarded(m_dialogs, this, [this] { printDay(); }); });
+    connect(publishButton, &QPushButton::clicked, this,
+            [this] { runGuarded(m_dialogs, this, [this] { publishDay(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &SubstitutionsWindow::reject);
 }
 
 void SubstitutionsWindow::showSchool(const School &school, const TeacherTablesRead &teachers, QDate today)
 {
+    m_school = school;
+    m_tables = teachers;
+    m_today = today;
     m_classes = school.classes;
     m_teachers = teachers.tables.teachers;
     m_hours = schoolHours(school.classes);

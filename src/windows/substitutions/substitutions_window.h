@@ -12,6 +12,8 @@
 #include <memory>
 
 class AbsenceList;
+class PrintDialogs;
+class PrintFont;
 class QDateEdit;
 class QDialogButtonBox;
 class QLabel;
@@ -26,14 +28,17 @@ class UserDialogs;
 // reasons, then "odwołana" and "łączona z" each class it may join. Enter,
 // a double click or "Wybierz" sets the cover. The day is kept in its file
 // through the core: read when its date is opened, saved after a question,
-// with the question of another editor's save first.
+// with the question of another editor's save first. "Drukuj..." prints the
+// day for the staff room, "Publikuj..." puts it on the school's site.
 class SubstitutionsWindow : public QDialog {
     Q_OBJECT
 public:
-    SubstitutionsWindow(UserDialogs &dialogs, const QString &workingFolder, QWidget *parent = nullptr);
+    SubstitutionsWindow(UserDialogs &dialogs, PrintDialogs &printDialogs, PrintFont &printFont,
+                        const QString &workingFolder, QWidget *parent = nullptr);
 
     // The school, its hours and teachers as read now, each problem named;
-    // opens `today` unless edits of a day wait to be saved.
+    // opens `today` unless edits of a day wait to be saved. The site's
+    // pages are dated `today`.
     void showSchool(const School &school, const TeacherTablesRead &teachers, QDate today);
     // Opens the date's stored day, asking about unsaved edits first; false
     // when the user stays on the day open.
@@ -45,6 +50,12 @@ public:
     void pickChoice();
     // Asks, then saves; false when not saved.
     bool save();
+    // Prints the day as the window holds it, on the printer the user
+    // chooses, the teachers by name.
+    void printDay();
+    // Writes the school's site with the day's page (publishSchoolSite), the
+    // day as kept: edits are saved first, or nothing is written.
+    void publishDay();
 
     QDateEdit *dateField;
     AbsenceList *teacherList;
@@ -54,6 +65,8 @@ public:
     QListWidget *choiceList;
     QPushButton *pickButton;
     QPushButton *saveButton;
+    QPushButton *printButton;
+    QPushButton *publishButton;
     // The window's buttons, where printing and publishing the day belong.
     QDialogButtonBox *buttons;
     QLabel *problemList;
@@ -73,7 +86,13 @@ private:
     bool settleUnsavedDay();
 
     UserDialogs &m_dialogs;
+    PrintDialogs &m_printDialogs;
+    PrintFont &m_printFont;
+    QString m_workingFolder;
     SubstitutionDays m_days;
+    School m_school;
+    TeacherTablesRead m_tables;
+    QDate m_today;
     QList<SchoolClass> m_classes;
     QList<Teacher> m_teachers;
     QStringList m_hours;

@@ -394,6 +394,8 @@ void SchoolSiteTest::pageFileName_data()
                                           << "COM10.html";
     QTest::newRow("named like a teacher's page") << "Nauczyciel-KW"
                                                  << "%4Eauczyciel-KW.html";
+    QTest::newRow("named like a day's substitutions") << "zastepstwa-2026-12-16"
+                                                      << "%7Aastepstwa-2026-12-16.html";
 }
 
 void SchoolSiteTest::pageFileName()

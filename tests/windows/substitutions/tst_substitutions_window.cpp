@@ -1,9 +1,11 @@
+#include "core/print/print_font.h"
 #include "core/school/school.h"
 #include "core/substitutions/substitution_file.h"
 #include "core/teachers/teacher_files.h"
 #include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
 #include "support/windows/scripted_dialogs.h"
+#include "support/windows/scripted_print_dialogs.h"
 #include "support/windows/test_program.h"
 #include "support/windows/widget_texts.h"
 #include "windows/school/whole_table.h"
@@ -70,7 +72,9 @@ void toggle(AbsenceList *absences, int row)
 struct ShownWindow {
     WorkingFolder folder{{"PLAN"}};
     ScriptedDialogs dialogs;
-    SubstitutionsWindow window{dialogs, folder.path()};
+    ScriptedPrintDialogs printDialogs;
+    PrintFont printFont{folder.path()};
+    SubstitutionsWindow window{dialogs, printDialogs, printFont, folder.path()};
 
     ShownWindow()
     {
@@ -125,6 +129,10 @@ private slots:
     void save_asksAboutAnotherEditorsSave_data();
     void save_asksAboutAnotherEditorsSave();
     void problems_listedNeverDropped();
+    void print_theDayAsHeldByName_data();
+    void print_theDayAsHeldByName();
+    void publish_theKeptDayOnTheSite_data();
+    void publish_theKeptDayOnTheSite();
     void month_countsStoredDaysAndCopies();
     void commands_openAtTodayAndThisMonth();
 };
@@ -238,7 +246,7 @@ void SubstitutionsWindowTest::savedDay_shownAgain()
     QVERIFY(!shown.window.holdsUnsavedEdits());
     QVERIFY(shown.folder.readFile("PLAN/zastepstwa-2026-12-14.txt").contains("lekcja\t3\t1A\tFizyka\t12\tAB\tBF\r\n"));
 
-    SubstitutionsWindow again(shown.dialogs, shown.folder.path());
+    SubstitutionsWindow again(shown.dialogs, shown.printDialogs, shown.printFont, shown.folder.path());
     shown.showAt(again);
     QCOMPARE(again.day(), shown.window.day());
     QCOMPARE(tableRows(again.lessonTable), (QStringList{LessonOfAB3 + "BF", LessonOfAB4}));
@@ -316,7 +324,9 @@ void SubstitutionsWindowTest::problems_listedNeverDropped()
     folder.writeFile("PLAN/zastepstwa-2026-12-14.txt", "Rodzaj\tLekcja\nurlop\t\n");
     folder.writeFile("PLAN/zastepstwa-2026-12-01.txt", "Rodzaj\tLekcja\nlekcja\t14\n");
     ScriptedDialogs dialogs;
-    SubstitutionsWindow window(dialogs, folder.path());
+    ScriptedPrintDialogs printDialogs;
+    PrintFont printFont(folder.path());
+    SubstitutionsWindow window(dialogs, printDialogs, printFont, folder.path());
     const School school = readSchool(folder.path());
     TeacherTablesRead teachers = teachersOf(school);
     teachers.problems << "przydzial.txt, wiersz 7: nie ma klasy 5Z";
@@ -333,6 +343,73 @@ void SubstitutionsWindowTest::problems_listedNeverDropped()
     QCOMPARE(problems.count("zastepstwa-2026-12-14.txt, wiersz 2: wiersz nie jest nieobecnością, klasą poza "
                             "szkołą ani lekcją: „urlop”"),
              1);
+}
+
+void SubstitutionsWindowTest::print_theDayAsHeldByName_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("printed") << true;
+    QTest::newRow("print dialog cancelled") << false;
+}
+
+// Printed as the window holds it, saved or not.
+void SubstitutionsWindowTest::print_theDayAsHeldByName()
+{
+    QFETCH(bool, confirmed);
+    ShownWindow shown;
+    shown.coverABsFirstLesson();
+    shown.printDialogs.printerConfirmed = confirmed;
+    QSignalSpy printed(shown.window.printButton, &QPushButton::clicked);
+    QTest::keyClick(shown.window.choiceList, Qt::Key_D, Qt::AltModifier);
+    QVERIFY(printed.wait());
+
+    QCOMPARE(shown.printDialogs.printDialogsShown, 1);
+    QStringList texts;
+    for (const QString &call : std::as_const(shown.printDialogs.printer.calls)) {
+        if (call.startsWith("text "))
+            texts << call.section(' ', 2);
+    }
+    QCOMPARE(texts.contains("Zastępstwa na poniedziałek 14.12.2026"), confirmed);
+    QCOMPARE(texts.contains("Anna Bąk (AB)"), confirmed);
+    QCOMPARE(texts.contains("Barbara Fik (BF)"), confirmed);
+    QCOMPARE(texts.contains("9:50-10:35"), confirmed);
+    QVERIFY(shown.dialogs.questions.isEmpty());
+    QVERIFY(shown.window.holdsUnsavedEdits());
+}
+
+void SubstitutionsWindowTest::publish_theKeptDayOnTheSite_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("saved first") << true;
+    QTest::newRow("not saved: nothing written") << false;
+}
+
+void SubstitutionsWindowTest::publish_theKeptDayOnTheSite()
+{
+    QFETCH(bool, saved);
+    ShownWindow shown;
+    shown.coverABsFirstLesson();
+    shown.dialogs.answers = {saved};
+    shown.dialogs.teacherPages = true;
+    shown.dialogs.folder = shown.folder.path("strony");
+    QSignalSpy published(shown.window.publishButton, &QPushButton::clicked);
+    QTest::keyClick(shown.window.choiceList, Qt::Key_P, Qt::AltModifier);
+    QVERIFY(published.wait());
+
+    QCOMPARE(shown.questions(), QStringList{"Zapisać zastępstwa na 14.12.2026 ?"});
+    QCOMPARE(shown.dialogs.startFolders.size(), saved ? 1 : 0);
+    QCOMPARE(QFile::exists(shown.folder.path("strony/zastepstwa-2026-12-14.html")), saved);
+    if (!saved)
+        return;
+    const QString page = QString::fromUtf8(shown.folder.readFile("strony/zastepstwa-2026-12-14.html"));
+    QVERIFY(page.contains("<td><a href=\"nauczyciel-ab.html\">Anna Bąk (AB)</a></td>"
+                          "<td><a href=\"nauczyciel-bf.html\">Barbara Fik (BF)</a></td><td>12</td>"));
+    QVERIFY(page.contains("<p class=\"stan\">Stan na 14.12.2026</p>"));
+    QVERIFY(shown.folder.readFile("strony/index.html")
+                .contains("<a href=\"zastepstwa-2026-12-14.html\">Zastępstwa na poniedziałek 14.12.2026</a>"));
+    QVERIFY(shown.folder.readFile("strony/1A.html")
+                .contains("Zmiany w planie: <a href=\"zastepstwa-2026-12-14.html\">14.12.2026</a>"));
+    QVERIFY(shown.dialogs.notices.last().text.startsWith("Zapisano strony WWW planu szkoły w folderze "));
 }
 
 void SubstitutionsWindowTest::month_countsStoredDaysAndCopies()
