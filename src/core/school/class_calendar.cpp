@@ -81,16 +81,37 @@ QString utcStamp(const QDateTime &moment)
 
 const char *const DayCodes[DaysInWeek] = {"pn", "wt", "sr", "cz", "pt", "so", "nd"};
 
-} // namespace
+// The days of a weekly lesson over the term: its first and last day with
+// lessons, and the days off between them.
+struct LessonDays {
+    QDate first;
+    QDate last;
+    QList<QDate> leftOut;
+};
 
-CalendarTerm proposedSchoolYear(QDate today)
+// None when no day of the term has the lesson.
+std::optional<LessonDays> lessonDays(int day, const CalendarTerm &term)
 {
-    const int startYear = today.month() >= 7 ? today.year() : today.year() - 1;
-    QDate lastFriday(startYear + 1, 6, 30);
-    while (lastFriday.dayOfWeek() != Qt::Friday)
-        lastFriday = lastFriday.addDays(-1);
-    return {QDate(startYear, 9, 1), lastFriday};
+    LessonDays days;
+    for (QDate date = term.first.addDays((day + 1 - term.first.dayOfWeek() + 7) % 7); date <= term.last;
+         date = date.addDays(7)) {
+        if (term.isDayOff(date)) {
+            days.leftOut << date;
+        } else {
+            if (!days.first.isValid())
+                days.first = date;
+            days.last = date;
+        }
+    }
+    if (!days.first.isValid())
+        return std::nullopt;
+    // The event begins and ends on lessons: a day off before the first or
+    // after the last is no day of the event.
+    days.leftOut.removeIf([&days](QDate date) { return date < days.first || date > days.last; });
+    return days;
 }
+
+} // namespace
 
 int polandUtcOffset(QDate date, QTime time)
 {
@@ -105,7 +126,7 @@ QString dayLessonCode(int day, int lesson)
     return QLatin1StringView(DayCodes[day]) + u'-' + QString::number(lesson);
 }
 
-ClassCalendar lessonCalendar(const QString &title, const QList<CalendarLesson> &lessons, QDate from, QDate to,
+ClassCalendar lessonCalendar(const QString &title, const QList<CalendarLesson> &lessons, const CalendarTerm &term,
                              const QDateTime &stamp)
 {
     ClassCalendar calendar;
@@ -115,9 +136,8 @@ ClassCalendar lessonCalendar(const QString &title, const QList<CalendarLesson> &
     ics += contentLine("X-WR-CALNAME:" + calendarText(title));
     ics += WarsawZone;
     for (const CalendarLesson &lesson : lessons) {
-        const QDate first = from.addDays((lesson.day + 1 - from.dayOfWeek() + 7) % 7);
-        const QDate last = to.addDays(-((to.dayOfWeek() - (lesson.day + 1) + 7) % 7));
-        if (first > last)
+        const std::optional<LessonDays> days = lessonDays(lesson.day, term);
+        if (!days)
             continue;
         const auto hours = readLessonTime(lesson.hours);
         if (!hours) {
@@ -127,13 +147,18 @@ ClassCalendar lessonCalendar(const QString &title, const QList<CalendarLesson> &
                 calendar.unreadableHours.append(time);
             continue;
         }
-        const QDateTime lastStart(last, hours->start, Qt::OffsetFromUTC, polandUtcOffset(last, hours->start));
+        const QDateTime lastStart(days->last, hours->start, Qt::OffsetFromUTC,
+                                  polandUtcOffset(days->last, hours->start));
         ics += "BEGIN:VEVENT\r\n";
         ics += contentLine("UID:" + lesson.uid);
         ics += contentLine("DTSTAMP:" + utcStamp(stamp));
-        ics += contentLine("DTSTART;TZID=Europe/Warsaw:" + localStamp(first, hours->start));
-        ics += contentLine("DTEND;TZID=Europe/Warsaw:" + localStamp(first, hours->end));
+        ics += contentLine("DTSTART;TZID=Europe/Warsaw:" + localStamp(days->first, hours->start));
+        ics += contentLine("DTEND;TZID=Europe/Warsaw:" + localStamp(days->first, hours->end));
         ics += contentLine("RRULE:FREQ=WEEKLY;UNTIL=" + utcStamp(lastStart));
+        // One line a day: the left-out lesson's local start, as DTSTART
+        // gives the lessons' starts.
+        for (const QDate date : days->leftOut)
+            ics += contentLine("EXDATE;TZID=Europe/Warsaw:" + localStamp(date, hours->start));
         ics += contentLine("SUMMARY:" + calendarText(lesson.summary));
         if (!lesson.room.isEmpty())
             ics += contentLine("LOCATION:" + calendarText(roomTitle(lesson.room)));
@@ -143,7 +168,7 @@ ClassCalendar lessonCalendar(const QString &title, const QList<CalendarLesson> &
     return calendar;
 }
 
-ClassCalendar classCalendar(const SchoolClass &schoolClass, QDate from, QDate to, const QDateTime &stamp)
+ClassCalendar classCalendar(const SchoolClass &schoolClass, const CalendarTerm &term, const QDateTime &stamp)
 {
     const TPlanRecord &plan = schoolClass.plan;
     const QString classId = QString::fromLatin1(QUrl::toPercentEncoding(schoolClass.name));
@@ -161,5 +186,5 @@ ClassCalendar classCalendar(const SchoolClass &schoolClass, QDate from, QDate to
                             subject.isEmpty() ? QStringLiteral("Lekcja") : subject, room});
         }
     }
-    return lessonCalendar("Plan lekcji klasy " + schoolClass.name, lessons, from, to, stamp);
+    return lessonCalendar("Plan lekcji klasy " + schoolClass.name, lessons, term, stamp);
 }

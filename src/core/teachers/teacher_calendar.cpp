@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-ClassCalendar teacherCalendar(const TeacherWeek &week, const QStringList &hours, QDate from, QDate to,
+ClassCalendar teacherCalendar(const TeacherWeek &week, const QStringList &hours, const CalendarTerm &term,
                               const QDateTime &stamp)
 {
     // The key percent-encoded with its hyphens, so that the hyphens that
@@ -20,5 +20,5 @@ ClassCalendar teacherCalendar(const TeacherWeek &week, const QStringList &hours,
             }
         }
     }
-    return lessonCalendar("Plan lekcji: " + teacherTitle(week.teacher), lessons, from, to, stamp);
+    return lessonCalendar("Plan lekcji: " + teacherTitle(week.teacher), lessons, term, stamp);
 }

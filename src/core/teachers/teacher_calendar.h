@@ -14,5 +14,5 @@
 // identifier is the same for a teacher, day, lesson and lesson given at
 // every export, and no other teacher's or class's event has it, whatever
 // the names.
-ClassCalendar teacherCalendar(const TeacherWeek &week, const QStringList &hours, QDate from, QDate to,
+ClassCalendar teacherCalendar(const TeacherWeek &week, const QStringList &hours, const CalendarTerm &term,
                               const QDateTime &stamp);

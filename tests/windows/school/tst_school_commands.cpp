@@ -921,8 +921,9 @@ void SchoolCommandsTest::publish_writesPagesOrNothingWhenCancelled()
     QCOMPARE(t.dialogs.errors, QStringList());
 
     // The classes' calendars, proposed for the school year of the day (the
-    // pinned 5 March 2024), are written when accepted.
-    QCOMPARE(t.dialogs.termsProposed.last().first, QDate(2023, 9, 1));
+    // pinned 5 March 2024, 1 September 2023 a Friday), are written when
+    // accepted.
+    QCOMPARE(t.dialogs.termsProposed.last().first, QDate(2023, 9, 4));
     QCOMPARE(t.dialogs.termsProposed.last().last, QDate(2024, 6, 28));
     QVERIFY(!QFile::exists(site.filePath("2A.ics")));
     t.dialogs.calendarTerm = CalendarTerm{QDate(2024, 3, 4), QDate(2024, 6, 28)};
