@@ -45,9 +45,11 @@ void allCalendars(benchmark::State &state)
 {
     const QList<SchoolClass> classes = sampleSchool();
     const QDateTime stamp(QDate(2026, 9, 1), QTime(0, 0), Qt::UTC);
+    // The school year with its holidays and breaks left out of every lesson.
+    const CalendarTerm year = proposedSchoolYear(QDate(2026, 9, 1));
     for (auto _ : state) {
         for (const SchoolClass &schoolClass : classes)
-            benchmark::DoNotOptimize(classCalendar(schoolClass, QDate(2026, 9, 1), QDate(2027, 6, 25), stamp));
+            benchmark::DoNotOptimize(classCalendar(schoolClass, year, stamp));
     }
 }
 BENCHMARK(allCalendars)->Name("classCalendar (all 200 classes)")->Unit(benchmark::kMillisecond);

@@ -128,6 +128,9 @@ WINDOWS_CORE_HEADERS = {
     "core/today/name_days.h",
     "core/today/today_header.h",
     "core/web/school_site.h",
+    "core/year/public_holidays.h",
+    "core/year/school_year.h",
+    "core/year/year_file.h",
 }
 
 # The meta-object code that moc makes of a file of the windows itself.

@@ -14,6 +14,7 @@ Command godzinyCommand();
 Command nauczycielCommand();
 Command nauczycieleCommand();
 Command zastepstwaCommand();
+Command rokCommand();
 
 const QList<Command> &commandTable()
 {
@@ -31,6 +32,7 @@ const QList<Command> &commandTable()
         godzinyCommand(),
         nauczycielCommand(),
         zastepstwaCommand(),
+        rokCommand(),
         nauczycieleCommand(),
     };
     // clang-format on

@@ -26,7 +26,12 @@ int guarded(QTextStream &err, const std::function<int()> &command)
 
 int usageError(QTextStream &err, const QString &message)
 {
-    return failed(err, {ExitUsage, message + ". Pomoc: " + Program + " --help"});
+    return failed(err, usageFailure(message));
+}
+
+Failure usageFailure(const QString &message)
+{
+    return {ExitUsage, message + ". Pomoc: " + Program + " --help"};
 }
 
 void fileStep(const QString &what, const std::function<void()> &step)

@@ -35,6 +35,8 @@ int guarded(QTextStream &err, const std::function<int()> &command);
 
 // A wrong command line, told with where the help is.
 int usageError(QTextStream &err, const QString &message);
+// The same as a Failure, for a command line found wrong inside a command.
+Failure usageFailure(const QString &message);
 
 // Runs a step on files; its IoError ends the command, told as `what` failing.
 void fileStep(const QString &what, const std::function<void()> &step);

@@ -5,6 +5,7 @@
 #include "core/school/room_clashes.h"
 #include "core/teachers/teacher_files.h"
 
+#include <QDate>
 #include <QString>
 
 class QTextStream;
@@ -82,3 +83,10 @@ int listFreeRooms(const QString &dayText, const QString &lessonText, const QStri
 // teacher, tab-separated: the class, the day, the lesson and the subject.
 // The files' problems are told on `err`; a file that cannot be read is 3.
 int listTeacherTables(const QString &folder, QTextStream &out, QTextStream &err);
+
+// rok: the school year kept in PLAN/rok.txt as its table, tab-separated,
+// each problem of the file told on `err` (3 then); when none is kept, "brak
+// ustawień" told on `err` and the proposal for the school year of `today`
+// written, with the school's own days off the file holds, which, saved as
+// PLAN/rok.txt, sets it.
+int showSchoolYear(const QString &folder, QDate today, QTextStream &out, QTextStream &err);

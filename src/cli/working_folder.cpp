@@ -18,15 +18,20 @@ QString absolutePlanFolder(const QString &folder)
 // The school of the working folder, which must have its plan folder.
 School schoolOf(SchoolModel &school)
 {
-    const QFileInfo plans(absolutePlanFolder(school.workingFolder()));
-    if (!plans.isDir())
-        throw Failure{ExitFiles, "brak folderu planów " + shownPath(plans.filePath())};
-    if (!plans.isReadable())
-        throw Failure{ExitFiles, "nie można odczytać folderu planów " + shownPath(plans.filePath())};
+    requirePlanFolder(school.workingFolder());
     return school.read();
 }
 
 } // namespace
+
+void requirePlanFolder(const QString &folder)
+{
+    const QFileInfo plans(absolutePlanFolder(folder));
+    if (!plans.isDir())
+        throw Failure{ExitFiles, "brak folderu planów " + shownPath(plans.filePath())};
+    if (!plans.isReadable())
+        throw Failure{ExitFiles, "nie można odczytać folderu planów " + shownPath(plans.filePath())};
+}
 
 Unreadable unreadableFor(const PlanOptions &options)
 {

@@ -20,6 +20,9 @@ Unreadable unreadableFor(const PlanOptions &options);
 // that the current folder "." reads as the folder it is.
 QString shownPlanFolder(const QString &folder);
 
+// A working folder without a readable plan folder ends the command.
+void requirePlanFolder(const QString &folder);
+
 // The school of the working folder, each plan file that cannot be read told
 // on `err`: "pominięto" when left out, or, when refused, "nie można
 // odczytać" and then the failure that ends the command. A working folder

@@ -1,4 +1,5 @@
 // www: the school's web pages in a folder of their own.
+#include "cli/calendar_days.h"
 #include "cli/command.h"
 #include "cli/failure.h"
 #include "cli/plan_commands.h"
@@ -24,15 +25,13 @@ QString someNames(const QStringList &names)
 
 int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStream &err, const PlanOptions &options)
 {
-    std::optional<CalendarTerm> calendars;
-    if (options.firstDay.isValid() || options.lastDay.isValid()) {
-        if (!options.firstDay.isValid() || !options.lastDay.isValid())
-            return usageError(err, QStringLiteral("kalendarze potrzebują dat --od RRRR-MM-DD i --do RRRR-MM-DD"));
-        if (options.firstDay > options.lastDay)
-            return usageError(err, QStringLiteral("data --od jest późniejsza niż --do"));
-        calendars = CalendarTerm{options.firstDay, options.lastDay};
-    }
+    if (options.firstDay.isValid() != options.lastDay.isValid())
+        return usageError(err, QStringLiteral("kalendarze potrzebują dat --od RRRR-MM-DD i --do RRRR-MM-DD"));
+    if (options.firstDay > options.lastDay)
+        return usageError(err, QStringLiteral("data --od jest późniejsza niż --do"));
     return guarded(err, [&] {
+        const KeptYear kept = keptYear(folder, err);
+        const std::optional<CalendarTerm> calendars = calendarTerm(options, kept.year);
         const SchoolTeachers read = options.teachers
                                         ? readSchoolTeachers(folder, err, unreadableFor(options))
                                         : SchoolTeachers{readWorkingFolder(folder, err, unreadableFor(options))};
@@ -60,7 +59,7 @@ int writeSchoolPages(const QString &siteFolder, const QString &folder, QTextStre
                                   + " bez plików, których nie można zapisać lub usunąć: " + failure.message()};
             }
         });
-        return doneCode(read);
+        return kept.read ? doneCode(read) : int(ExitFiles);
     });
 }
 
@@ -73,7 +72,8 @@ Command wwwCommand()
         .help = QStringLiteral("zapisuje plany jako strony WWW w katalogu (index.html, strona każdej klasy "
                                "i sali, styl.css i ich spis .tabulo-strony); zachowuje opublikowane strony zastępstw "
                                "zapisanych dni; usuwa strony klas i sal, których już nie ma, innych plików nie "
-                               "zmienia; z --od i --do dołącza kalendarze klas; z --nauczyciele "
+                               "zmienia; z --od i --do, a bez nich z ustawionym rokiem szkolnym (polecenie rok) "
+                               "dołącza kalendarze klas, bez dni wolnych; z --nauczyciele "
                                "także stronę (i kalendarz) każdego nauczyciela, z odnośnikami z lekcji klas"),
         .run = [](const QStringList &arguments, const QString &folder, const PlanOptions &options, QTextStream &,
                   QTextStream &err) { return writeSchoolPages(arguments[0], folder, err, options); }};

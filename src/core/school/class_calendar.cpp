@@ -98,16 +98,37 @@ QByteArray eventLines(const QString &uid, const QDateTime &stamp, QDate date, co
 
 const char *const DayCodes[DaysInWeek] = {"pn", "wt", "sr", "cz", "pt", "so", "nd"};
 
-} // namespace
+// The days of a weekly lesson over the term: its first and last day with
+// lessons, and the days off between them.
+struct LessonDays {
+    QDate first;
+    QDate last;
+    QList<QDate> leftOut;
+};
 
-CalendarTerm proposedSchoolYear(QDate today)
+// None when no day of the term has the lesson.
+std::optional<LessonDays> lessonDays(int day, const CalendarTerm &term)
 {
-    const int startYear = today.month() >= 7 ? today.year() : today.year() - 1;
-    QDate lastFriday(startYear + 1, 6, 30);
-    while (lastFriday.dayOfWeek() != Qt::Friday)
-        lastFriday = lastFriday.addDays(-1);
-    return {QDate(startYear, 9, 1), lastFriday};
+    LessonDays days;
+    for (QDate date = term.first.addDays((day + 1 - term.first.dayOfWeek() + 7) % 7); date <= term.last;
+         date = date.addDays(7)) {
+        if (term.isDayOff(date)) {
+            days.leftOut << date;
+        } else {
+            if (!days.first.isValid())
+                days.first = date;
+            days.last = date;
+        }
+    }
+    if (!days.first.isValid())
+        return std::nullopt;
+    // The event begins and ends on lessons: a day off before the first or
+    // after the last is no day of the event.
+    days.leftOut.removeIf([&days](QDate date) { return date < days.first || date > days.last; });
+    return days;
 }
+
+} // namespace
 
 int polandUtcOffset(QDate date, QTime time)
 {
@@ -122,7 +143,7 @@ QString dayLessonCode(int day, int lesson)
     return QLatin1StringView(DayCodes[day]) + u'-' + QString::number(lesson);
 }
 
-ClassCalendar lessonCalendar(const QString &title, const QList<CalendarLesson> &lessons, QDate from, QDate to,
+ClassCalendar lessonCalendar(const QString &title, const QList<CalendarLesson> &lessons, const CalendarTerm &term,
                              const QDateTime &stamp, const QList<CalendarDayLesson> &dayLessons)
 {
     QHash<QString, std::pair<QDate, QDate>> weeklyDays; // each weekly event's first and last day
@@ -133,9 +154,8 @@ ClassCalendar lessonCalendar(const QString &title, const QList<CalendarLesson> &
     ics += contentLine("X-WR-CALNAME:" + calendarText(title));
     ics += WarsawZone;
     for (const CalendarLesson &lesson : lessons) {
-        const QDate first = from.addDays((lesson.day + 1 - from.dayOfWeek() + 7) % 7);
-        const QDate last = to.addDays(-((to.dayOfWeek() - (lesson.day + 1) + 7) % 7));
-        if (first > last)
+        const std::optional<LessonDays> days = lessonDays(lesson.day, term);
+        if (!days)
             continue;
         const auto hours = readLessonTime(lesson.hours);
         if (!hours) {
@@ -145,20 +165,26 @@ ClassCalendar lessonCalendar(const QString &title, const QList<CalendarLesson> &
                 calendar.unreadableHours.append(time);
             continue;
         }
-        const QDateTime lastStart(last, hours->start, Qt::OffsetFromUTC, polandUtcOffset(last, hours->start));
+        const QDateTime lastStart(days->last, hours->start, Qt::OffsetFromUTC,
+                                  polandUtcOffset(days->last, hours->start));
         ics += "BEGIN:VEVENT\r\n";
-        ics += eventLines(lesson.uid, stamp, first, *hours, lesson.summary, lesson.room,
-                          contentLine("RRULE:FREQ=WEEKLY;UNTIL=" + utcStamp(lastStart)));
+        // One EXDATE a day: the left-out lesson's local start, as DTSTART
+        // gives the lessons' starts.
+        QByteArray recurrence = contentLine("RRULE:FREQ=WEEKLY;UNTIL=" + utcStamp(lastStart));
+        for (const QDate date : days->leftOut)
+            recurrence += contentLine("EXDATE;TZID=Europe/Warsaw:" + localStamp(date, hours->start));
+        ics += eventLines(lesson.uid, stamp, days->first, *hours, lesson.summary, lesson.room, recurrence);
         ics += "END:VEVENT\r\n";
-        weeklyDays.insert(lesson.uid, {first, last});
+        weeklyDays.insert(lesson.uid, {days->first, days->last});
     }
     for (const CalendarDayLesson &lesson : dayLessons) {
         const auto hours = readLessonTime(lesson.hours);
         const auto weekly = weeklyDays.constFind(lesson.uid);
-        const bool held = lesson.cancelled
-                              ? weekly != weeklyDays.cend() && lesson.date >= weekly->first
-                                    && lesson.date <= weekly->second && weekly->first.daysTo(lesson.date) % 7 == 0
-                              : lesson.date >= from && lesson.date <= to;
+        const bool held = !term.isDayOff(lesson.date)
+                          && (lesson.cancelled
+                                  ? weekly != weeklyDays.cend() && lesson.date >= weekly->first
+                                        && lesson.date <= weekly->second && weekly->first.daysTo(lesson.date) % 7 == 0
+                                  : lesson.date >= term.first && lesson.date <= term.last);
         if (!hours || !held)
             continue;
         // An occurrence is named by its start as the weekly event has it.
@@ -174,7 +200,7 @@ ClassCalendar lessonCalendar(const QString &title, const QList<CalendarLesson> &
     return calendar;
 }
 
-ClassCalendar classCalendar(const SchoolClass &schoolClass, QDate from, QDate to, const QDateTime &stamp)
+ClassCalendar classCalendar(const SchoolClass &schoolClass, const CalendarTerm &term, const QDateTime &stamp)
 {
     const TPlanRecord &plan = schoolClass.plan;
     const QString classId = QString::fromLatin1(QUrl::toPercentEncoding(schoolClass.name));
@@ -192,5 +218,5 @@ ClassCalendar classCalendar(const SchoolClass &schoolClass, QDate from, QDate to
                             subject.isEmpty() ? QStringLiteral("Lekcja") : subject, room});
         }
     }
-    return lessonCalendar("Plan lekcji klasy " + schoolClass.name, lessons, from, to, stamp);
+    return lessonCalendar("Plan lekcji klasy " + schoolClass.name, lessons, term, stamp);
 }

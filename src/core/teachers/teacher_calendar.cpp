@@ -55,7 +55,7 @@ QList<CalendarDayLesson> substitutionLessons(const TeacherWeek &week, const QStr
 
 } // namespace
 
-ClassCalendar teacherCalendar(const TeacherWeek &week, const QStringList &hours, QDate from, QDate to,
+ClassCalendar teacherCalendar(const TeacherWeek &week, const QStringList &hours, const CalendarTerm &term,
                               const QDateTime &stamp, const QList<SubstitutionDay> &days)
 {
     // The key percent-encoded with its hyphens, so that the hyphens that
@@ -70,6 +70,6 @@ ClassCalendar teacherCalendar(const TeacherWeek &week, const QStringList &hours,
                                 lessonGivenText(given[i]), given[i].first().room});
         }
     }
-    return lessonCalendar("Plan lekcji: " + teacherTitle(week.teacher), lessons, from, to, stamp,
+    return lessonCalendar("Plan lekcji: " + teacherTitle(week.teacher), lessons, term, stamp,
                           substitutionLessons(week, teacherId, hours, days));
 }

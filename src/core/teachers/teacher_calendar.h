@@ -18,5 +18,5 @@
 // The substitution days change single dates: the teacher's lesson missed
 // keeps its place, that day's occurrence marked cancelled, and each lesson
 // taken for another is an event of its own ("Zastępstwo: 1A Fizyka").
-ClassCalendar teacherCalendar(const TeacherWeek &week, const QStringList &hours, QDate from, QDate to,
+ClassCalendar teacherCalendar(const TeacherWeek &week, const QStringList &hours, const CalendarTerm &term,
                               const QDateTime &stamp, const QList<SubstitutionDay> &days = {});

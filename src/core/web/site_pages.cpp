@@ -299,16 +299,14 @@ SiteFiles siteFiles(const SiteContents &site)
             const TeacherWeek &week = site.teachers[(i - roomsEnd) / perOwner];
             if ((i - roomsEnd) % perOwner == 0)
                 return teacherPage(site, week).toUtf8();
-            return teacherCalendar(week, site.hours, site.calendars->first, site.calendars->last, stamp,
-                                   site.calendarDays)
-                .ics;
+            return teacherCalendar(week, site.hours, *site.calendars, stamp, site.calendarDays).ics;
         }
         if (i >= classFiles)
             return roomPage(site, site.rooms[i - classFiles]).toUtf8();
         const SchoolClass &schoolClass = site.school.classes[i / perOwner];
         if (i % perOwner == 0)
             return classPage(site, schoolClass).toUtf8();
-        return classCalendar(schoolClass, site.calendars->first, site.calendars->last, stamp).ics;
+        return classCalendar(schoolClass, *site.calendars, stamp).ics;
     };
     files.style = {SiteStyleFileName, QByteArray(Style)};
     files.index = {SiteIndexFileName, indexPage(site).toUtf8()};

@@ -3,6 +3,7 @@
 #include "core/shared/folder_paths.h"
 #include "core/teachers/teacher_tables_document.h"
 #include "core/web/school_site.h"
+#include "core/year/year_file.h"
 #include "windows/school/school_commands.h"
 #include "windows/school/site_publishing.h"
 #include "windows/shared/services.h"
@@ -86,7 +87,13 @@ void publishSchoolSite(UserDialogs &dialogs, QWidget *window, const School &scho
         dialogs.showInformation(window, "Informacja", "Brak planów klas do zapisania jako strony WWW.");
         return;
     }
-    const SiteChoice choice = dialogs.askSiteChoice(window, proposedSchoolYear(today));
+    // The school's year proposed when it is set; the calendars leave out its
+    // days off (its window names what its file lacks) and the statutory ones.
+    QStringList yearProblems;
+    const SchoolYear kept = YearDocument(substitutions.workingFolder).read(yearProblems);
+    SiteChoice choice = dialogs.askSiteChoice(window, kept.isSet() ? kept : proposedSchoolYear(today));
+    if (choice.calendars)
+        choice.calendars = withStatutoryDaysOff({choice.calendars->first, choice.calendars->last, kept.daysOff});
     std::optional<TeacherTables> teachers;
     QStringList tableProblems;
     if (choice.teachers) {

@@ -44,6 +44,7 @@ const QList<SchoolCommand> &schoolCommands()
         {QStringLiteral("Nauczyciele i p&rzydział..."), showTeachers},
         {QStringLiteral("Zast&ępstwa..."), showSubstitutions},
         {QStringLiteral("Zastępstwa w m&iesiącu..."), showSubstitutionMonth},
+        {QStringLiteral("Rok szkolny i &ferie..."), showSchoolYear},
     };
     return all;
 }

@@ -61,6 +61,7 @@ void showTeacherHours(const SchoolCommandContext &context);
 void showTeachers(const SchoolCommandContext &context);
 void showSubstitutions(const SchoolCommandContext &context);
 void showSubstitutionMonth(const SchoolCommandContext &context);
+void showSchoolYear(const SchoolCommandContext &context);
 
 // Asks whether to go on without the classes whose plans cannot be read,
 // naming them; "Nie" is the default. True at once when there are none.

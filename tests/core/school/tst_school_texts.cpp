@@ -12,7 +12,7 @@ namespace {
 QStringList calendarLines(const SchoolClass &schoolClass, const QString &property)
 {
     const QDate monday(2026, 9, 7);
-    QString ics = QString::fromUtf8(classCalendar(schoolClass, monday, monday.addDays(6), {}).ics);
+    QString ics = QString::fromUtf8(classCalendar(schoolClass, {monday, monday.addDays(6)}, {}).ics);
     ics.replace("\r\n ", "");
     QStringList found;
     for (const QString &line : ics.split("\r\n")) {

@@ -86,12 +86,13 @@ void TeacherCalendarTest::substitutions_changeTheirDaysOnly()
     const TeacherWeek week = testWeeks()[teacher];
     const QDateTime stamp(QDate(2026, 12, 1), QTime(0, 0), Qt::UTC);
 
-    const ClassCalendar calendar = teacherCalendar(week, {"8:00-8:45", "8:55-9:40", "9:50-10:35"}, QDate(2026, 12, 1),
-                                                   QDate(2026, 12, 18), stamp, testDays());
+    const ClassCalendar calendar = teacherCalendar(week, {"8:00-8:45", "8:55-9:40", "9:50-10:35"},
+                                                   CalendarTerm{QDate(2026, 12, 1), QDate(2026, 12, 18)}, stamp,
+                                                   testDays());
     QCOMPARE(events(calendar.ics), expected);
     // Without the days, the weekly lessons alone, as before.
-    const ClassCalendar plain = teacherCalendar(week, {"8:00-8:45", "8:55-9:40", "9:50-10:35"}, QDate(2026, 12, 1),
-                                                QDate(2026, 12, 18), stamp);
+    const ClassCalendar plain = teacherCalendar(week, {"8:00-8:45", "8:55-9:40", "9:50-10:35"},
+                                                CalendarTerm{QDate(2026, 12, 1), QDate(2026, 12, 18)}, stamp);
     QCOMPARE(events(plain.ics), expected.filter("; ; 20261202"));
 }
 

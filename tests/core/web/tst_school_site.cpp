@@ -119,8 +119,6 @@ private slots:
     void roomPageFileName_data();
     void roomPageFileName();
     void calendars_offeredForTheTermAndRemovedWhenNotAsked();
-    void proposedSchoolYear_data();
-    void proposedSchoolYear();
     void indexListsClassesByLevel();
     void pageFileName_data();
     void pageFileName();
@@ -828,27 +826,6 @@ void SchoolSiteTest::calendars_offeredForTheTermAndRemovedWhenNotAsked()
     writeSchoolSite(school, folder.path("strony"));
     QCOMPARE(QDir(folder.path("strony")).entryList({"*.ics"}, QDir::Files), QStringList());
     QVERIFY(!pageText(folder, "1A.html").contains(".ics"));
-}
-
-void SchoolSiteTest::proposedSchoolYear_data()
-{
-    QTest::addColumn<QDate>("today");
-    QTest::addColumn<QDate>("first");
-    QTest::addColumn<QDate>("last");
-    QTest::newRow("in the autumn") << QDate(2026, 12, 15) << QDate(2026, 9, 1) << QDate(2027, 6, 25);
-    QTest::newRow("in the spring") << QDate(2024, 3, 5) << QDate(2023, 9, 1) << QDate(2024, 6, 28);
-    QTest::newRow("June's last Friday on the 30th") << QDate(2028, 1, 10) << QDate(2027, 9, 1) << QDate(2028, 6, 30);
-    QTest::newRow("in the summer, the year to come") << QDate(2026, 7, 20) << QDate(2026, 9, 1) << QDate(2027, 6, 25);
-}
-
-void SchoolSiteTest::proposedSchoolYear()
-{
-    QFETCH(QDate, today);
-    QFETCH(QDate, first);
-    QFETCH(QDate, last);
-    const CalendarTerm term = ::proposedSchoolYear(today);
-    QCOMPARE(term.first, first);
-    QCOMPARE(term.last, last);
 }
 
 QTEST_GUILESS_MAIN(SchoolSiteTest)

@@ -921,9 +921,10 @@ void SchoolCommandsTest::publish_writesPagesOrNothingWhenCancelled()
     QCOMPARE(t.dialogs.errors, QStringList());
 
     // The classes' calendars, proposed for the school year of the day (the
-    // pinned 5 March 2024), are written when accepted.
-    QCOMPARE(t.dialogs.termsProposed.last().first, QDate(2023, 9, 1));
-    QCOMPARE(t.dialogs.termsProposed.last().last, QDate(2024, 6, 28));
+    // pinned 5 March 2024, 1 September 2023 a Friday, 20 June 2024 a Thursday), are written when
+    // accepted.
+    QCOMPARE(t.dialogs.termsProposed.last().first, QDate(2023, 9, 4));
+    QCOMPARE(t.dialogs.termsProposed.last().last, QDate(2024, 6, 21));
     QVERIFY(!QFile::exists(site.filePath("2A.ics")));
     t.dialogs.calendarTerm = CalendarTerm{QDate(2024, 3, 4), QDate(2024, 6, 28)};
     trigger(grid, Publish);

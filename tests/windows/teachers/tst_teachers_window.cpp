@@ -2,6 +2,7 @@
 #include "support/core/school_builder.h"
 #include "support/core/working_folder.h"
 #include "support/windows/scripted_dialogs.h"
+#include "support/windows/table_typing.h"
 #include "windows/teachers/teachers_window.h"
 #include "windows/teachers/text_table.h"
 
@@ -53,28 +54,6 @@ struct ShownWindow {
         return texts;
     }
 };
-
-// Types into a cell as the user does: the first key opens the editor.
-void typeIntoCell(TextTable *table, int row, int column, const QString &text)
-{
-    table->setFocus();
-    table->setCurrentCell(row, column);
-    QTest::keyClick(table, Qt::Key_F2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(QApplication::focusWidget(), text);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    // The editor's text is taken after the key, by a queued call.
-    QApplication::processEvents();
-}
-
-// Alt and the button's letter, as the user presses them: the button then
-// clicks on a timer of its own, which the test waits for.
-void pressButtonKey(QPushButton *button, Qt::Key key)
-{
-    QSignalSpy clicked(button, &QPushButton::clicked);
-    QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-    QVERIFY(clicked.wait());
-}
 
 } // namespace
 

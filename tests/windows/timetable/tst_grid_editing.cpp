@@ -418,7 +418,8 @@ void GridEditingTest::menu_holdsCommandsAndPreview()
                              "Zamień w całej szkole...",
                              "Nauczyciele i przydział...",
                              "Zastępstwa...",
-                             "Zastępstwa w miesiącu..."};
+                             "Zastępstwa w miesiącu...",
+                             "Rok szkolny i ferie..."};
     QCOMPARE(texts, editing + school);
     QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
 }
@@ -457,6 +458,9 @@ void GridEditingTest::menu_opensOnShiftF10()
 {
     QFETCH(bool, editing);
     ShownGrid shown;
+    // The menu, with the whole school's commands, is tall: the window at the
+    // screen's top leaves it room below the cell.
+    shown.window.move(shown.window.x(), 0);
     PlanGrid *grid = shown.grid;
     grid->setCurrentCell(4, 5);
     QWidget *target = grid;
