@@ -46,7 +46,7 @@ QStringList lineOf(const LessonToCover &lesson, const QStringList &hours, const 
 
 void printRow(PlanPrinter &printer, int top, int height, const QStringList &texts)
 {
-    for (qsizetype i = 0; i < std::size(Columns); ++i) {
+    for (qsizetype i = 0; i < std::ssize(Columns); ++i) {
         printer.Ramka(Columns[i].x, top, Columns[i].width, height);
         printer.textInBox(Columns[i].x + 1, top + 1, Columns[i].right(), texts.value(i));
     }
