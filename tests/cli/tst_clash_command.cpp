@@ -11,12 +11,15 @@ namespace {
 
 // KW teaches physics in 1A and 2B, NB religion in 1A and 1B (joined in one
 // room) and in 3C.
-const TeacherTablesRead Teachers{{{{"KW", "Anna Kowalska"}, {"NB", "Jan Nowak"}},
-                                  {{"1A", "Fizyka", "KW"},
-                                   {"2B", "Fizyka", "KW"},
-                                   {"1A", "Religia", "NB"},
-                                   {"1B", "Religia", "NB"},
-                                   {"3C", "Religia", "NB"}}}};
+const TeacherTablesRead Teachers{
+    {{{"KW", "Anna Kowalska", DefaultTeachingLoad}, {"NB", "Jan Nowak", DefaultTeachingLoad}},
+     {{"1A", "Fizyka", "KW"},
+      {"2B", "Fizyka", "KW"},
+      {"1A", "Religia", "NB"},
+      {"1B", "Religia", "NB"},
+      {"3C", "Religia", "NB"}}},
+    {},
+    true};
 
 // 1A and 1B have religion together in room 5 at Monday's second lesson.
 const ClassPlan Joined1A{"1A", {"0/2 Religia@5"}};

@@ -59,7 +59,8 @@ void SchoolModelTest::openAndSave_theClassAsADocument()
 {
     WorkingFolder folder;
     writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka@12"}}}});
-    TeacherTablesDocument(folder.path()).save({{{"KW"}}, {{"1A", "Fizyka", "KW"}, {"2B", "Fizyka", "KW"}}});
+    TeacherTablesDocument(folder.path())
+        .save({{{"KW", "", DefaultTeachingLoad}}, {{"1A", "Fizyka", "KW"}, {"2B", "Fizyka", "KW"}}});
     const QString path1A = planPath(folder.path(), "1A");
     SchoolModel school(folder.path());
     Bookings bookings(school);
@@ -122,7 +123,8 @@ void SchoolModelTest::marksLater_followTheReadBesideIt()
 {
     WorkingFolder folder;
     writeSchool(folder.path(), {.classes = {{"2B", {"0/1 Fizyka@12"}}}});
-    TeacherTablesDocument(folder.path()).save({{{"KW"}}, {{"1A", "Fizyka", "KW"}, {"2B", "Fizyka", "KW"}}});
+    TeacherTablesDocument(folder.path())
+        .save({{{"KW", "", DefaultTeachingLoad}}, {{"1A", "Fizyka", "KW"}, {"2B", "Fizyka", "KW"}}});
     SchoolModel school(folder.path());
     Bookings bookings(school);
 

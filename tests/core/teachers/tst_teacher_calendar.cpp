@@ -42,7 +42,7 @@ QStringList events(const QByteArray &ics)
     QStringList found;
     for (const QString &event : QString::fromUtf8(ics).split("BEGIN:VEVENT\r\n").mid(1)) {
         QStringList fields;
-        for (const QString &name :
+        for (const QString name :
              {"UID:", "RECURRENCE-ID;TZID=Europe/Warsaw:", "DTSTART;TZID=Europe/Warsaw:", "SUMMARY:", "STATUS:"}) {
             const QRegularExpression line("^" + QRegularExpression::escape(name) + "(.*)\r$",
                                           QRegularExpression::MultilineOption);

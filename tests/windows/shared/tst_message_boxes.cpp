@@ -422,16 +422,18 @@ void MessageBoxesTest::calendarTerm_acceptedOrDeclined()
     QVERIFY(!accepted.teachers);
 
     QString teachersText;
+    bool ticked = false;
     whenModalShown([&](QWidget *dialog) {
         teachersText = dialog->findChild<QCheckBox *>()->text();
         // The accelerator clicks the box as a click it shows: at its end.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
-        QTest::qWaitFor([dialog] { return dialog->findChild<QCheckBox *>()->isChecked(); });
+        ticked = QTest::qWaitFor([dialog] { return dialog->findChild<QCheckBox *>()->isChecked(); });
         for (QPushButton *button : dialog->findChildren<QPushButton *>())
             if (button->text() == "&Bez kalendarzy")
                 button->click();
     });
     const SiteChoice declined = dialogs.askSiteChoice(nullptr, proposed);
+    QVERIFY(ticked);
     QCOMPARE(teachersText, QStringLiteral("Także strony &nauczycieli (i ich kalendarze) według przydziału"));
     QVERIFY(!declined.calendars);
     QVERIFY(declined.teachers);
