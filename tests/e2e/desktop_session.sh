@@ -42,6 +42,8 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*"
+    # What the program said, a sanitizer's report among it.
+    [ -s "$work/tabulo.log" ] && tail -n 60 "$work/tabulo.log"
     exit 1
 }
 

@@ -351,7 +351,8 @@ void MessageBoxesTest::lines_allListedNoTheDefault()
             if (button->isDefault())
                 defaultButton = button->text();
         if (key)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            // To the dialog itself while no control has the focus yet.
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key(key));
         else
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Yes)->click();
     });
@@ -426,7 +427,7 @@ void MessageBoxesTest::calendarTerm_acceptedOrDeclined()
     whenModalShown([&](QWidget *dialog) {
         teachersText = dialog->findChild<QCheckBox *>()->text();
         // The accelerator clicks the box as a click it shows: at its end.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_N, Qt::AltModifier);
         ticked = QTest::qWaitFor([dialog] { return dialog->findChild<QCheckBox *>()->isChecked(); });
         for (QPushButton *button : dialog->findChildren<QPushButton *>())
             if (button->text() == "&Bez kalendarzy")
